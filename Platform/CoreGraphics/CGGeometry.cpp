@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 CGRect CGRectStandardize(CGRect r) {
   if (CGRectIsNull(r)) return r;

@@ -39,7 +39,7 @@ inline constexpr CGRect CGRectZero{{0, 0}, {0, 0}};
 inline const CGRect CGRectNull{{std::numeric_limits<CGFloat>::infinity(), std::numeric_limits<CGFloat>::infinity()},
                                {0, 0}};
 inline const CGRect CGRectInfinite{{-8.98846567431158e307, -8.98846567431158e307},
-                                   {1.797693134862316e308, 1.797693134862316e308}};
+                                   {1.7976931348623157e308, 1.7976931348623157e308}};
 inline constexpr CGAffineTransform CGAffineTransformIdentity{1, 0, 0, 1, 0, 0};
 
 inline CGPoint CGPointMake(CGFloat x, CGFloat y) { return {x, y}; }
