@@ -17,7 +17,6 @@ class CGColorSpace : public NSObject {
   CGColorSpaceModel model() const { return model_; }
   // Components per colour, alpha excluded.
   size_t numberOfComponents() const { return model_ == kCGColorSpaceModelRGB ? 3 : 1; }
-  using NSObject::isEqual;
   bool isEqual(const NSObject* other) const override;
   std::size_t hash() const override { return static_cast<std::size_t>(model_); }
 
@@ -42,7 +41,6 @@ class CGColor : public NSObject {
   // Red, green, blue and alpha, a grey colour answering its level three times.
   void getRGBA(CGFloat rgba[4]) const;
 
-  using NSObject::isEqual;
   bool isEqual(const NSObject* other) const override;
   std::size_t hash() const override;
   std::string description() const override;

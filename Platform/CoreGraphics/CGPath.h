@@ -42,7 +42,6 @@ class CGPath : public NSObject {
 
   bool respondsToCopy() const override { return true; }
   Ref<NSObject> copy() const override;
-  using NSObject::isEqual;
   bool isEqual(const NSObject* other) const override;
 
  private:

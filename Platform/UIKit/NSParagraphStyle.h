@@ -33,7 +33,6 @@ class NSParagraphStyle : public NSObject {
   bool respondsToMutableCopy() const override { return true; }
   Ref<NSObject> copy() const override;
   Ref<NSObject> mutableCopy() const override;
-  using NSObject::isEqual;
   bool isEqual(const NSObject* other) const override;
   std::size_t hash() const override;
 

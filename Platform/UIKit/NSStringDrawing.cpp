@@ -1,11 +1,16 @@
 #include "Platform/UIKit/NSStringDrawing.h"
 
+#include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/TextMeasurer.h"
 #include "Platform/UIKit/UIGraphics.h"
 
 namespace NSStringDrawing {
 
 namespace {
+Ref<NSAttributedString> attributed(const std::string& text, const Ref<NSDictionary>& attributes) {
+  return alloc<NSAttributedString>()->initWithStringAttributes(text, attributes);
+}
+
 TextBlock oneLine(const std::string& text, const Ref<UIFont>& font, NSLineBreakMode mode) {
   TextBlock block = TextBlock::plain(text, font, mode);
   block.numberOfLines = 1;
@@ -55,6 +60,23 @@ CGSize drawInRectWithFontLineBreakModeAlignment(const std::string& text, CGRect 
                                                 NSLineBreakMode mode, NSTextAlignment alignment) {
   return TextMeasurer::current().drawText(UIGraphicsGetCurrentContext(), TextBlock::plain(text, font, mode, alignment),
                                           rect);
+}
+
+CGSize sizeWithAttributes(const std::string& text, const Ref<NSDictionary>& attributes) {
+  return attributed(text, attributes)->size();
+}
+
+CGSize drawAtPointWithAttributes(const std::string& text, CGPoint point, const Ref<NSDictionary>& attributes) {
+  return attributed(text, attributes)->drawAtPoint(point);
+}
+
+CGSize drawInRectWithAttributes(const std::string& text, CGRect rect, const Ref<NSDictionary>& attributes) {
+  return attributed(text, attributes)->drawInRect(rect);
+}
+
+CGRect boundingRectWithSizeOptionsAttributesContext(const std::string& text, CGSize size, NSInteger options,
+                                                   const Ref<NSDictionary>& attributes, const Ref<NSObject>& context) {
+  return attributed(text, attributes)->boundingRectWithSizeOptionsContext(size, options, context);
 }
 
 }  // namespace NSStringDrawing

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/CoreGraphics/CGGeometry.h"
+#include "Platform/Foundation/NSDictionary.h"
 #include "Platform/UIKit/NSParagraphStyle.h"
 #include "Platform/UIKit/UIFont.h"
 
@@ -28,5 +29,12 @@ CGSize drawInRectWithFontLineBreakMode(const std::string& text, CGRect rect, con
                                        NSLineBreakMode mode);
 CGSize drawInRectWithFontLineBreakModeAlignment(const std::string& text, CGRect rect, const Ref<UIFont>& font,
                                                 NSLineBreakMode mode, NSTextAlignment alignment);
+
+// With text attributes (font, colour, paragraph style), as an attributed string of one run.
+CGSize sizeWithAttributes(const std::string& text, const Ref<NSDictionary>& attributes);
+CGSize drawAtPointWithAttributes(const std::string& text, CGPoint point, const Ref<NSDictionary>& attributes);
+CGSize drawInRectWithAttributes(const std::string& text, CGRect rect, const Ref<NSDictionary>& attributes);
+CGRect boundingRectWithSizeOptionsAttributesContext(const std::string& text, CGSize size, NSInteger options,
+                                                   const Ref<NSDictionary>& attributes, const Ref<NSObject>& context);
 
 }  // namespace NSStringDrawing

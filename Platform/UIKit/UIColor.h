@@ -54,7 +54,6 @@ class UIColor : public NSObject {
   void setFill() const;
   void setStroke() const;
 
-  using NSObject::isEqual;
   bool isEqual(const NSObject* other) const override;
   std::size_t hash() const override;
   std::string description() const override;

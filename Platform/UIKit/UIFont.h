@@ -38,7 +38,6 @@ class UIFont : public NSObject {
   CGFloat xHeight() const;
   CGFloat leading() const { return lineHeight() - ascender() + descender(); }
 
-  using NSObject::isEqual;
   bool isEqual(const NSObject* other) const override;
   std::size_t hash() const override;
   std::string description() const override;
