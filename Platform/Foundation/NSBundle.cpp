@@ -1,0 +1,77 @@
+#include "Platform/Foundation/NSBundle.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <map>
+
+#include "Platform/Foundation/NSFileManager.h"
+#include "Platform/Foundation/NSPathUtilities.h"
+
+namespace {
+bool isFolder(const std::string& path) {
+  bool folder = false;
+  return NSFileManager::defaultManager()->fileExistsAtPathIsDirectory(path, &folder) && folder;
+}
+
+std::string executableFolder() {
+  char buffer[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return "";
+  return NSPathUtilities::stringByDeletingLastPathComponent(std::string(buffer, static_cast<std::size_t>(n)));
+}
+}  // namespace
+
+std::string NSBundle::mainBundlePathFromEnvironment() {
+  using NSPathUtilities::stringByAppendingPathComponent;
+  if (const char* set = std::getenv("ORBITRIX_RESOURCES"); set && *set) return NSPathUtilities::standardizedPath(set);
+  if (std::string exe = executableFolder(); !exe.empty()) {
+    for (const char* relative : {"resources", "../share/orbitrix/resources"}) {
+      std::string candidate = stringByAppendingPathComponent(exe, relative);
+      if (isFolder(candidate)) return candidate;
+    }
+  }
+  return ORBITRIX_SOURCE_RESOURCES;
+}
+
+Ref<NSBundle> NSBundle::mainBundle() {
+  static const Ref<NSBundle> main = [] {
+    // The main bundle exists even before its folder does, so that lookups in it simply fail.
+    auto bundle = alloc<NSBundle>();
+    bundle->path_ = mainBundlePathFromEnvironment();
+    return bundle;
+  }();
+  return main;
+}
+
+Ref<NSBundle> NSBundle::bundleWithPath(const std::string& path) {
+  static std::mutex lock;
+  static std::map<std::string, Ref<NSBundle>> bundles;
+  std::string key = NSPathUtilities::standardizedPath(path);
+  std::lock_guard<std::mutex> guard(lock);
+  if (auto found = bundles.find(key); found != bundles.end()) return found->second;
+  auto bundle = alloc<NSBundle>()->initWithPath(key);
+  if (bundle) bundles.emplace(key, bundle);
+  return bundle;
+}
+
+Ref<NSBundle> NSBundle::initWithPath(const std::string& path) {
+  if (!super::init() || !isFolder(path)) return nullptr;
+  path_ = NSPathUtilities::standardizedPath(path);
+  return self<NSBundle>();
+}
+
+std::string NSBundle::pathForResourceOfType(const std::string& name, const std::string& type) const {
+  return pathForResourceOfTypeInDirectory(name, type, "");
+}
+
+std::string NSBundle::pathForResourceOfTypeInDirectory(const std::string& name, const std::string& type,
+                                                       const std::string& subpath) const {
+  using NSPathUtilities::stringByAppendingPathComponent;
+  if (name.empty() || path_.empty()) return "";
+  std::string extension = !type.empty() && type[0] == '.' ? type.substr(1) : type;
+  std::string file = extension.empty() ? name : name + "." + extension;
+  std::string candidate = stringByAppendingPathComponent(stringByAppendingPathComponent(path_, subpath), file);
+  return NSFileManager::defaultManager()->fileExistsAtPath(candidate) ? candidate : "";
+}
