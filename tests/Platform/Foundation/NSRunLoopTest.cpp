@@ -263,6 +263,30 @@ TEST_F(RunLoopTest, StopEndsRun) {
   EXPECT_EQ(passes, 3);
 }
 
+TEST_F(RunLoopTest, TimerMadeOnABackgroundThreadFiresOnTheMainThread) {
+  bool firedOnMain = false;
+  std::thread maker([&] {
+    keep(NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(0.5, false,
+                                                             [&](const Ref<NSTimer>&) { firedOnMain = NSThread::isMainThread(); }));
+  });
+  maker.join();
+  loop->runForTimeInterval(1.0);
+  EXPECT_TRUE(firedOnMain);
+}
+
+TEST_F(RunLoopTest, RunWithNothingScheduledWaitsUntilAnotherThreadStopsIt) {
+  bool ran = false;
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    dispatch_async_main([&] { ran = true; });
+    loop->stop();
+  });
+  loop->run();
+  other.join();
+  loop->runUntilIdle();
+  EXPECT_TRUE(ran);
+}
+
 TEST(RunLoopRealClock, WaitsInRealTimeAndWakesForPostedWork) {
   auto loop = NSRunLoop::mainRunLoop();
   bool fired = false;
