@@ -1,0 +1,101 @@
+#include "Platform/UIKit/UIApplication.h"
+
+#include <algorithm>
+
+#include "Platform/UIKit/UIScreen.h"
+#include "Platform/UIKit/UIWindow.h"
+
+Ref<UIApplication> UIApplication::sharedApplication() {
+  static Ref<UIApplication> application = alloc<UIApplication>();
+  return application;
+}
+
+void UIApplication::finishLaunching() {
+  if (launched_) return;
+  launched_ = true;
+  auto me = self<UIApplication>();
+  if (delegate_) delegate_->applicationDidFinishLaunchingWithOptions(me, nullptr);
+  becomeActive();
+}
+
+void UIApplication::becomeActive() {
+  if (state_ == UIApplicationStateActive || terminated_) return;
+  auto me = self<UIApplication>();
+  if (state_ == UIApplicationStateBackground && delegate_) delegate_->applicationWillEnterForeground(me);
+  state_ = UIApplicationStateActive;
+  if (delegate_) delegate_->applicationDidBecomeActive(me);
+}
+
+void UIApplication::resignActive() {
+  if (state_ != UIApplicationStateActive) return;
+  state_ = UIApplicationStateInactive;
+  if (delegate_) delegate_->applicationWillResignActive(self<UIApplication>());
+}
+
+void UIApplication::enterBackground() {
+  if (state_ == UIApplicationStateBackground || terminated_) return;
+  resignActive();
+  state_ = UIApplicationStateBackground;
+  if (delegate_) delegate_->applicationDidEnterBackground(self<UIApplication>());
+}
+
+void UIApplication::terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  if (delegate_) delegate_->applicationWillTerminate(self<UIApplication>());
+}
+
+std::vector<Ref<UIWindow>> UIApplication::windows() const {
+  std::vector<Ref<UIWindow>> result;
+  for (const auto& w : windows_) {
+    if (auto window = w.lock()) result.push_back(window);
+  }
+  return result;
+}
+
+void UIApplication::windowBecameVisible(const Ref<UIWindow>& window) {
+  std::erase_if(windows_, [](const Weak<UIWindow>& w) { return w.expired(); });
+  for (const auto& w : windows_) {
+    if (w.lock() == window) return;
+  }
+  windows_.push_back(window);
+}
+
+void UIApplication::windowBecameKey(const Ref<UIWindow>& window) {
+  windowBecameVisible(window);
+  keyWindow_ = window;
+}
+
+CGRect UIApplication::statusBarFrame() const {
+  if (statusBarHidden_) return CGRectZero;
+  return CGRectMake(0, 0, UIScreen::mainScreen()->bounds().size.width, statusBarHeightPoints);
+}
+
+UIInterfaceOrientationMask UIApplication::supportedInterfaceOrientationsForWindow(const Ref<UIWindow>& window) {
+  if (delegate_) {
+    if (auto mask = delegate_->applicationSupportedInterfaceOrientationsForWindow(self<UIApplication>(), window)) return mask;
+  }
+  if (UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad) return UIInterfaceOrientationMaskAll;
+  return UIInterfaceOrientationMaskPortrait | UIInterfaceOrientationMaskLandscape;
+}
+
+bool UIApplication::openURL(const std::string& url) {
+  if (url.empty()) return false;
+  openedURLs_.push_back(url);
+  return true;
+}
+
+bool UIApplication::canOpenURL(const std::string& url) const { return !url.empty(); }
+
+void UIApplication::resetForTesting() {
+  delegate_.reset();
+  state_ = UIApplicationStateInactive;
+  launched_ = terminated_ = false;
+  keyWindow_.reset();
+  windows_.clear();
+  statusBarHidden_ = false;
+  statusBarStyle_ = UIStatusBarStyleDefault;
+  idleTimerDisabled_ = false;
+  networkActivity_ = false;
+  openedURLs_.clear();
+}
