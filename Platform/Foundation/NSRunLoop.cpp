@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSThread.h"
 #include "Platform/Foundation/NSTimer.h"
 
@@ -183,6 +184,10 @@ void NSRunLoop::runUntilTime(NSTimeInterval deadline) {
 
 void NSRunLoop::runForTimeInterval(NSTimeInterval seconds) {
   runUntilTime(RunLoopClock::currentTime() + (seconds > 0 ? seconds : 0));
+}
+
+void NSRunLoop::runUntilDate(const Ref<NSDate>& date) {
+  if (date) runForTimeInterval(date->timeIntervalSinceNow());
 }
 
 void NSRunLoop::run() { runUntilTime(std::numeric_limits<NSTimeInterval>::infinity()); }

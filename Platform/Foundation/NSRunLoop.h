@@ -16,6 +16,7 @@
 #include "Platform/Foundation/NSObject.h"
 #include "Platform/Foundation/RunLoopClock.h"
 
+class NSDate;
 class NSTimer;
 
 // Where input events come from. `deliverEvents` runs at the start of every pass. A source that can
@@ -52,6 +53,8 @@ class NSRunLoop : public NSObject {
   // Passes until the clock reaches `deadline` or `stop` is called.
   void runUntilTime(NSTimeInterval deadline);
   void runForTimeInterval(NSTimeInterval seconds);
+  // Runs until the date (a wall-clock date; the loop measures the wait on its own clock).
+  void runUntilDate(const Ref<NSDate>& date);
   // Passes until no timer is due, no work is queued and no background job is still running; gives
   // up after `realTimeLimit` seconds of real time. Answers whether the loop became idle.
   bool runUntilIdle(NSTimeInterval realTimeLimit = 10.0);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSNumberText.h"
@@ -81,6 +82,18 @@ Ref<NSMutableArray> copyQVDeepMutable(const Ref<NSArray>& array) {
     result->addObject(copy ? copy : element);
   }
   return result;
+}
+
+NSUInteger qvIndexOfObjectWithStringValueForKey(const Ref<NSArray>& array, const std::string& text,
+                                                const std::string& key) {
+  if (!array) return NSNotFound;
+  for (NSUInteger i = 0; i < array->count(); ++i) {
+    const Ref<NSObject>& element = array->objects()[i];
+    if (!respondsToSelector(element, key)) continue;
+    auto value = cast<NSString>(valueForKey(element, key));
+    if (value && value->string() == text) return i;
+  }
+  return NSNotFound;
 }
 
 void qvRemoveExtensionFromKeys(const Ref<NSArray>& array, const std::string& extension) {

@@ -40,6 +40,10 @@ Ref<NSObject> qvRandomObject(const Ref<NSArray>& array);
 // and dictionaries), else its mutable copy, else its copy; an element that cannot be copied at all
 // is kept as the same object.
 Ref<NSMutableArray> copyQVDeepMutable(const Ref<NSArray>& array);
+// The index of the first element that answers the key (a declared property) with a string equal to
+// the text; NSNotFound when none.
+NSUInteger qvIndexOfObjectWithStringValueForKey(const Ref<NSArray>& array, const std::string& text,
+                                                const std::string& key);
 // Passes the suffix removal on to every element that does it: mutable dictionaries and arrays.
 void qvRemoveExtensionFromKeys(const Ref<NSArray>& array, const std::string& extension);
 // A copy sorted ascending by each element's stable identity (objects without one by address), so

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSRunLoop.h"
 #include "Platform/Foundation/NSThread.h"
 #include "Platform/Foundation/NSTimer.h"
@@ -166,6 +167,11 @@ TEST_F(RunLoopTest, RunForTimeIntervalEndsAtItsDeadlineOnTheManualClock) {
   loop->runForTimeInterval(1.0);
   EXPECT_DOUBLE_EQ(clock.now() - start, 1.0);
   EXPECT_EQ(fired, 4);
+  loop->runUntilDate(NSDate::dateWithTimeIntervalSinceNow(0.6));
+  EXPECT_NEAR(clock.now() - start, 1.6, 0.01);
+  EXPECT_EQ(fired, 6);
+  loop->runUntilDate(NSDate::distantPast());  // one pass, no waiting
+  EXPECT_NEAR(clock.now() - start, 1.6, 0.01);
 }
 
 TEST_F(RunLoopTest, DelayedPerformsRunAfterTheirDelayAndCancelByTarget) {

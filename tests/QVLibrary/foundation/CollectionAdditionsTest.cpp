@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Foundation/NSArray.h"
+#include "Platform/Foundation/NSDeclaredProperty.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSNumber.h"
@@ -48,6 +49,21 @@ class Touch : public NSObject, public QVStableIdentity {
   uint64_t qvStableIdentity() const override { return id; }
   uint64_t id = 0;
 };
+
+class Named : public NSObject {
+  NS_CLASS(Named, NSObject)
+  std::string name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  std::string name_;
+};
+NS_REGISTER_CLASS(Named);
+NS_REGISTER_PROPERTY_ACCESSORS(Named, name, &Named::name, &Named::setName);
+
+Ref<Named> named(const std::string& n) {
+  auto o = alloc<Named>()->init()->self<Named>();
+  o->setName(n);
+  return o;
+}
 
 class FixedSource : public QVRandomSource {
  public:
@@ -121,6 +137,17 @@ TEST(NSArrayQVAdditions, DeepMutableCopyCopiesNestedCollectionsAndKeepsWhatCanno
 
   innerCopy->addObject(S("y"));
   EXPECT_EQ(inner->count(), 1u);
+}
+
+TEST(NSArrayQVAdditions, IndexOfObjectWithStringValueForKey) {
+  QVScopedOutputCapture capture;
+  auto a = NSArray::arrayWithObjects({alloc<Plain>()->init(), NSDictionary::dictionaryWithEntries({{"name", S("b")}}),
+                                      named("a"), named("b"), named("b")});
+  EXPECT_EQ(qvIndexOfObjectWithStringValueForKey(a, "b", "name"), 3u);
+  EXPECT_EQ(qvIndexOfObjectWithStringValueForKey(a, "a", "name"), 2u);
+  EXPECT_EQ(qvIndexOfObjectWithStringValueForKey(a, "c", "name"), static_cast<NSUInteger>(NSNotFound));
+  EXPECT_EQ(qvIndexOfObjectWithStringValueForKey(a, "b", "title"), static_cast<NSUInteger>(NSNotFound));
+  EXPECT_EQ(capture.standardOutput(), "");
 }
 
 TEST(NSArrayQVAdditions, SortedByStableIdentityIsTheSameOnEveryCall) {
