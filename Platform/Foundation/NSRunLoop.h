@@ -21,7 +21,8 @@ class NSTimer;
 
 // Where input events come from. `deliverEvents` runs at the start of every pass. A source that can
 // block until input arrives gives `waitForEvents` (wait at most the timeout, in seconds) and `wake`
-// (thread-safe; ends a wait early); the loop then waits through it instead of sleeping.
+// (thread-safe; ends the current wait, or the next one when none is under way, as a queued wake-up
+// event does); the loop then waits through it instead of sleeping.
 struct NSRunLoopInputSource {
   std::function<void()> deliverEvents;
   std::function<void(NSTimeInterval timeout)> waitForEvents;

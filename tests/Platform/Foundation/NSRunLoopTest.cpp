@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -308,4 +310,40 @@ TEST(RunLoopRealClock, WaitsInRealTimeAndWakesForPostedWork) {
   poster.join();
   loop->runUntilIdle();
   EXPECT_TRUE(ran);
+}
+
+TEST(RunLoopRealClock, AnInputSourceThatCanWaitIsWokenByPostedWork) {
+  auto loop = NSRunLoop::mainRunLoop();
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool woken = false;
+  int waits = 0, deliveries = 0;
+  auto token = loop->addInputSource({[&] { ++deliveries; },
+                                     [&](NSTimeInterval timeout) {
+                                       std::unique_lock lock(mutex);
+                                       ++waits;
+                                       cv.wait_for(lock, std::chrono::duration<double>(timeout), [&] { return woken; });
+                                       woken = false;
+                                     },
+                                     [&] {
+                                       std::lock_guard lock(mutex);
+                                       woken = true;
+                                       cv.notify_all();
+                                     }});
+  bool ran = false;
+  std::thread poster([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    dispatch_async_main([&] {
+      ran = true;
+      loop->stop();
+    });
+  });
+  auto start = std::chrono::steady_clock::now();
+  loop->runForTimeInterval(30);
+  poster.join();
+  loop->removeHook(token);
+  EXPECT_TRUE(ran);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_GE(waits, 1);
+  EXPECT_GE(deliveries, 2);
 }
