@@ -8,6 +8,7 @@
 #include "Classes/expression/Number.h"
 #include "Classes/expression/TokenList.h"
 #include "EngineTestSupport.h"
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSString.h"
 
@@ -246,6 +247,33 @@ TEST_F(EngineTest, TokenListArchiveKeysAndOldForms) {
   auto nothing = cast<TokenList>(alloc<TokenList>()->initWithCoder(none));
   EXPECT_EQ(nothing->count(), 0);
   EXPECT_EQ(nothing->existingAttributeDictionary(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Archives make objects by class name, then decode them; a round trip through the registry's
+// fresh instance must give the same object back.
+TEST_F(EngineTest, ArchivedClassesAreMadeByName) {
+  auto list = listOf({"2", "sig", "+", "x"});
+  MemoryCoder coder;
+  list->encodeWithCoder(coder);
+  Class listClass = NSClassFromString("TokenList");
+  ASSERT_TRUE(listClass);
+  auto decoded = cast<TokenList>(listClass->newInstance()->initWithCoder(coder));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(texts(decoded->tokenArray()), texts(list->tokenArray()));
+
+  for (const char* name : {"Token", "Number", "ApproximateNumber", "Variable", "ErrorExpression",
+                           "EmptyExpression", "LeftParen", "RightParen", "Comma", "Expression", "Function"}) {
+    Class c = NSClassFromString(name);
+    ASSERT_TRUE(c) << name;
+    auto made = c->newInstance();
+    ASSERT_TRUE(made) << name;
+    EXPECT_EQ(made->className(), name);
+  }
+  EXPECT_TRUE(NSClassFromString("ApproximateNumber")->isSubclassOfClassNamed("Expression"));
 }
 
 }  // namespace
