@@ -13,7 +13,7 @@ namespace NSKeyedArchiveFormat {
 // Keys of the archive's own ("$class") begin with "$"; a caller's key that does is stored with
 // one more "$" in front, so that the two never meet.
 std::string archiveKey(const std::string& key);
-// Immutable strings and numbers stand in $objects as plain property-list values; null for
+// Immutable strings and data, and numbers, stand in $objects as plain property-list values; null for
 // every other object.
 plist_t bareNodeForValue(const NSObject& object);
 // The value classes that are archived through their platform form rather than encodeWithCoder.

@@ -8,10 +8,13 @@
 
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSAtomicFile.h"
+#include "Platform/Foundation/NSData.h"
+#include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSKeyedArchiveFormat.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSPropertyListLimits.h"
+#include "Platform/Foundation/NSSet.h"
 #include "Platform/Foundation/NSString.h"
 
 using namespace NSKeyedArchiveFormat;
@@ -26,6 +29,7 @@ struct NSKeyedArchiver::State {
   std::map<std::string, uint64_t> classUids;
   // Objects so far written only conditionally, and the references to patch if they stay so.
   std::map<uint64_t, std::vector<plist_t>> conditionalOnly;
+  Ref<NSMutableData> destination;
   std::string bytes;
   bool finished = false;
   bool failed = false;
@@ -195,6 +199,25 @@ void NSKeyedArchiver::finishEncoding() {
   plist_to_bin_free(bin);
   s.kept.clear();
   s.uids.clear();
+  if (s.destination) s.destination->setData(NSData::dataWithString(s.bytes));
+}
+
+Ref<NSKeyedArchiver> NSKeyedArchiver::initForWritingWithMutableData(const Ref<NSMutableData>& data) {
+  if (!super::init()) return nullptr;
+  state_->destination = data;
+  return self<NSKeyedArchiver>();
+}
+
+Ref<NSData> NSKeyedArchiver::encodedData() {
+  finishEncoding();
+  if (state_->failed) return nullptr;
+  return NSData::dataWithString(state_->bytes);
+}
+
+Ref<NSData> NSKeyedArchiver::archivedDataWithRootObject(const Ref<NSObject>& root) {
+  auto archiver = alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false);
+  archiver->encodeObjectForKey(root, "root");
+  return archiver->encodedData();
 }
 
 bool NSKeyedArchiver::archiveRootObjectToFile(const Ref<NSObject>& root, const std::string& path) {
@@ -218,8 +241,21 @@ bool NSKeyedArchiver::encodeBuiltInContents(const NSObject& object) {
     plist_dict_set_item(dict, "NS.string", plist_new_string(text->UTF8String()));
     return true;
   }
+  if (auto data = dynamic_cast<const NSMutableData*>(&object)) {
+    plist_dict_set_item(dict, "NS.data", plist_new_data(reinterpret_cast<const char*>(data->bytes()), data->length()));
+    return true;
+  }
+  if (auto date = dynamic_cast<const NSDate*>(&object)) {
+    plist_dict_set_item(dict, "NS.time", plist_new_real(date->timeIntervalSinceReferenceDate()));
+    return true;
+  }
   if (auto array = dynamic_cast<const NSArray*>(&object)) {
     plist_t uids = references(array->objects());
+    plist_dict_set_item(dict, "NS.objects", uids);
+    return true;
+  }
+  if (auto set = dynamic_cast<const NSSet*>(&object)) {
+    plist_t uids = references(set->objects());
     plist_dict_set_item(dict, "NS.objects", uids);
     return true;
   }

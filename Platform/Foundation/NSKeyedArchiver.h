@@ -13,20 +13,29 @@
 
 #include "Platform/Foundation/NSCoder.h"
 
+class NSData;
+class NSMutableData;
+
 class NSKeyedArchiver : public NSCoder {
   NS_CLASS(NSKeyedArchiver, NSCoder)
 
   NSKeyedArchiver();
   ~NSKeyedArchiver() override;
 
-  // The root object under the key "root", written atomically to a file; whether the file now
+  // The root object under the key "root"; nil when some object in it cannot be archived.
+  static Ref<NSData> archivedDataWithRootObject(const Ref<NSObject>& root);
+  // The same, written atomically to a file; whether the file now
   // holds it (not when some object in it cannot be archived).
   static bool archiveRootObjectToFile(const Ref<NSObject>& root, const std::string& path);
 
   // An archiver for keys written at the archive's top level: encode them, then finishEncoding,
   // then take the archive.
   Ref<NSKeyedArchiver> initRequiringSecureCoding(bool requiresSecureCoding);
+  // As above; finishEncoding also puts the archive into the given data.
+  Ref<NSKeyedArchiver> initForWritingWithMutableData(const Ref<NSMutableData>& data);
   void finishEncoding();
+  // The finished archive (finishing it first when needed); nil after a failure.
+  Ref<NSData> encodedData();
   // Whether something could not be archived (a class that does not archive itself, or a graph
   // nested deeper than archives may be).
   bool encodingFailed() const;

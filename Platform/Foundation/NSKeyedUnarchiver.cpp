@@ -12,12 +12,15 @@
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/Foundation/NSData.h"
+#include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSKeyedArchiveFormat.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSPropertyListLimits.h"
 #include "Platform/Foundation/NSPropertyListNodes.h"
+#include "Platform/Foundation/NSSet.h"
 #include "Platform/Foundation/NSString.h"
 
 using namespace NSKeyedArchiveFormat;
@@ -320,6 +323,37 @@ Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, plist_t 
     if (name == "NSMutableDictionary") return dictionary;
     return NSDictionary::dictionaryWithDictionary(dictionary);
   }
+  if (name == "NSSet" || name == "NSMutableSet") {
+    std::vector<Ref<NSObject>> members;
+    if (!referenced("NS.objects", members)) {
+      fail("a set of the archive is malformed");
+      return nullptr;
+    }
+    auto set = NSMutableSet::set();
+    for (const auto& member : members) set->addObject(member);
+    if (name == "NSMutableSet") return set;
+    return NSSet::setWithSet(set);
+  }
+  if (name == "NSDate") {
+    auto time = numberOf(plist_dict_get_item(dict, "NS.time"));
+    if (!time) {
+      fail("a date of the archive has no time");
+      return nullptr;
+    }
+    return NSDate::dateWithTimeIntervalSinceReferenceDate(time->isReal ? time->real : static_cast<double>(time->integer));
+  }
+  if (name == "NSData" || name == "NSMutableData") {
+    plist_t bytes = plist_dict_get_item(dict, "NS.data");
+    if (!bytes) bytes = plist_dict_get_item(dict, "NS.bytes");
+    if (!bytes || plist_get_node_type(bytes) != PLIST_DATA) {
+      fail("data of the archive has no bytes");
+      return nullptr;
+    }
+    uint64_t length = 0;
+    const char* start = plist_get_data_ptr(bytes, &length);
+    if (name == "NSData") return NSData::dataWithBytesLength(start, static_cast<NSUInteger>(length));
+    return NSMutableData::dataWithBytesLength(start, static_cast<NSUInteger>(length));
+  }
   if (name == "NSNull") return NSNull::null();
   if (name == "NSNumber") {
     fail("a number of the archive is not stored as a number");
@@ -364,10 +398,33 @@ float NSKeyedUnarchiver::decodeFloatForKey(const std::string& key) {
   return static_cast<float>(value);
 }
 
+namespace {
+Ref<NSObject> rootOf(NSKeyedUnarchiver& unarchiver) {
+  Ref<NSObject> root = unarchiver.decodeObjectForKey("root");
+  unarchiver.finishDecoding();
+  return unarchiver.decodingFailed() ? nullptr : root;
+}
+}  // namespace
+
 Ref<NSObject> NSKeyedUnarchiver::unarchiveObjectWithFile(const std::string& path) {
   auto bytes = NSAtomicFile::readBytes(path, NSPropertyListLimits::kMaxBytes);
   if (!bytes) return nullptr;
-  auto unarchiver = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(*bytes);
-  Ref<NSObject> root = unarchiver->decodeObjectForKey("root");
-  return unarchiver->decodingFailed() ? nullptr : root;
+  return rootOf(*alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(*bytes));
+}
+
+Ref<NSObject> NSKeyedUnarchiver::unarchiveObjectWithData(const Ref<NSData>& data) {
+  if (!data) return nullptr;
+  return rootOf(*alloc<NSKeyedUnarchiver>()->initForReadingWithData(data));
+}
+
+Ref<NSObject> NSKeyedUnarchiver::unarchivedObjectOfClassesFromData(const std::set<std::string>& classNames,
+                                                                   const Ref<NSData>& data) {
+  if (!data) return nullptr;
+  auto unarchiver = alloc<NSKeyedUnarchiver>()->initForReadingWithData(data);
+  unarchiver->setAllowedClassNames(classNames);
+  return rootOf(*unarchiver);
+}
+
+Ref<NSKeyedUnarchiver> NSKeyedUnarchiver::initForReadingWithData(const Ref<NSData>& data) {
+  return initForReadingWithBytes(data ? data->string() : std::string());
 }

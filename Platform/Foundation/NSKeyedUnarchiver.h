@@ -16,25 +16,36 @@
 
 #include "Platform/Foundation/NSCoder.h"
 
+class NSData;
+
 class NSKeyedUnarchiver : public NSCoder {
   NS_CLASS(NSKeyedUnarchiver, NSCoder)
 
   NSKeyedUnarchiver();
   ~NSKeyedUnarchiver() override;
 
-  // The object under "root" of the archive in a file, or nil.
+  // The object under "root", or nil.
+  static Ref<NSObject> unarchiveObjectWithData(const Ref<NSData>& data);
   static Ref<NSObject> unarchiveObjectWithFile(const std::string& path);
+  // The same, allowing only the named classes besides the value classes.
+  static Ref<NSObject> unarchivedObjectOfClassesFromData(const std::set<std::string>& classNames,
+                                                         const Ref<NSData>& data);
+  template <class T>
+  static Ref<T> unarchivedObjectOfClassFromData(const std::set<std::string>& classNames, const Ref<NSData>& data) {
+    return std::dynamic_pointer_cast<T>(unarchivedObjectOfClassesFromData(classNames, data));
+  }
 
   // An unarchiver over the top-level keys of an archive. Empty data gives an unarchiver with no
   // keys (every read gives its default); data that is not an archive gives one whose
   // decodingFailed() is already true.
+  Ref<NSKeyedUnarchiver> initForReadingWithData(const Ref<NSData>& data);
   Ref<NSKeyedUnarchiver> initForReadingWithBytes(const std::string& bytes);
   void finishDecoding();
   bool decodingFailed() const;
   const std::string& failureReason() const;
 
-  // The allow-list of classes besides the value classes (strings, numbers, arrays,
-  // dictionaries, null), which are always allowed. By default every registered class whose
+  // The allow-list of classes besides the value classes (strings, numbers, arrays, dictionaries,
+  // sets, data, dates, null), which are always allowed. By default every registered class whose
   // objects archive themselves is; a list set here allows only the classes it names.
   void setAllowedClassNames(const std::set<std::string>& classNames);
   // Objects archived as archivedName are made as className, for this unarchiver.

@@ -1,6 +1,11 @@
 #include "Platform/Foundation/NSPropertyListNodes.h"
 
 
+#include <cmath>
+#include <limits>
+
+#include "Platform/Foundation/NSData.h"
+#include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 
@@ -20,6 +25,20 @@ plist_t scalarNode(const NSObject& object) {
       case NSNumber::Kind::Double:
         return plist_new_real(number->doubleValue());
     }
+  }
+  if (auto data = dynamic_cast<const NSData*>(&object)) {
+    return plist_new_data(reinterpret_cast<const char*>(data->bytes()), data->length());
+  }
+  if (auto date = dynamic_cast<const NSDate*>(&object)) {
+    // libplist keeps dates as whole seconds and microseconds in 32 bits each; a date beyond that
+    // range (about 1933 to 2069) is refused rather than written wrong.
+    double seconds = std::floor(date->timeIntervalSinceReferenceDate());
+    if (!(seconds >= std::numeric_limits<int32_t>::min() && seconds <= std::numeric_limits<int32_t>::max())) {
+      return nullptr;
+    }
+    double micro = std::round((date->timeIntervalSinceReferenceDate() - seconds) * 1e6);
+    if (micro >= 1e6) micro = 999999;
+    return plist_new_date(static_cast<int32_t>(seconds), static_cast<int32_t>(micro));
   }
   return nullptr;
 }
@@ -55,6 +74,16 @@ Ref<NSObject> scalarObject(plist_t node) {
       double value = 0;
       plist_get_real_val(node, &value);
       return NSNumber::numberWithDouble(value);
+    }
+    case PLIST_DATA: {
+      uint64_t length = 0;
+      const char* bytes = plist_get_data_ptr(node, &length);
+      return NSData::dataWithBytesLength(bytes, bytes ? static_cast<NSUInteger>(length) : 0);
+    }
+    case PLIST_DATE: {
+      int32_t seconds = 0, micro = 0;
+      plist_get_date_val(node, &seconds, &micro);
+      return NSDate::dateWithTimeIntervalSinceReferenceDate(seconds + micro / 1e6);
     }
     default:
       return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// The scalar values of property lists (strings, integers, reals, booleans, and later data and
-// dates) as libplist nodes and as objects; property lists and keyed archives share them.
+// The scalar values of property lists (strings, integers, reals, booleans, data and dates) as
+// libplist nodes and as objects; property lists and keyed archives share them.
 
 #include <plist/plist.h>
 

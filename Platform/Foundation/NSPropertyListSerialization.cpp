@@ -4,6 +4,7 @@
 
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSAtomicFile.h"
+#include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSPropertyListLimits.h"
 #include "Platform/Foundation/NSPropertyListNodes.h"
@@ -124,6 +125,17 @@ Ref<NSObject> NSPropertyListSerialization::propertyListWithBytes(std::string_vie
 Ref<NSObject> NSPropertyListSerialization::propertyListWithContentsOfFile(const std::string& path) {
   auto bytes = NSAtomicFile::readBytes(path, NSPropertyListLimits::kMaxBytes);
   return bytes ? propertyListWithBytes(*bytes) : nullptr;
+}
+
+Ref<NSData> NSPropertyListSerialization::dataWithPropertyListFormat(const Ref<NSObject>& plist,
+                                                                   NSPropertyListFormat format) {
+  auto bytes = bytesWithPropertyListFormat(plist, format);
+  return bytes ? NSData::dataWithString(*bytes) : nullptr;
+}
+
+Ref<NSObject> NSPropertyListSerialization::propertyListWithData(const Ref<NSData>& data, NSPropertyListFormat* format) {
+  if (!data) return nullptr;
+  return propertyListWithBytes(std::string_view(reinterpret_cast<const char*>(data->bytes()), data->length()), format);
 }
 
 // The file operations that the collections and strings declare.

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "Platform/Foundation/NSData.h"
+#include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSNumber.h"
+#include "Platform/Foundation/NSSet.h"
 #include "tests/Platform/Foundation/ArchiveTestNode.h"
 
 namespace KeyedArchiveTesting {
@@ -34,6 +37,10 @@ inline Ref<ArchiveTestNode> sampleTree() {
       {"mutable", NSMutableArray::arrayWithObjects({NSString::stringWithString("x")})},
       {"null", NSNull::null()},
       {"nested", nested},
+      {"data", NSData::dataWithString(std::string("\0\x01\xff", 3))},
+      {"growing", NSMutableData::dataWithBytesLength("ab", 2)},
+      {"when", NSDate::dateWithTimeIntervalSinceReferenceDate(123456.75)},
+      {"set", NSSet::setWithObjects({NSString::stringWithString("s"), NSNumber::numberWithInt(2)})},
   });
   left->shared = values;
   right->shared = values;

@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/Foundation/NSData.h"
+#include "Platform/Foundation/NSDate.h"
+#include "Platform/Foundation/NSSet.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNull.h"
@@ -65,7 +68,8 @@ TEST(NSKeyedArchiver, NestedObjectsKeepTheirValuesTheirSharingAndTheirCycles) {
   EXPECT_FALSE(values->isKindOfClass<NSMutableDictionary>());
   std::vector<std::string> keys;
   for (const auto& [key, value] : *values) keys.push_back(key->description());
-  EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "numbers", "mutable", "null", "nested"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "numbers", "mutable", "null", "nested", "data",
+                                            "growing", "when", "set"}));
   auto numbers = values->objectForKey<NSArray>("numbers");
   ASSERT_TRUE(numbers);
   EXPECT_TRUE(numbers->objectAtIndex<NSNumber>(0)->isBool());
@@ -75,6 +79,11 @@ TEST(NSKeyedArchiver, NestedObjectsKeepTheirValuesTheirSharingAndTheirCycles) {
   EXPECT_TRUE(values->objectForKey<NSMutableString>("nested"));
   EXPECT_FALSE(values->objectForKey<NSMutableString>("zeta"));
   EXPECT_TRUE(std::dynamic_pointer_cast<NSNull>(values->objectForKey("null")));
+  EXPECT_EQ(values->objectForKey<NSData>("data")->string(), std::string("\0\x01\xff", 3));
+  EXPECT_FALSE(values->objectForKey<NSMutableData>("data"));
+  EXPECT_EQ(values->objectForKey<NSMutableData>("growing")->string(), "ab");
+  EXPECT_EQ(values->objectForKey<NSDate>("when")->timeIntervalSinceReferenceDate(), 123456.75);
+  EXPECT_EQ(values->objectForKey<NSSet>("set")->count(), 2u);
 
   // Writing the decoded tree again gives the same archive.
   EXPECT_EQ(archiveRoot(root), bytes);
@@ -91,6 +100,7 @@ TEST(NSKeyedArchiver, TheArchiveIsABinaryPropertyListThatPlistutilPrints) {
         "<key>$top</key>", "<key>root</key>", "<key>$objects</key>", "<string>$null</string>", "<key>CF$UID</key>",
         "<key>$classname</key>", "<string>ArchiveTestNode</string>", "<key>$classes</key>", "<key>NS.objects</key>",
         "<key>NS.keys</key>", "<string>NSDictionary</string>", "<string>NSMutableArray</string>",
+        "<key>NS.time</key>", "<key>NS.string</key>", "<key>NS.data</key>",
         "<string>left</string>"}) {
     EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed.substr(0, 2000);
   }
@@ -225,4 +235,26 @@ TEST(NSKeyedArchiver, AnObjectThatCannotBeArchivedFailsTheWholeArchive) {
   archiver->finishEncoding();
   EXPECT_TRUE(archiver->encodingFailed());
   EXPECT_TRUE(archiver->archiveBytes().empty());
+}
+
+TEST(NSKeyedArchiver, DataInAndOut) {
+  auto data = NSKeyedArchiver::archivedDataWithRootObject(sampleTree());
+  ASSERT_TRUE(data);
+  auto root = std::dynamic_pointer_cast<ArchiveTestNode>(NSKeyedUnarchiver::unarchiveObjectWithData(data));
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->child(1)->count, 42);
+  EXPECT_TRUE(NSKeyedUnarchiver::unarchivedObjectOfClassFromData<ArchiveTestNode>({"ArchiveTestNode"}, data));
+  EXPECT_FALSE(NSKeyedUnarchiver::unarchivedObjectOfClassFromData<ArchiveTestNode>({"OldArchiveTestNode"}, data));
+  EXPECT_FALSE(NSKeyedUnarchiver::unarchiveObjectWithData(nullptr));
+  EXPECT_FALSE(NSKeyedUnarchiver::unarchiveObjectWithData(NSData::dataWithString("garbage")));
+
+  auto tokens = NSArray::arrayWithObjects({str("2"), str("+"), str("x")});
+  auto into = NSMutableData::data();
+  auto archiver = alloc<NSKeyedArchiver>()->initForWritingWithMutableData(into);
+  archiver->encodeObjectForKey(tokens, "Transmitted Dice");
+  archiver->finishEncoding();
+  EXPECT_EQ(into->string(), archiver->encodedData()->string());
+  auto unarchiver = alloc<NSKeyedUnarchiver>()->initForReadingWithData(into);
+  EXPECT_TRUE(unarchiver->decodeObjectOfClassForKey<NSArray>("Transmitted Dice")->isEqual(tokens));
+  EXPECT_FALSE(NSKeyedArchiver::archivedDataWithRootObject(alloc<UnarchivableTestObject>()));
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "Platform/Foundation/NSArray.h"
+#include "Platform/Foundation/NSData.h"
+#include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSNumber.h"
@@ -37,6 +39,10 @@ const char* kSample = R"(<?xml version="1.0" encoding="UTF-8"?>
 	</array>
 	<key>empty</key>
 	<dict/>
+	<key>bytes</key>
+	<data>AAH/</data>
+	<key>when</key>
+	<date>2026-12-19T00:30:00Z</date>
 </dict>
 </plist>
 )";
@@ -54,7 +60,7 @@ TEST(NSPropertyListSerialization, ReadsMutableContainersInDocumentOrderWithTheir
       NSPropertyListSerialization::propertyListWithBytes(kSample, &format));
   ASSERT_TRUE(plist);
   EXPECT_EQ(format, NSPropertyListXMLFormat_v1_0);
-  EXPECT_EQ(keysOf(*plist), (std::vector<std::string>{"zulu", "alpha", "mike", "flag", "off", "list", "empty"}));
+  EXPECT_EQ(keysOf(*plist), (std::vector<std::string>{"zulu", "alpha", "mike", "flag", "off", "list", "empty", "bytes", "when"}));
   EXPECT_EQ(plist->objectForKey<NSString>("zulu")->string(), "Größe & √2 <3");
   auto alpha = plist->objectForKey<NSNumber>("alpha");
   EXPECT_FALSE(alpha->isFloatingPoint());
@@ -71,6 +77,8 @@ TEST(NSPropertyListSerialization, ReadsMutableContainersInDocumentOrderWithTheir
   EXPECT_EQ(keysOf(*inner), (std::vector<std::string>{"b", "a"}));
   EXPECT_TRUE(inner->objectForKey<NSMutableArray>("a"));
   EXPECT_TRUE(plist->objectForKey<NSMutableDictionary>("empty"));
+  EXPECT_EQ(plist->objectForKey<NSData>("bytes")->string(), std::string("\0\x01\xff", 3));
+  EXPECT_EQ(plist->objectForKey<NSDate>("when")->description(), "2026-12-19 00:30:00 +0000");
 }
 
 TEST(NSPropertyListSerialization, BothFormatsRoundTrip) {
@@ -86,6 +94,9 @@ TEST(NSPropertyListSerialization, BothFormatsRoundTrip) {
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->isEqual(plist));
     EXPECT_EQ(keysOf(*std::dynamic_pointer_cast<NSDictionary>(again)), keysOf(*std::dynamic_pointer_cast<NSDictionary>(plist)));
+    auto data = NSPropertyListSerialization::dataWithPropertyListFormat(plist, wanted);
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(NSPropertyListSerialization::propertyListWithData(data)->isEqual(plist));
   }
 }
 
@@ -101,6 +112,9 @@ TEST(NSPropertyListSerialization, ObjectsThatAreNoPropertyListAreRefused) {
   }
   loop->removeAllObjects();
   EXPECT_FALSE(NSPropertyListSerialization::bytesWithPropertyListFormat(NSArray::array(), NSPropertyListOpenStepFormat));
+  // Dates that libplist cannot hold are refused, not written wrong.
+  EXPECT_FALSE(NSPropertyListSerialization::bytesWithPropertyListFormat(
+      NSArray::arrayWithObject(NSDate::distantFuture()), NSPropertyListXMLFormat_v1_0));
   EXPECT_TRUE(NSPropertyListSerialization::propertyListIsValidForFormat(NSArray::array(), NSPropertyListXMLFormat_v1_0));
 }
 
