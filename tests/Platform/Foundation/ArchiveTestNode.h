@@ -10,6 +10,11 @@
 class ArchiveTestNode : public NSObject {
   NS_CLASS(ArchiveTestNode, NSObject)
 
+  // Nodes alive now: a decode that leaves some behind has made a loop of strong references.
+  static inline int live = 0;
+  ArchiveTestNode() { ++live; }
+  ~ArchiveTestNode() override { --live; }
+
   Ref<ArchiveTestNode> initWithName(const std::string& name) {
     if (!super::init()) return nullptr;
     name_ = name;

@@ -26,18 +26,22 @@ struct XorShift {
   }
 };
 
-// Decodes and, when something came back, walks it, as a loader would.
-void decodeCleanly(const std::string& bytes) {
-  bool failed = false;
-  auto root = unarchiveRoot(bytes, &failed);
-  if (failed) {
-    ASSERT_FALSE(root);
-    return;
+// Decodes and, when something came back, walks it, as a loader would; once it is let go, no
+// node may be left alive.
+void decodeCleanly(const std::string& bytes, bool* didFail = nullptr) {
+  const int liveBefore = ArchiveTestNode::live;
+  {
+    bool failed = false;
+    auto root = unarchiveRoot(bytes, &failed);
+    if (didFail) *didFail = failed;
+    if (failed) {
+      ASSERT_FALSE(root);
+    } else if (auto node = std::dynamic_pointer_cast<ArchiveTestNode>(root)) {
+      for (const auto& child : *node->children) (void)child->description();
+      if (node->shared) (void)node->shared->description();
+    }
   }
-  if (auto node = std::dynamic_pointer_cast<ArchiveTestNode>(root)) {
-    for (const auto& child : *node->children) (void)child->description();
-    if (node->shared) (void)node->shared->description();
-  }
+  ASSERT_EQ(ArchiveTestNode::live, liveBefore) << "nodes kept alive by a loop";
 }
 
 std::string binary(plist_t root) {
@@ -158,14 +162,8 @@ TEST(NSKeyedUnarchiverHostile, WrongValuesUnderEveryKeyDecodeOrFailCleanly) {
       plist_t object = plist_array_get_item(objectsOf(archive), index);
       plist_dict_set_item(object, key.c_str(), replacement(index));
       bool didFail = false;
-      std::string bytes = binary(static_cast<plist_t>(archive.get()));
-      auto root = unarchiveRoot(bytes, &didFail);
-      if (didFail) {
-        ASSERT_FALSE(root) << key;
-        ++failed;
-      } else {
-        ++decoded;
-      }
+      decodeCleanly(binary(static_cast<plist_t>(archive.get())), &didFail);
+      ++(didFail ? failed : decoded);
     }
   });
   // Both outcomes occur: tolerant reading of wrong values, and failure for broken structure.
@@ -224,7 +222,7 @@ TEST(NSKeyedUnarchiverHostile, LoopsAndDeepChainsFail) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     bool failed = false;
-    EXPECT_FALSE(unarchiveRoot(c.bytes, &failed));
+    decodeCleanly(c.bytes, &failed);
     EXPECT_TRUE(failed);
   }
 }
