@@ -30,6 +30,8 @@ inline constexpr NSInteger NSNotFound = 2147483647;
 #define NS_CLASS(Name, Base)                                           \
  public:                                                               \
   using super = Base;                                                  \
+  /* an isEqual override must not hide the overload taking a Ref */    \
+  using Base::isEqual;                                                 \
   static const char* staticClassName() { return #Name; }               \
   std::string className() const override { return #Name; }             \
                                                                        \

@@ -1,0 +1,76 @@
+#pragma once
+// Classes by name: each class records its name, its superclass's name, a factory that makes a fresh
+// instance, and its declared properties and named actions. Objects built from property lists and
+// archives are made through it, and key-value coding reads and writes the declared properties.
+//
+// A class registers itself in its own source file, at namespace scope:
+//   NS_REGISTER_CLASS(Token);
+// The executables link every object file of the layers, so these registrations always run.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/NSObject.h"
+
+// A declared property: its name, its type code in the platform's encoding ("i", "q", "d", "f", "B",
+// "c", "@\"NSString\"", ...), and its getter and setter over objects (NSNumber for numbers). A
+// read-only property has no setter.
+struct NSPropertyRecord {
+  std::string name;
+  std::string typeCode;
+  std::function<Ref<NSObject>(NSObject&)> getter;
+  std::function<void(NSObject&, const Ref<NSObject>&)> setter;
+};
+
+// A named action: a selector taking at most one object argument, answering an object or nil.
+using NSActionFunction = std::function<Ref<NSObject>(NSObject&, const Ref<NSObject>&)>;
+
+struct NSClassRecord {
+  std::string name;
+  std::string superclassName;  // empty for the root
+  std::function<Ref<NSObject>()> factory;
+  std::vector<NSPropertyRecord> properties;
+  std::map<SEL, NSActionFunction> actions;
+
+  // A fresh, uninitialised instance; nil for a class that cannot be made without arguments.
+  Ref<NSObject> newInstance() const { return factory ? factory() : nullptr; }
+  // Whether this class is the named class or inherits from it.
+  bool isSubclassOfClassNamed(const std::string& ancestor) const;
+  const NSClassRecord* superclass() const;
+  // The declared property of this class or its nearest ancestor that declares it; nil when none does.
+  const NSPropertyRecord* propertyNamed(const std::string& property) const;
+  const NSActionFunction* actionNamed(const SEL& selector) const;
+};
+
+using Class = const NSClassRecord*;
+
+namespace NSClassRegistry {
+
+// Registers a class; a second registration of the same name is reported and ignored. Answers YES,
+// so that a static initialiser can hold the result.
+bool registerClass(const std::string& name, const std::string& superclassName,
+                   std::function<Ref<NSObject>()> factory);
+bool registerProperty(const std::string& className, NSPropertyRecord property);
+bool registerAction(const std::string& className, const SEL& selector, NSActionFunction action);
+Class classNamed(const std::string& name);
+// The names of every registered class, sorted.
+std::vector<std::string> classNames();
+
+}  // namespace NSClassRegistry
+
+// The registered class of the name; nil when there is none.
+inline Class NSClassFromString(const std::string& name) { return NSClassRegistry::classNamed(name); }
+inline std::string NSStringFromClass(Class aClass) { return aClass ? aClass->name : std::string(); }
+// The registered class of an object (nil for an unregistered class).
+Class NSClassOfObject(const NSObject* object);
+
+#define NS_REGISTRY_CONCAT_(a, b) a##b
+#define NS_REGISTRY_CONCAT(a, b) NS_REGISTRY_CONCAT_(a, b)
+
+#define NS_REGISTER_CLASS(Name)                                                                       \
+  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixClassRegistered_, __LINE__) =         \
+      ::NSClassRegistry::registerClass(Name::staticClassName(), Name::super::staticClassName(),      \
+                                       [] { return ::orbitrix_detail::makeIfConstructible<Name>(); })
