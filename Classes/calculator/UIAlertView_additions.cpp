@@ -1,8 +1,9 @@
 #include "Classes/calculator/UIAlertView_additions.h"
 
-#include <cstdio>
 #include <mutex>
 #include <set>
+
+#include "QVLibrary/Classes/foundation/QVLogOutput.h"
 
 namespace UIAlertView_additions {
 namespace {
@@ -33,7 +34,7 @@ void mainThreadAlertWithText(const std::string& text) {
 }
 
 void alertWithText(const std::string& text) {
-  std::fprintf(stderr, "%s\n", text.c_str());
+  QVLogOutput::writeSystemLog(text);
   mainThreadAlertWithText(text);
 }
 

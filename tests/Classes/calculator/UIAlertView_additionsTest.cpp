@@ -1,5 +1,7 @@
 #include "Classes/calculator/UIAlertView_additions.h"
 
+#include "QVLibrary/Classes/foundation/QVLogOutput.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -30,7 +32,10 @@ TEST_F(AlertsTest, OneShotShowsEachDistinctTextOnce) {
 TEST_F(AlertsTest, PlainAlertsShowEveryTimeAndReachThePresenter) {
   std::vector<std::string> presented;
   UIAlertView_additions::setAlertPresenter([&](const std::string& text) { presented.push_back(text); });
+  QVScopedOutputCapture capture;
   UIAlertView_additions::alertWithText("again");
+  EXPECT_EQ(capture.systemLog(), "again\n");
+  EXPECT_EQ(capture.standardOutput(), "");
   UIAlertView_additions::alertWithText("again");
   UIAlertView_additions::oneShotAlertWithText("again");  // a plain alert does not use up the one-shot text
   UIAlertView_additions::oneShotAlertWithText("again");
