@@ -2,10 +2,7 @@
 
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
-#if __has_include("Platform/Foundation/NSSet.h")
 #include "Platform/Foundation/NSSet.h"
-#define HX_HAS_NSSET 1
-#endif
 #include "Platform/Foundation/NSString.h"
 
 NS_REGISTER_CLASS(HXQuantityState);
@@ -32,11 +29,9 @@ void HXQuantityState::encodeWithCoder(NSCoder& coder) const {
   coder.encodeObjectForKey(NSString::stringWithString(left_), "leftSelectedUnit");
   coder.encodeObjectForKey(NSString::stringWithString(right_), "rightSelectedUnit");
   coder.encodeBoolForKey(hidden_, "hiddenBySpecificSetting");
-#ifdef HX_HAS_NSSET
   auto hidden = NSMutableSet::set();
   for (const auto& name : hiddenUnits_) hidden->addObject(NSString::stringWithString(name));
   coder.encodeObjectForKey(hidden, "hiddenUnitNames");
-#endif
 }
 
 Ref<NSObject> HXQuantityState::initWithCoder(NSCoder& coder) {
@@ -44,13 +39,11 @@ Ref<NSObject> HXQuantityState::initWithCoder(NSCoder& coder) {
   if (auto left = coder.decodeObjectOfClassForKey<NSString>("leftSelectedUnit")) left_ = left->string();
   if (auto right = coder.decodeObjectOfClassForKey<NSString>("rightSelectedUnit")) right_ = right->string();
   hidden_ = coder.decodeBoolForKey("hiddenBySpecificSetting");
-#ifdef HX_HAS_NSSET
   if (auto hidden = coder.decodeObjectOfClassForKey<NSSet>("hiddenUnitNames")) {
     for (const auto& name : *hidden) {
       if (auto text = cast<NSString>(name)) hiddenUnits_.insert(text->string());
     }
   }
-#endif
   return self<HXQuantityState>();
 }
 
