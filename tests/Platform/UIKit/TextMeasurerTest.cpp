@@ -1,0 +1,153 @@
+#include "Platform/UIKit/TextMeasurer.h"
+
+#include <gtest/gtest.h>
+
+#include "../CoreGraphics/BitmapFixture.h"
+#include "Platform/UIKit/FixedWidthTextMeasurer.h"
+#include "Platform/UIKit/NSStringDrawing.h"
+#include "Platform/UIKit/PangoTextMeasurer.h"
+#include "Platform/UIKit/UIColor.h"
+#include "Platform/UIKit/UIFont.h"
+#include "Platform/UIKit/UIGraphics.h"
+
+using namespace NSStringDrawing;
+
+class FixedMeasurement : public ::testing::Test {
+ protected:
+  ScopedTextMeasurer fixed{std::make_shared<FixedWidthTextMeasurer>()};
+  Ref<UIFont> font = UIFont::systemFontOfSize(10);  // 6 points a character, 12 a line
+};
+
+TEST_F(FixedMeasurement, OneLineIsExact) {
+  EXPECT_EQ(sizeWithFont("abcde", font), CGSizeMake(30, 12));
+  EXPECT_EQ(sizeWithFont("", font), CGSizeZero);
+  EXPECT_EQ(sizeWithFont("π√x", font), CGSizeMake(18, 12)) << "characters, not bytes";
+  EXPECT_EQ(sizeWithFont("ab\ncdef", font), CGSizeMake(24, 24)) << "the text's own line breaks";
+  EXPECT_EQ(sizeWithFont("ab\n", font), CGSizeMake(12, 24));
+  EXPECT_EQ(sizeWithFont("ab  ", font), CGSizeMake(12, 12)) << "trailing spaces hang";
+}
+
+TEST_F(FixedMeasurement, WrapsWithinAWidthPerMode) {
+  struct Case {
+    const char* text;
+    CGFloat width;
+    NSLineBreakMode mode;
+    CGSize expected;
+  };
+  const Case cases[] = {
+      {"aaa bbb ccc", 42, NSLineBreakByWordWrapping, {42, 24}},     // "aaa bbb" / "ccc"
+      {"aaa bbb ccc", 41, NSLineBreakByWordWrapping, {18, 36}},     // a line per word
+      {"aaaaaaaaaa", 24, NSLineBreakByWordWrapping, {24, 36}},      // a long word breaks by character
+      {"aaa bbb ccc", 42, NSLineBreakByCharWrapping, {42, 24}},     // "aaa bbb" / "ccc"
+      {"aaa bbb ccc", 30, NSLineBreakByCharWrapping, {30, 36}},     // "aaa b" / "bb cc" / "c"
+      {"abcdefghijklmnopqrst", 42, NSLineBreakByCharWrapping, {42, 36}},  // 7, 7 and 6 characters
+      {"aaa bbb ccc", 5, NSLineBreakByCharWrapping, {5, 108}},      // a character a line; spaces hang
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(sizeWithFontConstrainedToSizeLineBreakMode(k.text, font, CGSizeMake(k.width, 1000), k.mode), k.expected)
+        << k.text << " in " << k.width << ", mode " << k.mode;
+  }
+}
+
+TEST_F(FixedMeasurement, KeepsWholeLinesWithinTheHeightAndTruncates) {
+  // Three lines of text in a box of two and a half lines: two lines.
+  EXPECT_EQ(sizeWithFontConstrainedToSize("aaa bbb ccc", font, CGSizeMake(18, 30)), CGSizeMake(18, 24));
+  // A height below one line still gives one.
+  EXPECT_EQ(sizeWithFontConstrainedToSize("aaa bbb ccc", font, CGSizeMake(18, 3)), CGSizeMake(18, 12));
+  // One line cut to a width: the ellipsis takes one character's width.
+  EXPECT_EQ(sizeWithFontForWidthLineBreakMode("abcdefghij", font, 30, NSLineBreakByTruncatingTail), CGSizeMake(30, 12));
+  EXPECT_EQ(sizeWithFontForWidthLineBreakMode("abc", font, 30, NSLineBreakByTruncatingTail), CGSizeMake(18, 12));
+
+  // What a truncated line shows, read back through the fixed boxes' positions: head, tail and
+  // middle each keep four characters and an ellipsis.
+  for (NSLineBreakMode mode : {NSLineBreakByTruncatingHead, NSLineBreakByTruncatingTail, NSLineBreakByTruncatingMiddle}) {
+    TextBlock block = TextBlock::plain("abcdefghij", font, mode);
+    block.numberOfLines = 1;
+    EXPECT_EQ(TextMeasurer::current().sizeOfText(block, CGSizeMake(31, 0)), CGSizeMake(30, 12)) << mode;
+  }
+  // The line limit counts too.
+  TextBlock limited = TextBlock::plain("aaa bbb ccc", font);
+  limited.numberOfLines = 2;
+  EXPECT_EQ(TextMeasurer::current().sizeOfText(limited, CGSizeMake(18, 0)), CGSizeMake(18, 24));
+}
+
+TEST_F(FixedMeasurement, MixedRunsTakeTheirOwnSizes) {
+  TextBlock block;
+  block.runs = {{"ab", UIFont::systemFontOfSize(10), nullptr}, {"cd", UIFont::systemFontOfSize(20), nullptr}};
+  EXPECT_EQ(TextMeasurer::current().sizeOfText(block, kTextNoLimit), CGSizeMake(12 + 24, 24));
+  block.firstLineHeadIndent = 4;
+  EXPECT_EQ(TextMeasurer::current().sizeOfText(block, kTextNoLimit), CGSizeMake(40, 24));
+}
+
+TEST_F(FixedMeasurement, DrawsAlignedBoxesInTheFillColour) {
+  auto c = makeBitmap(60, 30);
+  UIGraphicsPushContext(c);
+  UIColor::blueColor()->setFill();
+  CGSize drawn = drawInRectWithFontLineBreakModeAlignment("ab", CGRectMake(0, 0, 60, 30), font,
+                                                          NSLineBreakByWordWrapping, NSTextAlignmentRight);
+  UIGraphicsPopContext();
+  EXPECT_EQ(drawn, CGSizeMake(12, 12));
+  // Right-aligned: the boxes sit at x 48..60, below the top by 9 − 7 = 2 points.
+  EXPECT_PIXEL(c, 50, 5, 0, 0, 255, 255);
+  EXPECT_PIXEL(c, 57, 5, 0, 0, 255, 255);
+  EXPECT_PIXEL(c, 40, 5, 0, 0, 0, 0);
+  EXPECT_PIXEL(c, 50, 1, 0, 0, 0, 0);
+
+  // A run's own colour beats the context's; drawing with no context only measures.
+  auto d = makeBitmap(60, 30);
+  TextBlock block;
+  block.runs = {{"a", font, UIColor::redColor()}, {"b", font, nullptr}};
+  block.alignment = NSTextAlignmentCenter;
+  TextMeasurer::current().drawText(d, block, CGRectMake(0, 0, 60, 30));
+  EXPECT_PIXEL(d, 26, 5, 255, 0, 0, 255);
+  EXPECT_PIXEL(d, 33, 5, 0, 0, 0, 255);
+  EXPECT_EQ(drawAtPointWithFont("abc", CGPointZero, font), CGSizeMake(18, 12));
+}
+
+TEST(PangoMeasurement, IsSaneForTheInstalledFonts) {
+  PangoTextMeasurer pango;
+  auto font = UIFont::systemFontOfSize(14);
+  auto size = [&](const std::string& text, CGSize box = kTextNoLimit, NSLineBreakMode mode = NSLineBreakByWordWrapping) {
+    return pango.sizeOfText(TextBlock::plain(text, font, mode), box);
+  };
+  CGSize one = size("1");
+  EXPECT_GT(one.width, 3);
+  EXPECT_LT(one.width, 14);
+  EXPECT_NEAR(one.height, font->lineHeight(), 3);
+  EXPECT_EQ(size(""), CGSizeZero);
+  CGFloat previous = 0;
+  for (const char* text : {"1", "12", "123", "1234+5678", "1234+5678×(9−1)"}) {
+    CGSize s = size(text);
+    EXPECT_GT(s.width, previous) << text;
+    EXPECT_EQ(s.height, one.height) << text;
+    previous = s.width;
+  }
+  // Wrapping makes the text narrower and taller; the height limit keeps whole lines.
+  std::string words = "the quick brown fox jumps over the lazy dog";
+  CGSize wide = size(words);
+  CGSize wrapped = size(words, CGSizeMake(wide.width / 3, 1000));
+  EXPECT_LE(wrapped.width, wide.width / 3);
+  EXPECT_GE(wrapped.height, 3 * one.height - 1);
+  CGSize twoLines = size(words, CGSizeMake(wide.width / 3, 2.5 * one.height));
+  EXPECT_NEAR(twoLines.height, 2 * one.height, 1);
+  CGSize truncated = size(words, CGSizeMake(wide.width / 2, one.height), NSLineBreakByTruncatingTail);
+  EXPECT_LE(truncated.width, wide.width / 2);
+  EXPECT_NEAR(truncated.height, one.height, 1);
+  // A bold face is wider than the regular one; a symbol the Liberation fonts lack still measures.
+  EXPECT_GT(pango.sizeOfText(TextBlock::plain("bbbb", UIFont::boldSystemFontOfSize(14)), kTextNoLimit).width,
+            size("bbbb").width);
+  EXPECT_GT(size("∫").width, 0);
+}
+
+TEST(PangoMeasurement, DrawsInk) {
+  PangoTextMeasurer pango;
+  auto c = makeBitmap(60, 30);
+  CGContextSetRGBFillColor(c, 0, 0, 0, 1);
+  CGSize drawn = pango.drawText(c, TextBlock::plain("Hello", UIFont::boldSystemFontOfSize(20)), CGRectMake(2, 2, 0, 0));
+  EXPECT_GT(drawn.width, 20);
+  int inked = 0;
+  for (size_t y = 0; y < 30; ++y)
+    for (size_t x = 0; x < 60; ++x) inked += CGBitmapContextGetPixel(c, x, y).a > 128;
+  EXPECT_GT(inked, 40);
+  EXPECT_EQ(CGBitmapContextGetPixel(c, 59, 29).a, 0);
+}
