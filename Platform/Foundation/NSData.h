@@ -20,6 +20,8 @@ class NSData : public NSObject {
   static Ref<NSData> dataWithVector(std::vector<uint8_t> bytes) { return alloc<NSData>(std::move(bytes)); }
   static Ref<NSData> dataWithString(const std::string& bytes);
   static Ref<NSData> dataWithData(const Ref<NSData>& data);
+  // The whole contents of a regular file; nil when it cannot be read (defined with the files).
+  static Ref<NSData> dataWithContentsOfFile(const std::string& path);
 
   NSUInteger length() const { return bytes_.size(); }
   const uint8_t* bytes() const { return bytes_.data(); }
@@ -28,6 +30,8 @@ class NSData : public NSObject {
   std::string string() const { return std::string(bytes_.begin(), bytes_.end()); }
   Ref<NSData> subdataWithRange(NSRange range) const;
   bool isEqualToData(const Ref<NSData>& other) const { return other && other->bytes_ == bytes_; }
+  // Writes the bytes to a file, always atomically; NO when they could not be written.
+  bool writeToFileAtomically(const std::string& path, bool atomically) const;
 
   // "<48656c6c 6f>": hexadecimal in groups of four bytes.
   std::string description() const override;

@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "Platform/Foundation/NSDate.h"
+#include "Platform/Foundation/NSThread.h"
 #include "Platform/Foundation/NSTimer.h"
 
 Ref<NSRunLoop> NSRunLoop::mainRunLoop() {
@@ -16,6 +18,11 @@ Ref<NSRunLoop> NSRunLoop::mainRunLoop() {
 
 void NSRunLoop::addTimer(const Ref<NSTimer>& timer) {
   if (!timer || !timer->isValid() || timer->scheduled_) return;
+  if (!NSThread::isMainThread()) {
+    // Timers belong to the main thread; one made elsewhere is handed over rather than lost.
+    performBlock([this, timer] { addTimer(timer); });
+    return;
+  }
   timer->scheduled_ = true;
   timers_.push_back(timer);
 }
@@ -137,9 +144,10 @@ void NSRunLoop::waitUntil(NSTimeInterval deadline) {
   std::unique_lock lock(mutex_);
   if (!queue_.empty() || stopRequested_) return;
   if (!clock->waitsInRealTime()) {
-    // Test time moves only when nothing can arrive from elsewhere: a running background job will
-    // post its result, so wait for it in real time instead of jumping ahead.
-    if (backgroundJobs_ > 0) {
+    // Test time jumps to the next deadline, unless something can still arrive from another thread
+    // first (a running background job will post its result) or there is no deadline to jump to;
+    // then the loop waits in real time for that thread.
+    if (backgroundJobs_ > 0 || !std::isfinite(target)) {
       wake_.wait_for(lock, std::chrono::milliseconds(20));
     } else {
       clock->waitUntil(target, lock, wake_);
@@ -176,6 +184,10 @@ void NSRunLoop::runUntilTime(NSTimeInterval deadline) {
 
 void NSRunLoop::runForTimeInterval(NSTimeInterval seconds) {
   runUntilTime(RunLoopClock::currentTime() + (seconds > 0 ? seconds : 0));
+}
+
+void NSRunLoop::runUntilDate(const Ref<NSDate>& date) {
+  if (date) runForTimeInterval(date->timeIntervalSinceNow());
 }
 
 void NSRunLoop::run() { runUntilTime(std::numeric_limits<NSTimeInterval>::infinity()); }

@@ -1,8 +1,28 @@
 #include "Platform/UIKit/UIImage.h"
 
 #include <cmath>
+#include <map>
 
+#include "Platform/CoreGraphics/CGImageCoding.h"
+#include "Platform/Foundation/NSAtomicFile.h"
+#include "Platform/Foundation/NSBundle.h"
+#include "Platform/Foundation/NSPathUtilities.h"
+#include "Platform/Host/HostDevice.h"
 #include "Platform/UIKit/UIGraphics.h"
+
+namespace {
+// Image files of the application are small; anything larger than this is not one of them.
+constexpr size_t kMaxImageFileBytes = 32 * 1024 * 1024;
+
+CGFloat scaleOfFileName(const std::string& path) {
+  std::string stem = NSPathUtilities::stringByDeletingPathExtension(NSPathUtilities::lastPathComponent(path));
+  if (stem.ends_with("@3x")) return 3;
+  if (stem.ends_with("@2x")) return 2;
+  return 1;
+}
+
+CGFloat screenScale() { return HostCurrentDevice().scale; }
+}  // namespace
 
 Ref<UIImage> UIImage::initWithCGImageScale(const CGImageRef& image, CGFloat scale) {
   if (!image) return nullptr;
@@ -11,9 +31,54 @@ Ref<UIImage> UIImage::initWithCGImageScale(const CGImageRef& image, CGFloat scal
   return self<UIImage>();
 }
 
+Ref<UIImage> UIImage::initWithContentsOfFile(const std::string& path) {
+  auto bytes = NSAtomicFile::readBytes(path, kMaxImageFileBytes);
+  if (!bytes) return nullptr;
+  if (CGImageDataLooksLikePNG(*bytes)) return initWithCGImageScale(CGImageCreateWithPNGData(*bytes), scaleOfFileName(path));
+  // An SVG is drawn at the screen's scale, so that it is as sharp as the screen allows.
+  CGFloat scale = screenScale();
+  return initWithCGImageScale(CGImageCreateWithSVGData(*bytes, scale), scale);
+}
+
 Ref<UIImage> UIImage::imageWithCGImage(const CGImageRef& image) { return imageWithCGImageScale(image, 1); }
 Ref<UIImage> UIImage::imageWithCGImageScale(const CGImageRef& image, CGFloat scale) {
   return alloc<UIImage>()->initWithCGImageScale(image, scale);
+}
+Ref<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) {
+  return alloc<UIImage>()->initWithContentsOfFile(path);
+}
+
+Ref<UIImage> UIImage::imageWithDataScale(std::string_view bytes, CGFloat scale) {
+  if (!(scale > 0) || !std::isfinite(scale)) scale = 0;
+  if (CGImageDataLooksLikePNG(bytes)) return imageWithCGImageScale(CGImageCreateWithPNGData(bytes), scale > 0 ? scale : 1);
+  if (scale == 0) scale = screenScale();
+  return imageWithCGImageScale(CGImageCreateWithSVGData(bytes, scale), scale);
+}
+
+Ref<UIImage> UIImage::imageNamed(const std::string& name) { return imageNamedInBundle(name, NSBundle::mainBundle()); }
+
+Ref<UIImage> UIImage::imageNamedInBundle(const std::string& name, const Ref<NSBundle>& bundle) {
+  if (name.empty() || !bundle) return nullptr;
+  // Named images are shared and kept for the run, as the platform's image cache does; only found
+  // images are kept, so a resource added later is still found.
+  static std::map<std::pair<std::string, std::string>, Ref<UIImage>> cache;
+  auto key = std::make_pair(bundle->bundlePath(), name);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  std::vector<std::string> candidates;
+  if (!NSPathUtilities::pathExtension(name).empty()) candidates.push_back(name);
+  int scale = static_cast<int>(std::lround(screenScale()));
+  if (scale > 1) candidates.push_back(name + "@" + std::to_string(scale) + "x.png");
+  candidates.push_back(name + ".png");
+  candidates.push_back(name + ".svg");
+  for (const auto& candidate : candidates) {
+    std::string path = bundle->pathForResourceOfType(candidate, "");
+    if (path.empty()) continue;
+    if (auto image = imageWithContentsOfFile(path)) {
+      cache[key] = image;
+      return image;
+    }
+  }
+  return nullptr;
 }
 
 CGSize UIImage::size() const {
@@ -21,9 +86,29 @@ CGSize UIImage::size() const {
   return CGSizeMake(image_->width() / scale_, image_->height() / scale_);
 }
 
-void UIImage::drawAtPoint(CGPoint point) const {
+void UIImage::drawAtPoint(CGPoint point) const { drawAtPointBlendModeAlpha(point, kCGBlendModeNormal, 1); }
+void UIImage::drawInRect(CGRect rect) const { drawInRectBlendModeAlpha(rect, kCGBlendModeNormal, 1); }
+
+void UIImage::drawAtPointBlendModeAlpha(CGPoint point, CGBlendMode mode, CGFloat alpha) const {
   CGSize s = size();
-  drawInRect(CGRectMake(point.x, point.y, s.width, s.height));
+  drawInRectBlendModeAlpha(CGRectMake(point.x, point.y, s.width, s.height), mode, alpha);
 }
 
-void UIImage::drawInRect(CGRect rect) const { CGContextDrawImage(UIGraphicsGetCurrentContext(), rect, image_); }
+void UIImage::drawInRectBlendModeAlpha(CGRect rect, CGBlendMode mode, CGFloat alpha) const {
+  CGContextRef context = UIGraphicsGetCurrentContext();
+  if (!context) return;
+  CGContextSaveGState(context);
+  CGContextSetBlendMode(context, mode);
+  CGContextSetAlpha(context, alpha * context->state().alpha);
+  drawInRectInContext(rect, context);
+  CGContextRestoreGState(context);
+}
+
+void UIImage::drawInRectInContext(CGRect rect, const CGContextRef& context) const {
+  CGContextDrawImage(context, rect, image_);
+}
+
+std::string UIImagePNGRepresentation(const Ref<UIImage>& image) {
+  if (!image) return {};
+  return CGImagePNGData(image->CGImage()).value_or(std::string());
+}

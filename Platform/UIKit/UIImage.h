@@ -1,24 +1,48 @@
 #pragma once
 // Images of the UI kit: a bitmap with the scale it was made for, so that its size is in points.
+// Loaded from PNG, or from SVG drawn at the screen's scale. A resizable image keeps its caps
+// (the insets) at their size and fills the middle by tiling or stretching when drawn larger.
 
+#include <string>
+#include <string_view>
+
+#include "Platform/CoreGraphics/CGContext.h"
 #include "Platform/CoreGraphics/CGImage.h"
+
+class NSBundle;
 
 class UIImage : public NSObject {
   NS_CLASS(UIImage, NSObject)
   Ref<UIImage> initWithCGImageScale(const CGImageRef& image, CGFloat scale);
+  // PNG or SVG by content; a name ending in "@2x" or "@3x" (before its extension) gives the scale.
+  Ref<UIImage> initWithContentsOfFile(const std::string& path);
   static Ref<UIImage> imageWithCGImage(const CGImageRef& image);
   static Ref<UIImage> imageWithCGImageScale(const CGImageRef& image, CGFloat scale);
+  static Ref<UIImage> imageWithContentsOfFile(const std::string& path);
+  // PNG or SVG bytes; an SVG is drawn at the scale given (0: the screen's).
+  static Ref<UIImage> imageWithDataScale(std::string_view bytes, CGFloat scale);
+  // The image of that name in the main bundle, kept for later requests: the name as a file when
+  // it has an extension, else NAME@Sx.png for the screen's scale S, NAME.png, NAME.svg.
+  static Ref<UIImage> imageNamed(const std::string& name);
+  static Ref<UIImage> imageNamedInBundle(const std::string& name, const Ref<NSBundle>& bundle);
 
   CGImageRef CGImage() const { return image_; }
   CGFloat scale() const { return scale_; }
   // In points: the bitmap's pixels divided by the scale.
   CGSize size() const;
 
-  // Draws into the current context, the image's size at point, or stretched over rect.
+  // Draws into the current context, the image's size at point, or over rect.
   void drawAtPoint(CGPoint point) const;
   void drawInRect(CGRect rect) const;
+  void drawAtPointBlendModeAlpha(CGPoint point, CGBlendMode mode, CGFloat alpha) const;
+  void drawInRectBlendModeAlpha(CGRect rect, CGBlendMode mode, CGFloat alpha) const;
+  // Draws into the given context (the hook for views and layers that hold one).
+  void drawInRectInContext(CGRect rect, const CGContextRef& context) const;
 
- private:
+ protected:
   CGImageRef image_;
   CGFloat scale_ = 1;
 };
+
+// The PNG bytes of the image; empty when it has none.
+std::string UIImagePNGRepresentation(const Ref<UIImage>& image);

@@ -1,0 +1,24 @@
+#pragma once
+// What the keyed archiver and unarchiver agree on: how keys are stored, which objects are stored
+// bare, and the class names the archive gives to the value classes.
+
+#include <plist/plist.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/NSObject.h"
+
+namespace NSKeyedArchiveFormat {
+// Keys of the archive's own ("$class") begin with "$"; a caller's key that does is stored with
+// one more "$" in front, so that the two never meet.
+std::string archiveKey(const std::string& key);
+// Immutable strings and data, and numbers, stand in $objects as plain property-list values; null for
+// every other object.
+plist_t bareNodeForValue(const NSObject& object);
+// The value classes that are archived through their platform form rather than encodeWithCoder.
+bool isBuiltInValue(const NSObject& object);
+bool isBuiltInClassName(const std::string& name);
+// The class and its superclasses, nearest first, ending with NSObject.
+std::vector<std::string> classChainOf(const NSObject& object);
+}  // namespace NSKeyedArchiveFormat

@@ -1,0 +1,92 @@
+#include "Platform/UIKit/UIImage.h"
+
+#include <gtest/gtest.h>
+
+#include "../CoreGraphics/BitmapFixture.h"
+#include "../Foundation/ScratchFolder.h"
+#include "Platform/CoreGraphics/CGImageCoding.h"
+#include "Platform/Foundation/NSBundle.h"
+#include "Platform/UIKit/UIGraphics.h"
+
+namespace {
+// A 4 × 2 PNG: the left half red, the right half half-transparent blue.
+std::string twoColourPNG() {
+  auto c = makeBitmap(4, 2);
+  CGContextSetRGBFillColor(c, 1, 0, 0, 1);
+  CGContextFillRect(c, CGRectMake(0, 0, 2, 2));
+  CGContextSetRGBFillColor(c, 0, 0, 1, 0.5);
+  CGContextFillRect(c, CGRectMake(2, 0, 2, 2));
+  return CGImagePNGData(CGBitmapContextCreateImage(c)).value();
+}
+
+const char* kSquareSVG =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="5"><rect width="5" height="5" fill="#00ff00"/></svg>)";
+}  // namespace
+
+TEST(UIImage, LoadsPNGFilesWithTheScaleOfTheirName) {
+  ScratchFolder folder;
+  std::string png = twoColourPNG();
+  auto plain = UIImage::imageWithContentsOfFile(folder.write("key.png", png));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->scale(), 1);
+  EXPECT_EQ(plain->size(), CGSizeMake(4, 2));
+  EXPECT_EQ(CGImageGetPixel(plain->CGImage(), 0, 1), (CGPixel{255, 0, 0, 255}));
+  EXPECT_TRUE(nearPixel(CGImageGetPixel(plain->CGImage(), 3, 0), 0, 0, 255, 128));
+
+  auto retina = UIImage::imageWithContentsOfFile(folder.write("key@2x.png", png));
+  ASSERT_TRUE(retina);
+  EXPECT_EQ(retina->scale(), 2);
+  EXPECT_EQ(retina->size(), CGSizeMake(2, 1));
+
+  EXPECT_FALSE(UIImage::imageWithContentsOfFile(folder.file("missing.png")));
+  EXPECT_FALSE(UIImage::imageWithContentsOfFile(folder.write("text.png", "not an image")));
+  EXPECT_FALSE(UIImage::imageWithContentsOfFile(folder.write("cut.png", png.substr(0, png.size() / 2))));
+  // A header that claims an enormous image is refused before any pixels are made.
+  std::string huge = png;
+  huge[16] = huge[17] = 0x7f;
+  EXPECT_FALSE(UIImage::imageWithDataScale(huge, 1));
+  EXPECT_EQ(UIImagePNGRepresentation(plain), png) << "written back unchanged";
+}
+
+TEST(UIImage, DrawsSVGAtTheScaleAsked) {
+  auto image = UIImage::imageWithDataScale(kSquareSVG, 2);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->size(), CGSizeMake(10, 5));
+  EXPECT_EQ(CGImageGetWidth(image->CGImage()), 20u);
+  EXPECT_EQ(CGImageGetPixel(image->CGImage(), 9, 9), (CGPixel{0, 255, 0, 255}));
+  EXPECT_EQ(CGImageGetPixel(image->CGImage(), 11, 9).a, 0);
+  EXPECT_FALSE(UIImage::imageWithDataScale("<svg xmlns=\"http://www.w3.org/2000/svg\"/>", 1)) << "no size";
+  EXPECT_FALSE(UIImage::imageWithDataScale(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" height=\"100000\"/>", 1));
+  EXPECT_FALSE(UIImage::imageWithDataScale("<svg", 1));
+}
+
+TEST(UIImage, FindsNamedImagesInABundle) {
+  ScratchFolder folder;
+  folder.write("Keys.bundle/plus.png", twoColourPNG());
+  folder.write("Keys.bundle/plus@2x.png", twoColourPNG());
+  folder.write("Keys.bundle/minus.svg", kSquareSVG);
+  auto bundle = NSBundle::bundleWithPath(folder.file("Keys.bundle"));
+  ASSERT_TRUE(bundle);
+  auto plus = UIImage::imageNamedInBundle("plus", bundle);
+  ASSERT_TRUE(plus);
+  EXPECT_EQ(plus->scale(), 2) << "the screen's scale is 2";
+  EXPECT_EQ(UIImage::imageNamedInBundle("plus", bundle), plus) << "kept for later requests";
+  EXPECT_EQ(UIImage::imageNamedInBundle("plus.png", bundle)->scale(), 1);
+  auto minus = UIImage::imageNamedInBundle("minus", bundle);
+  ASSERT_TRUE(minus);
+  EXPECT_EQ(minus->size(), CGSizeMake(10, 5));
+  EXPECT_FALSE(UIImage::imageNamedInBundle("times", bundle));
+  EXPECT_FALSE(UIImage::imageNamedInBundle("", bundle));
+}
+
+TEST(UIImage, DrawsWithBlendModeAndAlpha) {
+  auto image = UIImage::imageWithDataScale(twoColourPNG(), 1);
+  auto c = makeBitmap(8, 4);
+  UIGraphicsPushContext(c);
+  image->drawInRectBlendModeAlpha(CGRectMake(0, 0, 8, 4), kCGBlendModeNormal, 0.5);
+  UIGraphicsPopContext();
+  EXPECT_PIXEL(c, 1, 1, 255, 0, 0, 128);
+  image->drawInRect(CGRectMake(0, 0, 8, 4));  // no current context: nothing drawn, no fault
+  EXPECT_PIXEL(c, 1, 1, 255, 0, 0, 128);
+}
