@@ -16,10 +16,10 @@
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNumber.h"
+#include "Platform/Foundation/NSNumberText.h"
 #include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/foundation/NSString_QVAdditions_NumberFormat.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
-#include "QVLibrary/Classes/foundation/QVTextNumbers.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ Ref<Number> Number::initWithTokenText(const std::string& text) {
   const char first = text[0];
   // The longest leading decimal number, read in the C locale; a text with no leading number
   // (".", "E5") reads as 0.
-  if (isDigit(first) || first == '.' || first == 'E') return initWithComplex({QVTextNumbers::doubleValue(text), 0});
+  if (isDigit(first) || first == '.' || first == 'E') return initWithComplex({NSNumberText::readDouble(text), 0});
   if (text == "e") return initWithComplex({kE, 0});
   if (text == "π") return initWithComplex({kPi, 0});
   const auto equals = text.rfind('=', text.size() - 2);
