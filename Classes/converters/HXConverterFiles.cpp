@@ -3,7 +3,7 @@
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSPathUtilities.h"
-#include "QVLibrary/Classes/foundation/QVLogOutput.h"
+#include "QVLibrary/Classes/foundation/QVLog.h"
 
 namespace HXConverterFiles {
 
@@ -16,7 +16,7 @@ bool writeArchive(NSKeyedArchiver& archiver, const std::string& path) {
   archiver.finishEncoding();
   const bool written =
       !archiver.encodingFailed() && !archiver.archiveBytes().empty() && NSAtomicFile::writeBytes(path, archiver.archiveBytes());
-  if (!written) QVLogOutput::writeStandardOutput("Could not write " + NSPathUtilities::lastPathComponent(path) + "\n");
+  if (!written) NSString_QVAdditions::qvPrintLine("Could not write " + NSPathUtilities::lastPathComponent(path));
   return written;
 }
 

@@ -6,7 +6,9 @@
 #include "Classes/converters/UnitConverterModel.h"
 #include "ConverterTestSupport.h"
 #include "Platform/Foundation/NSAtomicFile.h"
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSDate.h"
+#include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSString.h"
@@ -46,13 +48,16 @@ TEST_F(UnitConverterModelTest, UnitSetsFollowTheTwoSettings) {
   EXPECT_EQ(length->indexOfUnitWithName("inch"), NSNotFound);
   EXPECT_EQ(length->indexOfUnitWithName("nanometer"), NSNotFound);
 
-  model->setMoreUnits(true);
+  // The settings screen writes the setting by key.
+  setValueForKey(*model, NSNumber::numberWithBool(true), "moreUnits");
+  EXPECT_TRUE(model->moreUnits());
   EXPECT_TRUE(contains(shownNames(*model), "Density")) << "changing a setting rebuilds the list";
   EXPECT_TRUE(contains(model->allQuantityNamesNotHiddenByGeneralSettings(), "Density"));
   EXPECT_NE(model->quantityWithName("Length")->indexOfUnitWithName("nanometer"), NSNotFound);
   EXPECT_EQ(model->quantityWithName("Length")->indexOfUnitWithName("furlong"), NSNotFound) << "needs imperial too";
 
   model->setImperialUnits(true);
+  EXPECT_TRUE(cast<NSNumber>(valueForKey(*model, "imperialUnits"))->boolValue());
   length = model->quantityWithName("Length");
   const auto units = length->allUnitNamesPlural(false);
   EXPECT_TRUE(contains(units, "furlong"));
