@@ -191,7 +191,8 @@ void QVNamedObject::fillPropertiesFromDictionary(NSObject& object, const Ref<NSD
       if (rules.reportUnknownKeys) {
         std::string text = NSStringWithFormat("No property %@ found in class %@.  Available property names are listed below:\n",
                                               key, object.className());
-        for (const auto& name : *NSObject_QVAdditions::qvqv_copyPropertyNameArray(record)) text += name->description() + "\n";
+        const auto names = NSObject_QVAdditions::qvqv_copyPropertyNameArray(record);
+        for (const auto& name : *names) text += name->description() + "\n";
         failWithDataError(text);
       }
       continue;
