@@ -4,6 +4,7 @@
 
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCollectionDescription.h"
+#include "Platform/Foundation/NSIndexSet.h"
 
 NS_REGISTER_CLASS(NSArray);
 NS_REGISTER_CLASS(NSMutableArray);
@@ -117,6 +118,17 @@ Ref<NSArray> NSArray::subarrayWithRange(NSRange range) const {
   return alloc<NSArray>(std::vector<Ref<NSObject>>(first, first + static_cast<std::ptrdiff_t>(range.length)));
 }
 
+Ref<NSArray> NSArray::objectsAtIndexes(const Ref<NSIndexSet>& indexes) const {
+  std::vector<Ref<NSObject>> picked;
+  if (!indexes) return alloc<NSArray>();
+  for (const NSRange& r : indexes->ranges()) {
+    if (NSMaxRange(r) > objects_.size()) reportRange("objectsAtIndexes:", NSMaxRange(r) - 1);
+    for (NSUInteger i = r.location; i < std::min<NSUInteger>(NSMaxRange(r), objects_.size()); ++i)
+      picked.push_back(objects_[i]);
+  }
+  return alloc<NSArray>(std::move(picked));
+}
+
 Ref<NSArray> NSArray::arrayByAddingObject(const Ref<NSObject>& object) const {
   auto objects = objects_;
   if (object) objects.push_back(object);
@@ -145,13 +157,7 @@ std::string NSArray::componentsJoinedByString(const std::string& separator) cons
 }
 
 std::string NSArray::descriptionAtLevel(unsigned level) const {
-  const std::string indent = NSCollectionDescription::indentation(level);
-  std::string text = "(\n";
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    text += indent + "    " + NSCollectionDescription::ofElement(objects_[i].get(), level + 1);
-    text += i + 1 < objects_.size() ? ",\n" : "\n";
-  }
-  return text + indent + ")";
+  return NSCollectionDescription::ofList(objects_, level, "(", ")");
 }
 
 Ref<NSObject> NSArray::copy() const {
@@ -240,6 +246,18 @@ void NSMutableArray::removeObjectsInRange(NSRange range) {
   }
   const auto first = objects_.begin() + static_cast<std::ptrdiff_t>(range.location);
   objects_.erase(first, first + static_cast<std::ptrdiff_t>(range.length));
+}
+
+void NSMutableArray::removeObjectsAtIndexes(const Ref<NSIndexSet>& indexes) {
+  if (!indexes) return;
+  const auto& ranges = indexes->ranges();
+  for (auto r = ranges.rbegin(); r != ranges.rend(); ++r) {  // from the back, so indexes stay valid
+    if (NSMaxRange(*r) > objects_.size()) reportRange("removeObjectsAtIndexes:", NSMaxRange(*r) - 1);
+    if (r->location >= objects_.size()) continue;
+    const auto first = objects_.begin() + static_cast<std::ptrdiff_t>(r->location);
+    const auto last = objects_.begin() + static_cast<std::ptrdiff_t>(std::min<NSUInteger>(NSMaxRange(*r), objects_.size()));
+    objects_.erase(first, last);
+  }
 }
 
 void NSMutableArray::addObjectsFromArray(const Ref<NSArray>& array) {

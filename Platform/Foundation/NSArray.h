@@ -15,6 +15,8 @@
 
 using NSComparator = std::function<NSComparisonResult(const Ref<NSObject>&, const Ref<NSObject>&)>;
 
+class NSIndexSet;
+
 class NSArray : public NSObject {
   NS_CLASS(NSArray, NSObject)
 
@@ -62,6 +64,8 @@ class NSArray : public NSObject {
   NSUInteger indexOfObjectIdenticalTo(const Ref<NSObject>& object) const;
   bool isEqualToArray(const Ref<NSArray>& other) const;
   Ref<NSArray> subarrayWithRange(NSRange range) const;
+  // The elements at the indexes, in increasing order; indexes past the end are reported and skipped.
+  Ref<NSArray> objectsAtIndexes(const Ref<NSIndexSet>& indexes) const;
   Ref<NSArray> arrayByAddingObject(const Ref<NSObject>& object) const;
   Ref<NSArray> arrayByAddingObjectsFromArray(const Ref<NSArray>& array) const;
   // A stable sort: equal elements keep their order. Any comparator is safe, even an inconsistent one.
@@ -119,6 +123,8 @@ class NSMutableArray : public NSArray {
   void removeObject(const Ref<NSObject>& object);
   void removeObjectIdenticalTo(const Ref<NSObject>& object);
   void removeObjectsInRange(NSRange range);
+  // Indexes past the end are reported and skipped.
+  void removeObjectsAtIndexes(const Ref<NSIndexSet>& indexes);
   void addObjectsFromArray(const Ref<NSArray>& array);
   void exchangeObjectAtIndexWithObjectAtIndex(NSUInteger a, NSUInteger b);
   void setArray(const Ref<NSArray>& array);

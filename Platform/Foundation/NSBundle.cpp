@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSFileManager.h"
 #include "Platform/Foundation/NSPathUtilities.h"
+#include "Platform/Foundation/NSString.h"
 
 namespace {
 bool isFolder(const std::string& path) {
@@ -74,4 +76,22 @@ std::string NSBundle::pathForResourceOfTypeInDirectory(const std::string& name, 
   std::string file = extension.empty() ? name : name + "." + extension;
   std::string candidate = stringByAppendingPathComponent(stringByAppendingPathComponent(path_, subpath), file);
   return NSFileManager::defaultManager()->fileExistsAtPath(candidate) ? candidate : "";
+}
+
+Ref<NSDictionary> NSBundle::infoDictionary() const {
+  std::call_once(infoOnce_, [this] {
+    std::string path = NSPathUtilities::stringByAppendingPathComponent(path_, "Info.plist");
+    info_ = NSDictionary::dictionaryWithContentsOfFile(path);
+    if (!info_) info_ = NSDictionary::dictionary();
+  });
+  return info_;
+}
+
+Ref<NSObject> NSBundle::objectForInfoDictionaryKey(const std::string& key) const {
+  return infoDictionary()->objectForKey(std::string_view(key));
+}
+
+std::string NSBundle::bundleIdentifier() const {
+  auto identifier = infoDictionary()->objectForKey<NSString>("CFBundleIdentifier");
+  return identifier ? identifier->string() : "";
 }

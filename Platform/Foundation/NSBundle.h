@@ -8,6 +8,8 @@
 
 #include "Platform/Foundation/NSObject.h"
 
+class NSDictionary;
+
 class NSBundle : public NSObject {
   NS_CLASS(NSBundle, NSObject)
 
@@ -30,6 +32,14 @@ class NSBundle : public NSObject {
   std::string pathForResourceOfTypeInDirectory(const std::string& name, const std::string& type,
                                                const std::string& subpath) const;
 
+  // Info.plist of the bundle, read once (an empty dictionary when it is missing or unreadable).
+  Ref<NSDictionary> infoDictionary() const;
+  Ref<NSObject> objectForInfoDictionaryKey(const std::string& key) const;
+  // CFBundleIdentifier; empty when there is none.
+  std::string bundleIdentifier() const;
+
  private:
   std::string path_;
+  mutable std::once_flag infoOnce_;
+  mutable Ref<NSDictionary> info_;
 };

@@ -1,7 +1,10 @@
 #include "Platform/Foundation/NSClassRegistry.h"
 
+#include <cctype>
 #include <cstdio>
 #include <mutex>
+
+#include "Platform/Foundation/NSDictionary.h"
 
 namespace {
 
@@ -70,6 +73,24 @@ const NSActionFunction* NSClassRecord::actionNamed(const SEL& selector) const {
   return nullptr;
 }
 
+// The property that a setter selector ("setName:") writes, or the empty string.
+static std::string propertyOfSetter(const SEL& selector) {
+  if (selector.size() < 5 || selector.rfind("set", 0) != 0 || selector.back() != ':') return "";
+  if (!std::isupper(static_cast<unsigned char>(selector[3]))) return "";
+  std::string name = selector.substr(3, selector.size() - 4);
+  name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+bool NSClassRecord::instancesRespondToSelector(const SEL& selector) const {
+  if (actionNamed(selector)) return true;
+  if (const NSPropertyRecord* getter = propertyNamed(selector)) return static_cast<bool>(getter->getter);
+  const std::string property = propertyOfSetter(selector);
+  if (property.empty()) return false;
+  const NSPropertyRecord* setter = propertyNamed(property);
+  return setter && setter->setter;
+}
+
 namespace NSClassRegistry {
 
 bool registerClass(const std::string& name, const std::string& superclassName,
@@ -136,6 +157,58 @@ std::vector<std::string> classNames() {
 
 Class NSClassOfObject(const NSObject* object) {
   return object ? NSClassRegistry::classNamed(object->className()) : nullptr;
+}
+
+Ref<NSObject> valueForKey(NSObject& object, const std::string& key) {
+  const Class record = NSClassOfObject(&object);
+  const NSPropertyRecord* property = record ? record->propertyNamed(key) : nullptr;
+  if (property && property->getter) return property->getter(object);
+  if (const auto* dictionary = dynamic_cast<const NSDictionary*>(&object)) return dictionary->objectForKey(key);
+  std::fprintf(stderr, "-[%s valueForKey:]: this class is not key value coding-compliant for the key %s\n",
+               object.className().c_str(), key.c_str());
+  return nullptr;
+}
+
+void setValueForKey(NSObject& object, const Ref<NSObject>& value, const std::string& key) {
+  const Class record = NSClassOfObject(&object);
+  const NSPropertyRecord* property = record ? record->propertyNamed(key) : nullptr;
+  if (property && property->setter) {
+    property->setter(object, value);
+    return;
+  }
+  if (auto* dictionary = dynamic_cast<NSMutableDictionary*>(&object)) {
+    if (value) {
+      dictionary->setObjectForKey(value, key);
+    } else {
+      dictionary->removeObjectForKey(key);
+    }
+    return;
+  }
+  std::fprintf(stderr, "-[%s setValue:forKey:]: %s key %s\n", object.className().c_str(),
+               property ? "read-only" : "no settable property for the", key.c_str());
+}
+
+bool respondsToSelector(const NSObject& object, const SEL& selector) {
+  const Class record = NSClassOfObject(&object);
+  return record && record->instancesRespondToSelector(selector);
+}
+
+Ref<NSObject> performSelectorWithObjects(NSObject& object, const SEL& selector,
+                                         const std::vector<Ref<NSObject>>& arguments) {
+  const Class record = NSClassOfObject(&object);
+  if (record) {
+    if (const NSActionFunction* action = record->actionNamed(selector)) return (*action)(object, arguments);
+    if (const NSPropertyRecord* property = record->propertyNamed(selector); property && property->getter)
+      return property->getter(object);
+    const std::string name = propertyOfSetter(selector);
+    if (const NSPropertyRecord* property = name.empty() ? nullptr : record->propertyNamed(name);
+        property && property->setter) {
+      property->setter(object, arguments.empty() ? nullptr : arguments.front());
+      return nullptr;
+    }
+  }
+  std::fprintf(stderr, "-[%s %s]: unrecognized selector\n", object.className().c_str(), selector.c_str());
+  return nullptr;
 }
 
 bool NSObject::isKindOfClassNamed(const std::string& name) const {

@@ -25,8 +25,8 @@ struct NSPropertyRecord {
   std::function<void(NSObject&, const Ref<NSObject>&)> setter;
 };
 
-// A named action: a selector taking at most one object argument, answering an object or nil.
-using NSActionFunction = std::function<Ref<NSObject>(NSObject&, const Ref<NSObject>&)>;
+// A named action: a selector ("dataChanged:") with its object arguments, answering an object or nil.
+using NSActionFunction = std::function<Ref<NSObject>(NSObject&, const std::vector<Ref<NSObject>>&)>;
 
 struct NSClassRecord {
   std::string name;
@@ -43,6 +43,9 @@ struct NSClassRecord {
   // The declared property of this class or its nearest ancestor that declares it; nil when none does.
   const NSPropertyRecord* propertyNamed(const std::string& property) const;
   const NSActionFunction* actionNamed(const SEL& selector) const;
+  // Whether instances answer the selector: a registered action, or a declared property's getter
+  // ("name") or setter ("setName:").
+  bool instancesRespondToSelector(const SEL& selector) const;
 };
 
 using Class = const NSClassRecord*;
@@ -66,6 +69,36 @@ inline Class NSClassFromString(const std::string& name) { return NSClassRegistry
 inline std::string NSStringFromClass(Class aClass) { return aClass ? aClass->name : std::string(); }
 // The registered class of an object (nil for an unregistered class).
 Class NSClassOfObject(const NSObject* object);
+
+// Key-value coding over declared properties. An unknown key is reported to standard error and reads
+// as nil or changes nothing. Dictionaries answer their entries: the value for a key is the entry's
+// object, and setting a value on a mutable dictionary sets the entry (nil removes it).
+Ref<NSObject> valueForKey(NSObject& object, const std::string& key);
+void setValueForKey(NSObject& object, const Ref<NSObject>& value, const std::string& key);
+inline Ref<NSObject> valueForKey(const Ref<NSObject>& object, const std::string& key) {
+  return object ? valueForKey(*object, key) : nullptr;
+}
+inline void setValueForKey(const Ref<NSObject>& object, const Ref<NSObject>& value, const std::string& key) {
+  if (object) setValueForKey(*object, value, key);
+}
+
+// Target-action by name. Performing a selector that the object does not answer is reported and
+// answers nil.
+bool respondsToSelector(const NSObject& object, const SEL& selector);
+Ref<NSObject> performSelectorWithObjects(NSObject& object, const SEL& selector, const std::vector<Ref<NSObject>>& arguments);
+inline bool respondsToSelector(const Ref<NSObject>& object, const SEL& selector) {
+  return object && respondsToSelector(*object, selector);
+}
+inline Ref<NSObject> performSelector(const Ref<NSObject>& object, const SEL& selector) {
+  return object ? performSelectorWithObjects(*object, selector, {}) : nullptr;
+}
+inline Ref<NSObject> performSelector(const Ref<NSObject>& object, const SEL& selector, const Ref<NSObject>& argument) {
+  return object ? performSelectorWithObjects(*object, selector, {argument}) : nullptr;
+}
+inline Ref<NSObject> performSelector(const Ref<NSObject>& object, const SEL& selector, const Ref<NSObject>& first,
+                                     const Ref<NSObject>& second) {
+  return object ? performSelectorWithObjects(*object, selector, {first, second}) : nullptr;
+}
 
 #define NS_REGISTRY_CONCAT_(a, b) a##b
 #define NS_REGISTRY_CONCAT(a, b) NS_REGISTRY_CONCAT_(a, b)

@@ -4,16 +4,28 @@
 
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSSet.h"
 #include "Platform/Foundation/NSStringUTF16.h"
 
 namespace NSCollectionDescription {
 
 std::string indentation(unsigned level) { return std::string(4 * static_cast<std::size_t>(level), ' '); }
 
+std::string ofList(const std::vector<Ref<NSObject>>& elements, unsigned level, const char* open, const char* close) {
+  const std::string indent = indentation(level);
+  std::string text = std::string(open) + "\n";
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    text += indent + "    " + ofElement(elements[i].get(), level + 1);
+    text += i + 1 < elements.size() ? ",\n" : "\n";
+  }
+  return text + indent + close;
+}
+
 std::string ofElement(const NSObject* object, unsigned level) {
   if (!object) return "(null)";
   if (const auto* array = dynamic_cast<const NSArray*>(object)) return array->descriptionAtLevel(level);
   if (const auto* dictionary = dynamic_cast<const NSDictionary*>(object)) return dictionary->descriptionAtLevel(level);
+  if (const auto* set = dynamic_cast<const NSSet*>(object)) return set->descriptionAtLevel(level);
   return quotedIfNeeded(object->description());
 }
 

@@ -5,6 +5,7 @@
 // but plain word characters.
 
 #include <string>
+#include <vector>
 
 #include "Platform/Foundation/NSObject.h"
 
@@ -17,5 +18,7 @@ std::string ofElement(const NSObject* object, unsigned level);
 // written as \Uxxxx.
 std::string quotedIfNeeded(const std::string& text);
 std::string indentation(unsigned level);
+// A list of elements between the two brackets, one per line, separated by commas.
+std::string ofList(const std::vector<Ref<NSObject>>& elements, unsigned level, const char* open, const char* close);
 
 }  // namespace NSCollectionDescription

@@ -7,6 +7,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Platform/Foundation/NSAtomicFile.h"
+#include "Platform/Foundation/NSData.h"
+#include "Platform/Foundation/NSDate.h"
+#include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSNumber.h"
+#include "Platform/Foundation/NSPropertyListLimits.h"
+#include "Platform/Foundation/NSString.h"
+
 Ref<NSFileManager> NSFileManager::defaultManager() {
   static const Ref<NSFileManager> manager = alloc<NSFileManager>();
   return manager;
@@ -57,4 +65,40 @@ std::optional<double> NSFileManager::modificationTimeOfItemAtPath(const std::str
   struct stat info {};
   if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
   return static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
+}
+
+Ref<NSDictionary> NSFileManager::attributesOfItemAtPath(const std::string& path) const {
+  struct stat info {};
+  if (path.empty() || ::lstat(path.c_str(), &info) != 0) return nullptr;
+  const char* type = S_ISREG(info.st_mode)   ? NSFileTypeRegular
+                     : S_ISDIR(info.st_mode) ? NSFileTypeDirectory
+                     : S_ISLNK(info.st_mode) ? NSFileTypeSymbolicLink
+                                             : NSFileTypeUnknown;
+  double changed = static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
+  auto attributes = NSMutableDictionary::dictionary();
+  attributes->setObjectForKey(NSDate::dateWithTimeIntervalSince1970(changed), NSFileModificationDate);
+  attributes->setObjectForKey(NSNumber::numberWithUnsignedLongLong(static_cast<unsigned long long>(info.st_size)),
+                              NSFileSize);
+  attributes->setObjectForKey(NSString::stringWithString(type), NSFileType);
+  return attributes;
+}
+
+// The largest file read whole into memory; the system's own files are far smaller.
+static constexpr std::size_t kMaxContents = NSPropertyListLimits::kMaxBytes;
+
+Ref<NSData> NSFileManager::contentsAtPath(const std::string& path) const {
+  auto bytes = NSAtomicFile::readBytes(path, kMaxContents);
+  return bytes ? NSData::dataWithString(*bytes) : nullptr;
+}
+
+bool NSFileManager::createFileAtPathContents(const std::string& path, const Ref<NSData>& data) const {
+  return NSAtomicFile::writeBytes(path, data ? data->string() : std::string());
+}
+
+Ref<NSData> NSData::dataWithContentsOfFile(const std::string& path) {
+  return NSFileManager::defaultManager()->contentsAtPath(path);
+}
+
+bool NSData::writeToFileAtomically(const std::string& path, bool) const {
+  return NSAtomicFile::writeBytes(path, std::string_view(reinterpret_cast<const char*>(bytes()), length()));
 }

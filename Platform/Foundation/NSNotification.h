@@ -3,9 +3,8 @@
 
 #include <string>
 
+#include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSObject.h"
-
-class NSDictionary;
 
 class NSNotification : public NSObject {
   NS_CLASS(NSNotification, NSObject)

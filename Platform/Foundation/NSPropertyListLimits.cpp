@@ -84,6 +84,13 @@ class BinaryScan {
     }
     uint64_t unit = kind == 0x6 ? 2 : kind == 0xD ? 2 * refSize_ : (kind >= 0xA ? refSize_ : 1);
     if (length > (end - pos) / unit) return false;
+    // libplist aborts on text with a NUL inside (it asserts that the length matches strlen).
+    if (kind == 0x5 && std::memchr(data_ + pos, 0, static_cast<std::size_t>(length))) return false;
+    if (kind == 0x6) {
+      for (uint64_t k = 0; k < length; ++k) {
+        if (data_[pos + 2 * k] == 0 && data_[pos + 2 * k + 1] == 0) return false;
+      }
+    }
     if (kind >= 0xA) {
       object.refsAt = pos;
       object.refCount = kind == 0xD ? 2 * length : length;
@@ -183,7 +190,8 @@ bool binaryIsWithinLimits(std::string_view bytes) { return BinaryScan(bytes).run
 // is exactly an empty element; a level closes only at an exact end tag outside comments and
 // character data. Whatever libplist makes of comments, its nesting is never deeper than this.
 bool xmlIsWithinLimits(std::string_view text) {
-  if (text.size() > kMaxBytes) return false;
+  // A NUL byte is no XML, and libplist would keep it inside a string and later abort on it.
+  if (text.size() > kMaxBytes || text.find('\0') != std::string_view::npos) return false;
   long depth = 0;
   bool inSkipped = false;
   std::string_view skippedEnd;

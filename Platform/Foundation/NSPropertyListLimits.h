@@ -3,7 +3,7 @@
 // each time it is referenced, so a binary list of a few hundred bytes whose arrays refer to one
 // another can expand into billions of nodes, and it recurses once per level of nesting in both
 // formats; its input is therefore measured here first and refused when it would exceed the
-// bounds below.
+// bounds below. Text with a NUL inside is refused too: libplist aborts when it is read.
 
 #include <plist/plist.h>
 

@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "Platform/Foundation/NSDate.h"
+#include "Platform/Foundation/NSThread.h"
 #include "Platform/Foundation/NSTimer.h"
 
 Ref<NSRunLoop> NSRunLoop::mainRunLoop() {
@@ -16,6 +18,11 @@ Ref<NSRunLoop> NSRunLoop::mainRunLoop() {
 
 void NSRunLoop::addTimer(const Ref<NSTimer>& timer) {
   if (!timer || !timer->isValid() || timer->scheduled_) return;
+  if (!NSThread::isMainThread()) {
+    // Timers belong to the main thread; one made elsewhere is handed over rather than lost.
+    performBlock([this, timer] { addTimer(timer); });
+    return;
+  }
   timer->scheduled_ = true;
   timers_.push_back(timer);
 }
@@ -137,9 +144,10 @@ void NSRunLoop::waitUntil(NSTimeInterval deadline) {
   std::unique_lock lock(mutex_);
   if (!queue_.empty() || stopRequested_) return;
   if (!clock->waitsInRealTime()) {
-    // Test time moves only when nothing can arrive from elsewhere: a running background job will
-    // post its result, so wait for it in real time instead of jumping ahead.
-    if (backgroundJobs_ > 0) {
+    // Test time jumps to the next deadline, unless something can still arrive from another thread
+    // first (a running background job will post its result) or there is no deadline to jump to;
+    // then the loop waits in real time for that thread.
+    if (backgroundJobs_ > 0 || !std::isfinite(target)) {
       wake_.wait_for(lock, std::chrono::milliseconds(20));
     } else {
       clock->waitUntil(target, lock, wake_);
@@ -176,6 +184,10 @@ void NSRunLoop::runUntilTime(NSTimeInterval deadline) {
 
 void NSRunLoop::runForTimeInterval(NSTimeInterval seconds) {
   runUntilTime(RunLoopClock::currentTime() + (seconds > 0 ? seconds : 0));
+}
+
+void NSRunLoop::runUntilDate(const Ref<NSDate>& date) {
+  if (date) runForTimeInterval(date->timeIntervalSinceNow());
 }
 
 void NSRunLoop::run() { runUntilTime(std::numeric_limits<NSTimeInterval>::infinity()); }
@@ -222,18 +234,25 @@ void NSRunLoop::backgroundJobFinished() {
 
 namespace NSObject_NSDelayedPerforming {
 namespace {
-// Pending performs by target, so that they can be cancelled; main thread only.
-std::multimap<const NSObject*, Weak<NSTimer>>& pendingPerforms() {
-  static std::multimap<const NSObject*, Weak<NSTimer>> pending;
+// Pending performs by target, so that they can be cancelled. Locked: a perform may be requested
+// from any thread (its timer is handed to the main thread).
+struct PendingPerforms {
+  std::mutex mutex;
+  std::multimap<const NSObject*, Weak<NSTimer>> byTarget;
+};
+
+PendingPerforms& pendingPerforms() {
+  static PendingPerforms pending;
   return pending;
 }
 
 void forget(const NSObject* target, const NSTimer* timer) {
   auto& pending = pendingPerforms();
-  auto [first, last] = pending.equal_range(target);
+  std::lock_guard lock(pending.mutex);
+  auto [first, last] = pending.byTarget.equal_range(target);
   for (auto it = first; it != last;) {
     auto t = it->second.lock();
-    it = (!t || t.get() == timer) ? pending.erase(it) : std::next(it);
+    it = (!t || t.get() == timer) ? pending.byTarget.erase(it) : std::next(it);
   }
 }
 }  // namespace
@@ -241,22 +260,31 @@ void forget(const NSObject* target, const NSTimer* timer) {
 void performAfterDelay(const Ref<NSObject>& target, std::function<void()> action, NSTimeInterval delay) {
   if (!target || !action) return;
   const NSObject* key = target.get();
-  auto timer = NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(
+  auto timer = NSTimer::timerWithTimeIntervalRepeatsBlock(
       delay, false, [target, action = std::move(action), key](const Ref<NSTimer>& t) {
         forget(key, t.get());
         action();
       });
-  pendingPerforms().emplace(key, timer);
+  {
+    auto& pending = pendingPerforms();
+    std::lock_guard lock(pending.mutex);
+    pending.byTarget.emplace(key, timer);
+  }
+  NSRunLoop::mainRunLoop()->addTimer(timer);
 }
 
 void cancelPreviousPerformRequestsWithTarget(const NSObject* target) {
-  auto& pending = pendingPerforms();
-  auto [first, last] = pending.equal_range(target);
   std::vector<Ref<NSTimer>> cancelled;
-  for (auto it = first; it != last; ++it) {
-    if (auto t = it->second.lock()) cancelled.push_back(t);
+  {
+    auto& pending = pendingPerforms();
+    std::lock_guard lock(pending.mutex);
+    auto [first, last] = pending.byTarget.equal_range(target);
+    for (auto it = first; it != last; ++it) {
+      if (auto t = it->second.lock()) cancelled.push_back(t);
+    }
+    pending.byTarget.erase(first, last);
   }
-  pending.erase(first, last);
+  // Invalidating releases the targets, whose destructors may request performs of their own.
   for (const auto& t : cancelled) t->invalidate();
 }
 }  // namespace NSObject_NSDelayedPerforming

@@ -16,11 +16,13 @@
 #include "Platform/Foundation/NSObject.h"
 #include "Platform/Foundation/RunLoopClock.h"
 
+class NSDate;
 class NSTimer;
 
 // Where input events come from. `deliverEvents` runs at the start of every pass. A source that can
 // block until input arrives gives `waitForEvents` (wait at most the timeout, in seconds) and `wake`
-// (thread-safe; ends a wait early); the loop then waits through it instead of sleeping.
+// (thread-safe; ends the current wait, or the next one when none is under way, as a queued wake-up
+// event does); the loop then waits through it instead of sleeping.
 struct NSRunLoopInputSource {
   std::function<void()> deliverEvents;
   std::function<void(NSTimeInterval timeout)> waitForEvents;
@@ -52,6 +54,8 @@ class NSRunLoop : public NSObject {
   // Passes until the clock reaches `deadline` or `stop` is called.
   void runUntilTime(NSTimeInterval deadline);
   void runForTimeInterval(NSTimeInterval seconds);
+  // Runs until the date (a wall-clock date; the loop measures the wait on its own clock).
+  void runUntilDate(const Ref<NSDate>& date);
   // Passes until no timer is due, no work is queued and no background job is still running; gives
   // up after `realTimeLimit` seconds of real time. Answers whether the loop became idle.
   bool runUntilIdle(NSTimeInterval realTimeLimit = 10.0);
@@ -99,8 +103,8 @@ class NSRunLoop : public NSObject {
 };
 
 // Delayed performs: runs `action` after `delay` seconds on the main run loop, keeping `target`
-// until then (as the platform keeps the receiver). Cancelling forgets every pending perform of a
-// target.
+// until then (as the platform keeps the receiver); any thread may ask. Cancelling, on the main
+// thread, forgets every pending perform of a target.
 namespace NSObject_NSDelayedPerforming {
 void performAfterDelay(const Ref<NSObject>& target, std::function<void()> action, NSTimeInterval delay);
 void cancelPreviousPerformRequestsWithTarget(const NSObject* target);

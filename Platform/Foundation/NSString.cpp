@@ -55,7 +55,8 @@ Ref<NSString> NSString::initWithString(const std::string& text) {
 
 void NSString::assign(std::string text) {
   text_ = std::move(text);
-  length_ = NSStringUTF16::length(text_);
+  ascii_ = NSStringUTF16::isASCII(text_);
+  length_ = ascii_ ? text_.size() : NSStringUTF16::length(text_);
 }
 
 NSRange NSString::clampedRange(NSRange range, const char* operation) const {
@@ -72,22 +73,24 @@ unichar NSString::characterAtIndex(NSUInteger index) const {
                  length_);
     return 0;
   }
+  if (ascii_) return static_cast<unsigned char>(text_[index]);
   return NSStringUTF16::unitAt(text_, index);
 }
 
 Ref<NSString> NSString::substringWithRange(NSRange range) const {
   range = clampedRange(range, "substringWithRange:");
+  if (ascii_) return alloc<NSString>(text_.substr(range.location, range.length));
   return alloc<NSString>(NSStringUTF16::substring(text_, range.location, range.length));
 }
 
 Ref<NSString> NSString::substringFromIndex(NSUInteger index) const {
   const NSRange range = clampedRange(NSMakeRange(index, 0), "substringFromIndex:");
-  return alloc<NSString>(NSStringUTF16::substringFromIndex(text_, range.location));
+  return substringWithRange(NSMakeRange(range.location, length_ - range.location));
 }
 
 Ref<NSString> NSString::substringToIndex(NSUInteger index) const {
   const NSRange range = clampedRange(NSMakeRange(0, index), "substringToIndex:");
-  return alloc<NSString>(NSStringUTF16::substringToIndex(text_, range.length));
+  return substringWithRange(range);
 }
 
 NSRange NSString::rangeOfString(std::string_view needle) const {

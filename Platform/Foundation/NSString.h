@@ -96,6 +96,7 @@ class NSString : public NSObject {
  private:
   std::string text_;
   NSUInteger length_ = 0;
+  bool ascii_ = true;  // then indexes are byte offsets, and indexing needs no walk
 };
 
 class NSMutableString : public NSString {

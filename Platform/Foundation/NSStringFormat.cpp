@@ -10,7 +10,7 @@ namespace {
 
 using Kind = NSFormatArgument::Kind;
 
-struct Spec {
+struct Directive {
   std::string flags;
   int width = -1;
   int precision = -1;
@@ -62,39 +62,39 @@ class Formatter {
   // Parses one conversion starting after its "%"; answers where the format goes on.
   std::size_t conversion(std::size_t at) {
     const std::size_t start = at - 1;
-    Spec spec;
+    Directive directive;
     while (at < format_.size() && std::string_view("-+ 0#'").find(format_[at]) != std::string_view::npos) {
-      if (format_[at] != '\'') spec.flags += format_[at];
+      if (format_[at] != '\'') directive.flags += format_[at];
       ++at;
     }
     if (at < format_.size() && format_[at] == '*') {
-      spec.width = integerArgument();
-      if (spec.width < 0) {  // a negative width means left-justified
-        spec.flags += '-';
-        spec.width = spec.width == INT32_MIN ? INT32_MAX : -spec.width;
+      directive.width = integerArgument();
+      if (directive.width < 0) {  // a negative width means left-justified
+        directive.flags += '-';
+        directive.width = directive.width == INT32_MIN ? INT32_MAX : -directive.width;
       }
       ++at;
     } else {
-      spec.width = readNumber(at);
+      directive.width = readNumber(at);
     }
     if (at < format_.size() && format_[at] == '.') {
       ++at;
       if (at < format_.size() && format_[at] == '*') {
-        spec.precision = integerArgument();
-        if (spec.precision < 0) spec.precision = -1;
+        directive.precision = integerArgument();
+        if (directive.precision < 0) directive.precision = -1;
         ++at;
       } else {
-        spec.precision = std::max(0, readNumber(at));
+        directive.precision = std::max(0, readNumber(at));
       }
     }
     while (at < format_.size() && std::string_view("hlqztjL").find(format_[at]) != std::string_view::npos)
-      spec.length += format_[at++];
+      directive.length += format_[at++];
     if (at >= format_.size()) {  // a lone "%" at the end stays as written
       out_.append(format_.substr(start));
       return at;
     }
-    spec.conversion = format_[at++];
-    write(spec, start, at);
+    directive.conversion = format_[at++];
+    write(directive, start, at);
     return at;
   }
 
@@ -108,16 +108,16 @@ class Formatter {
     return static_cast<int>(value);
   }
 
-  void write(const Spec& spec, std::size_t start, std::size_t end) {
-    switch (spec.conversion) {
+  void write(const Directive& directive, std::size_t start, std::size_t end) {
+    switch (directive.conversion) {
       case '%': out_ += '%'; return;
-      case 'd': case 'i': writeSigned(spec); return;
-      case 'u': case 'x': case 'X': case 'o': writeUnsigned(spec); return;
-      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': writeDouble(spec); return;
-      case 'c': writeCharacter(spec, false); return;
-      case 'C': writeCharacter(spec, true); return;
-      case 's': case 'S': case '@': writeObjectOrText(spec); return;
-      case 'p': writePointer(spec); return;
+      case 'd': case 'i': writeSigned(directive); return;
+      case 'u': case 'x': case 'X': case 'o': writeUnsigned(directive); return;
+      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': writeDouble(directive); return;
+      case 'c': writeCharacter(directive, false); return;
+      case 'C': writeCharacter(directive, true); return;
+      case 's': case 'S': case '@': writeObjectOrText(directive); return;
+      case 'p': writePointer(directive); return;
       case 'n': next(); report(format_, "%n is not supported"); return;
       default:
         report(format_, "an unknown conversion");
@@ -125,24 +125,24 @@ class Formatter {
     }
   }
 
-  std::string printfSpec(const Spec& spec, const char* length, char conversion) const {
-    std::string s = "%" + spec.flags;
-    if (spec.width >= 0) s += std::to_string(spec.width);
-    if (spec.precision >= 0) s += "." + std::to_string(spec.precision);
+  std::string printfDirective(const Directive& directive, const char* length, char conversion) const {
+    std::string s = "%" + directive.flags;
+    if (directive.width >= 0) s += std::to_string(directive.width);
+    if (directive.precision >= 0) s += "." + std::to_string(directive.precision);
     return s + length + conversion;
   }
 
   template <class T>
-  void emit(const std::string& spec, T value) {
-    const int needed = std::snprintf(nullptr, 0, spec.c_str(), value);
+  void emit(const std::string& directive, T value) {
+    const int needed = std::snprintf(nullptr, 0, directive.c_str(), value);
     if (needed <= 0) return;
     std::string buffer(static_cast<std::size_t>(needed) + 1, '\0');
-    std::snprintf(buffer.data(), buffer.size(), spec.c_str(), value);
+    std::snprintf(buffer.data(), buffer.size(), directive.c_str(), value);
     buffer.resize(static_cast<std::size_t>(needed));
     out_ += buffer;
   }
 
-  void writeSigned(const Spec& spec) {
+  void writeSigned(const Directive& directive) {
     const NSFormatArgument* a = next();
     if (!a) return;
     long long value = 0;
@@ -150,7 +150,7 @@ class Formatter {
       case Kind::Signed: value = a->integer; break;
       case Kind::Unsigned:  // the value itself, not its bits read as signed
         if (a->unsignedInteger > static_cast<unsigned long long>(INT64_MAX)) {
-          emit(printfSpec(spec, "ll", 'u'), a->unsignedInteger);
+          emit(printfDirective(directive, "ll", 'u'), a->unsignedInteger);
           return;
         }
         value = static_cast<long long>(a->unsignedInteger);
@@ -161,12 +161,12 @@ class Formatter {
         break;
       default: report(format_, "an integer conversion given a non-number"); return;
     }
-    if (spec.length == "hh") value = static_cast<signed char>(value);
-    if (spec.length == "h") value = static_cast<short>(value);
-    emit(printfSpec(spec, "ll", spec.conversion), value);
+    if (directive.length == "hh") value = static_cast<signed char>(value);
+    if (directive.length == "h") value = static_cast<short>(value);
+    emit(printfDirective(directive, "ll", directive.conversion), value);
   }
 
-  void writeUnsigned(const Spec& spec) {
+  void writeUnsigned(const Directive& directive) {
     const NSFormatArgument* a = next();
     if (!a) return;
     unsigned long long value = 0;
@@ -182,12 +182,12 @@ class Formatter {
         break;
       default: report(format_, "an integer conversion given a non-number"); return;
     }
-    if (spec.length == "hh") value = static_cast<unsigned char>(value);
-    if (spec.length == "h") value = static_cast<unsigned short>(value);
-    emit(printfSpec(spec, "ll", spec.conversion), value);
+    if (directive.length == "hh") value = static_cast<unsigned char>(value);
+    if (directive.length == "h") value = static_cast<unsigned short>(value);
+    emit(printfDirective(directive, "ll", directive.conversion), value);
   }
 
-  void writeDouble(const Spec& spec) {
+  void writeDouble(const Directive& directive) {
     const NSFormatArgument* a = next();
     if (!a) return;
     double value = 0;
@@ -197,10 +197,10 @@ class Formatter {
       case Kind::Unsigned: value = static_cast<double>(a->unsignedInteger); break;
       default: report(format_, "a floating-point conversion given a non-number"); return;
     }
-    emit(printfSpec(spec, "", spec.conversion), value);
+    emit(printfDirective(directive, "", directive.conversion), value);
   }
 
-  void writeCharacter(const Spec& spec, bool utf16Unit) {
+  void writeCharacter(const Directive& directive, bool utf16Unit) {
     const NSFormatArgument* a = next();
     if (!a) return;
     unsigned long long value = 0;
@@ -213,10 +213,10 @@ class Formatter {
     } else if (value != 0) {  // a byte; above ASCII it is read as Latin-1 so the text stays UTF-8
       NSStringUTF16::appendCodePoint(text, static_cast<unsigned char>(value));
     }
-    pad(spec, text);
+    pad(directive, text);
   }
 
-  void writeObjectOrText(const Spec& spec) {
+  void writeObjectOrText(const Directive& directive) {
     const NSFormatArgument* a = next();
     if (!a) return;
     std::string text;
@@ -228,23 +228,23 @@ class Formatter {
       case Kind::Double: text = NSNumberText::shortestDouble(a->real); break;
       case Kind::Pointer: report(format_, "a text conversion given a pointer"); return;
     }
-    if (spec.precision >= 0) text = NSStringUTF16::substringToIndex(text, static_cast<std::size_t>(spec.precision));
-    pad(spec, text);
+    if (directive.precision >= 0) text = NSStringUTF16::substringToIndex(text, static_cast<std::size_t>(directive.precision));
+    pad(directive, text);
   }
 
-  void writePointer(const Spec& spec) {
+  void writePointer(const Directive& directive) {
     const NSFormatArgument* a = next();
     if (!a) return;
     const void* p = a->kind == Kind::Pointer ? a->pointer : a->kind == Kind::Object ? a->object : nullptr;
-    emit(printfSpec(Spec{spec.flags, spec.width, -1, "", 'p'}, "", 'p'), p);
+    emit(printfDirective(Directive{directive.flags, directive.width, -1, "", 'p'}, "", 'p'), p);
   }
 
   // Pads to the width, counted in UTF-16 units.
-  void pad(const Spec& spec, const std::string& text) {
+  void pad(const Directive& directive, const std::string& text) {
     const std::size_t units = NSStringUTF16::length(text);
-    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+    const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
     const std::string padding(width > units ? width - units : 0, ' ');
-    const bool left = spec.flags.find('-') != std::string::npos;
+    const bool left = directive.flags.find('-') != std::string::npos;
     out_ += left ? text + padding : padding + text;
   }
 

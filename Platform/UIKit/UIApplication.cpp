@@ -2,11 +2,36 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/NSNotificationCenter.h"
+#include "Platform/Foundation/NSRunLoop.h"
+#include "Platform/Foundation/NSTimer.h"
+#include "Platform/UIKit/UIGestureRecognizer.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIWindow.h"
 
+namespace {
+// The UI's part of every run-loop pass: layout of every window after the events and timers, and
+// timers for recognisers that wait (long presses).
+void installRunLoopHooks() {
+  NSRunLoop::mainRunLoop()->addBeforeWaitingObserver(NSRunLoopOrderLayout, [] {
+    for (const auto& w : UIApplication::sharedApplication()->windows()) w->layoutPass();
+  });
+  UIGestureRecognizer::setScheduler([](double delay, std::function<void()> fire) {
+    NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(delay, false, [fire](const Ref<NSTimer>&) { fire(); });
+  });
+}
+
+void post(const char* name, const Ref<UIApplication>& app) {
+  NSNotificationCenter::defaultCenter()->postNotificationNameObject(name, app);
+}
+}  // namespace
+
 Ref<UIApplication> UIApplication::sharedApplication() {
-  static Ref<UIApplication> application = alloc<UIApplication>();
+  static Ref<UIApplication> application = [] {
+    auto app = alloc<UIApplication>();
+    installRunLoopHooks();
+    return app;
+  }();
   return application;
 }
 
@@ -24,12 +49,14 @@ void UIApplication::becomeActive() {
   if (state_ == UIApplicationStateBackground && delegate_) delegate_->applicationWillEnterForeground(me);
   state_ = UIApplicationStateActive;
   if (delegate_) delegate_->applicationDidBecomeActive(me);
+  post(UIApplicationDidBecomeActiveNotification, me);
 }
 
 void UIApplication::resignActive() {
   if (state_ != UIApplicationStateActive) return;
   state_ = UIApplicationStateInactive;
   if (delegate_) delegate_->applicationWillResignActive(self<UIApplication>());
+  post(UIApplicationWillResignActiveNotification, self<UIApplication>());
 }
 
 void UIApplication::enterBackground() {
@@ -37,12 +64,14 @@ void UIApplication::enterBackground() {
   resignActive();
   state_ = UIApplicationStateBackground;
   if (delegate_) delegate_->applicationDidEnterBackground(self<UIApplication>());
+  post(UIApplicationDidEnterBackgroundNotification, self<UIApplication>());
 }
 
 void UIApplication::terminate() {
   if (terminated_) return;
   terminated_ = true;
   if (delegate_) delegate_->applicationWillTerminate(self<UIApplication>());
+  post(UIApplicationWillTerminateNotification, self<UIApplication>());
 }
 
 std::vector<Ref<UIWindow>> UIApplication::windows() const {

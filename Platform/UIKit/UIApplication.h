@@ -32,6 +32,11 @@ class UIApplicationDelegate {
   virtual Ref<UITabBarController> tabBarController() const { return nullptr; }
 };
 
+inline constexpr const char* UIApplicationDidBecomeActiveNotification = "UIApplicationDidBecomeActiveNotification";
+inline constexpr const char* UIApplicationWillResignActiveNotification = "UIApplicationWillResignActiveNotification";
+inline constexpr const char* UIApplicationDidEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
+inline constexpr const char* UIApplicationWillTerminateNotification = "UIApplicationWillTerminateNotification";
+
 enum UIApplicationState : long {
   UIApplicationStateActive = 0,
   UIApplicationStateInactive = 1,

@@ -8,20 +8,17 @@ Ref<UIScreen> UIScreen::mainScreen() {
 }
 
 bool UIScreen::configureForDevice(const std::string& name, bool landscape, CGFloat scale) {
-  auto model = UIDeviceModelNamed(name);
+  auto model = HostDeviceModelNamed(name);
   if (!model || !(scale > 0)) return false;
-  auto screen = mainScreen();
-  screen->model_ = *model;
-  screen->landscape_ = landscape;
-  screen->scale_ = scale;
+  HostSetCurrentDevice({*model, landscape, scale});
   UIApplication::sharedApplication()->setStatusBarOrientation(landscape ? UIInterfaceOrientationLandscapeRight
                                                                         : UIInterfaceOrientationPortrait);
   return true;
 }
 
 CGRect UIScreen::bounds() const {
-  if (landscape_) return CGRectMake(0, 0, model_.height, model_.width);
-  return CGRectMake(0, 0, model_.width, model_.height);
+  CGSize size = HostCurrentDevice().screenSize();
+  return CGRectMake(0, 0, size.width, size.height);
 }
 
 CGRect UIScreen::applicationFrame() const {
@@ -35,7 +32,9 @@ Ref<UIDevice> UIDevice::currentDevice() {
   return device;
 }
 
-UIUserInterfaceIdiom UIDevice::userInterfaceIdiom() const { return UIScreen::mainScreen()->model().idiom; }
+UIUserInterfaceIdiom UIDevice::userInterfaceIdiom() const {
+  return UIScreen::mainScreen()->model().idiom == HostDeviceIdiom::pad ? UIUserInterfaceIdiomPad : UIUserInterfaceIdiomPhone;
+}
 
 std::string UIDevice::model() const {
   return userInterfaceIdiom() == UIUserInterfaceIdiomPad ? "Linux pad" : "Linux phone";

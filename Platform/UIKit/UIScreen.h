@@ -1,12 +1,19 @@
 #pragma once
-// The screen of the device the program runs as, and the device's fixed facts. Both are chosen once
-// at start (the default is phone375, portrait, scale 2) and may be chosen again by tests.
+// The screen of the device the program runs as, and the device's fixed facts. The device is the
+// host's choice for the run (phone375, portrait, scale 2 unless told otherwise); tests may choose
+// another.
 
 #include <string>
 
 #include "Platform/CoreGraphics/CGGeometry.h"
-#include "Platform/UIKit/UIDeviceTable.h"
+#include "Platform/Host/HostDevice.h"
 #include "Platform/UIKit/UIGeometry.h"
+
+enum UIUserInterfaceIdiom : long {
+  UIUserInterfaceIdiomUnspecified = -1,
+  UIUserInterfaceIdiomPhone = 0,
+  UIUserInterfaceIdiomPad = 1,
+};
 
 class UIScreen : public NSObject {
   NS_CLASS(UIScreen, NSObject)
@@ -19,15 +26,10 @@ class UIScreen : public NSObject {
   CGRect bounds() const;
   // The bounds less the status bar.
   CGRect applicationFrame() const;
-  CGFloat scale() const { return scale_; }
-  CGFloat nativeScale() const { return scale_; }
-  const UIDeviceModel& model() const { return model_; }
-  bool isLandscape() const { return landscape_; }
-
- private:
-  UIDeviceModel model_ = *UIDeviceModelNamed("phone375");
-  bool landscape_ = false;
-  CGFloat scale_ = 2;
+  CGFloat scale() const { return HostCurrentDevice().scale; }
+  CGFloat nativeScale() const { return scale(); }
+  const HostDeviceModel& model() const { return HostCurrentDevice().model; }
+  bool isLandscape() const { return HostCurrentDevice().landscape; }
 };
 
 enum UIDeviceBatteryState : long {

@@ -16,8 +16,8 @@ class UIWindow;
 class UIViewController;
 class UIGestureRecognizer;
 class CALayer;
-struct CGContext;
-using CGContextRef = CGContext*;
+class CGContext;
+using CGContextRef = Ref<CGContext>;
 
 enum UIViewAutoresizing : unsigned long {
   UIViewAutoresizingNone = 0,
@@ -184,16 +184,16 @@ class UIView : public UIResponder {
 
   // Drawing of the whole subtree into a context set up in this view's superview's coordinates.
   // `region` is the area to draw, in this view's own coordinates.
-  virtual void renderInContext(CGContextRef context, CGRect region);
+  virtual void renderInContext(const CGContextRef& context, CGRect region);
 
  protected:
   // Called once by initWithFrame, after the frame is set: subclasses set up their subviews here,
   // calling their base's setUp first.
   virtual void setUp() {}
   // Draws what lies behind drawRect: the background and the layer's decorations.
-  virtual void drawBackground(CGContextRef context, CGRect rect);
+  virtual void drawBackground(const CGContextRef& context, CGRect rect);
   // The part of the subtree drawn after this view's own content.
-  virtual void renderSubviews(CGContextRef context, CGRect region);
+  virtual void renderSubviews(const CGContextRef& context, CGRect region);
   // Marks the area the view covers in its window as needing redrawing.
   void invalidateAreaInWindow() const;
 

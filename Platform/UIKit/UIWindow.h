@@ -46,7 +46,7 @@ class UIWindow : public UIView {
   // Runs layout until nothing is marked.
   void layoutPass();
   // Renders the area (window coordinates) into a context whose user space is the window's.
-  void renderRectInContext(CGContextRef context, CGRect rect);
+  void renderRectInContext(const CGContextRef& context, CGRect rect);
 
  private:
   struct ActiveTouch {

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "QVLibrary/Classes/foundation/QVTextNumbers.h"
+#include "Platform/Foundation/NSNumberText.h"
+#include "QVLibrary/Classes/foundation/QVTextComponents.h"
 
 Ref<QVInterval> QVInterval::initWithOriginWidth(float origin, float width) {
   if (!super::init()) return nullptr;
@@ -38,8 +39,8 @@ Ref<QVLinearPartitionComponent> QVLinearPartitionComponent::initWithLeftMarginCo
 }
 
 Ref<QVLinearPartitionComponent> QVLinearPartitionComponent::initWithString(const std::string& text) {
-  std::vector<std::string> pieces = QVTextNumbers::componentsSeparatedBy(text, ',');
-  auto piece = [&](size_t i) { return i < pieces.size() ? QVTextNumbers::floatValue(pieces[i]) : 0.0f; };
+  std::vector<std::string> pieces = QVTextComponents::componentsSeparatedByCharacters(text, ",");
+  auto piece = [&](size_t i) { return i < pieces.size() ? NSNumberText::floatFromDouble(NSNumberText::readDouble(pieces[i])) : 0.0f; };
   return initWithLeftMarginContentLengthRightMargin(piece(0), piece(1), piece(2));
 }
 
@@ -56,11 +57,11 @@ Ref<QVLinearPartition> QVLinearPartition::initWithComponentArray(ComponentArray 
 }
 
 Ref<QVLinearPartition> QVLinearPartition::initWithString(const std::string& text) {
-  std::vector<std::string> pieces = QVTextNumbers::componentsSeparatedBy(text, ',');
+  std::vector<std::string> pieces = QVTextComponents::componentsSeparatedByCharacters(text, ",");
   while (pieces.size() % 3 != 0) pieces.push_back("0");
   ComponentArray components;
   for (size_t k = 0; k < pieces.size(); k += 3) {
-    auto value = [&](size_t i) { return static_cast<float>(QVTextNumbers::intValue(pieces[k + i])); };
+    auto value = [&](size_t i) { return static_cast<float>(NSNumberText::readInt(pieces[k + i])); };
     components.push_back(
         alloc<QVLinearPartitionComponent>()->initWithLeftMarginContentLengthRightMargin(value(0), value(1), value(2)));
   }

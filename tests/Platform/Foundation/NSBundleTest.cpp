@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSString.h"
 #include "tests/Platform/Foundation/ScratchFolder.h"
 
 TEST(NSBundle, MainBundleIsTheResourcesFolderNamedByTheEnvironment) {
@@ -47,4 +49,23 @@ TEST(NSBundle, ResourcesByNameTypeAndFolder) {
 
   EXPECT_FALSE(NSBundle::bundleWithPath(scratch.file("missing.bundle")));
   EXPECT_FALSE(NSBundle::bundleWithPath(scratch.file("Units.plist")));
+}
+
+TEST(NSBundle, InformationDictionaryComesFromInfoPlist) {
+  auto main = NSBundle::mainBundle();
+  auto version = main->objectForInfoDictionaryKey("CFBundleVersion");
+  ASSERT_TRUE(version);
+  EXPECT_EQ(version->description(), "8.0");
+  EXPECT_EQ(main->infoDictionary()->objectForKey<NSString>("CFBundleShortVersionString")->string(), "8.0");
+  EXPECT_EQ(main->infoDictionary()->objectForKey<NSString>("CFBundleName")->string(), "Orbitrix");
+  EXPECT_EQ(main->bundleIdentifier(), "com.quenlark.calculator");
+
+  ScratchFolder scratch;
+  scratch.write("Broken.bundle/Info.plist", "<plist><dict><key>x</key>");
+  auto broken = NSBundle::bundleWithPath(scratch.file("Broken.bundle"));
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->infoDictionary()->count(), 0u);
+  EXPECT_EQ(broken->bundleIdentifier(), "");
+  auto plain = NSBundle::bundleWithPath(scratch.path());
+  EXPECT_EQ(plain->infoDictionary()->count(), 0u);
 }

@@ -39,7 +39,8 @@ TEST(NSClassRegistry, ClassesByNameMakeFreshInstances) {
 
 TEST(NSClassRegistry, FoundationClassesAreRegistered) {
   for (const char* name : {"NSObject", "NSString", "NSMutableString", "NSNumber", "NSNull", "NSArray",
-                           "NSMutableArray", "NSDictionary", "NSMutableDictionary"}) {
+                           "NSMutableArray", "NSDictionary", "NSMutableDictionary", "NSSet", "NSMutableSet",
+                           "NSIndexSet", "NSMutableIndexSet", "NSData", "NSMutableData", "NSDate", "NSValue"}) {
     const Class c = NSClassFromString(name);
     ASSERT_TRUE(c) << name;
     const auto made = c->newInstance();

@@ -4,6 +4,12 @@
 
 #include <ctime>
 
+#include "Platform/Foundation/NSData.h"
+#include "Platform/Foundation/NSDate.h"
+#include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSNumber.h"
+#include "Platform/Foundation/NSString.h"
+
 #include "tests/Platform/Foundation/ScratchFolder.h"
 
 TEST(NSFileManager, FoldersFilesAndListings) {
@@ -50,4 +56,28 @@ TEST(NSFileManager, RemovingALinkKeepsItsTarget) {
   std::filesystem::create_directory_symlink(scratch.file("kept"), scratch.file("link"));
   EXPECT_TRUE(fm->removeItemAtPath(scratch.file("link")));
   EXPECT_TRUE(fm->fileExistsAtPath(scratch.file("kept/file")));
+}
+
+TEST(NSFileManager, AttributesAndWholeFileContents) {
+  ScratchFolder scratch;
+  auto fm = NSFileManager::defaultManager();
+  std::string path = scratch.file("f.bin");
+  ASSERT_TRUE(fm->createFileAtPathContents(path, NSData::dataWithString(std::string("a\0b", 3))));
+  EXPECT_EQ(fm->contentsAtPath(path)->string(), std::string("a\0b", 3));
+  EXPECT_EQ(NSData::dataWithContentsOfFile(path)->length(), 3u);
+  EXPECT_TRUE(NSData::dataWithString("xyz")->writeToFileAtomically(path, false));
+  EXPECT_EQ(ScratchFolder::read(path), "xyz");
+  EXPECT_FALSE(NSData::dataWithString("xyz")->writeToFileAtomically(path + "/below", true));
+  EXPECT_FALSE(fm->contentsAtPath(scratch.path()));
+  EXPECT_FALSE(NSData::dataWithContentsOfFile(scratch.file("missing")));
+
+  auto attributes = fm->attributesOfItemAtPath(path);
+  ASSERT_TRUE(attributes);
+  EXPECT_EQ(attributes->objectForKey<NSNumber>(NSFileSize)->longLongValue(), 3);
+  EXPECT_EQ(attributes->objectForKey<NSString>(NSFileType)->string(), NSFileTypeRegular);
+  auto changed = attributes->objectForKey<NSDate>(NSFileModificationDate);
+  ASSERT_TRUE(changed);
+  EXPECT_NEAR(changed->timeIntervalSinceNow(), 0.0, 60.0);
+  EXPECT_EQ(fm->attributesOfItemAtPath(scratch.path())->objectForKey<NSString>(NSFileType)->string(), NSFileTypeDirectory);
+  EXPECT_FALSE(fm->attributesOfItemAtPath(scratch.file("missing")));
 }

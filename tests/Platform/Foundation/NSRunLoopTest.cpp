@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSRunLoop.h"
 #include "Platform/Foundation/NSThread.h"
 #include "Platform/Foundation/NSTimer.h"
@@ -166,6 +169,11 @@ TEST_F(RunLoopTest, RunForTimeIntervalEndsAtItsDeadlineOnTheManualClock) {
   loop->runForTimeInterval(1.0);
   EXPECT_DOUBLE_EQ(clock.now() - start, 1.0);
   EXPECT_EQ(fired, 4);
+  loop->runUntilDate(NSDate::dateWithTimeIntervalSinceNow(0.6));
+  EXPECT_NEAR(clock.now() - start, 1.6, 0.01);
+  EXPECT_EQ(fired, 6);
+  loop->runUntilDate(NSDate::distantPast());  // one pass, no waiting
+  EXPECT_NEAR(clock.now() - start, 1.6, 0.01);
 }
 
 TEST_F(RunLoopTest, DelayedPerformsRunAfterTheirDelayAndCancelByTarget) {
@@ -263,6 +271,30 @@ TEST_F(RunLoopTest, StopEndsRun) {
   EXPECT_EQ(passes, 3);
 }
 
+TEST_F(RunLoopTest, TimerMadeOnABackgroundThreadFiresOnTheMainThread) {
+  bool firedOnMain = false;
+  std::thread maker([&] {
+    keep(NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(0.5, false,
+                                                             [&](const Ref<NSTimer>&) { firedOnMain = NSThread::isMainThread(); }));
+  });
+  maker.join();
+  loop->runForTimeInterval(1.0);
+  EXPECT_TRUE(firedOnMain);
+}
+
+TEST_F(RunLoopTest, RunWithNothingScheduledWaitsUntilAnotherThreadStopsIt) {
+  bool ran = false;
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    dispatch_async_main([&] { ran = true; });
+    loop->stop();
+  });
+  loop->run();
+  other.join();
+  loop->runUntilIdle();
+  EXPECT_TRUE(ran);
+}
+
 TEST(RunLoopRealClock, WaitsInRealTimeAndWakesForPostedWork) {
   auto loop = NSRunLoop::mainRunLoop();
   bool fired = false;
@@ -278,4 +310,40 @@ TEST(RunLoopRealClock, WaitsInRealTimeAndWakesForPostedWork) {
   poster.join();
   loop->runUntilIdle();
   EXPECT_TRUE(ran);
+}
+
+TEST(RunLoopRealClock, AnInputSourceThatCanWaitIsWokenByPostedWork) {
+  auto loop = NSRunLoop::mainRunLoop();
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool woken = false;
+  int waits = 0, deliveries = 0;
+  auto token = loop->addInputSource({[&] { ++deliveries; },
+                                     [&](NSTimeInterval timeout) {
+                                       std::unique_lock lock(mutex);
+                                       ++waits;
+                                       cv.wait_for(lock, std::chrono::duration<double>(timeout), [&] { return woken; });
+                                       woken = false;
+                                     },
+                                     [&] {
+                                       std::lock_guard lock(mutex);
+                                       woken = true;
+                                       cv.notify_all();
+                                     }});
+  bool ran = false;
+  std::thread poster([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    dispatch_async_main([&] {
+      ran = true;
+      loop->stop();
+    });
+  });
+  auto start = std::chrono::steady_clock::now();
+  loop->runForTimeInterval(30);
+  poster.join();
+  loop->removeHook(token);
+  EXPECT_TRUE(ran);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_GE(waits, 1);
+  EXPECT_GE(deliveries, 2);
 }

@@ -64,6 +64,12 @@ TEST(NSString, IndexesAndRangesCountUTF16Units) {
   EXPECT_EQ(s->rangeOfString("\xC3\xA9"), NSMakeRange(4, 1));
   EXPECT_EQ(s->rangeOfString("q").location, static_cast<NSUInteger>(NSNotFound));
   EXPECT_EQ(s->rangeOfString("").location, static_cast<NSUInteger>(NSNotFound));
+  const auto ascii = S("abc");  // the byte-indexed path
+  EXPECT_EQ(ascii->characterAtIndex(2), 'c');
+  EXPECT_EQ(ascii->characterAtIndex(3), 0);
+  EXPECT_EQ(ascii->substringWithRange(NSMakeRange(1, 5))->string(), "bc");
+  EXPECT_EQ(ascii->substringFromIndex(1)->string(), "bc");
+  EXPECT_EQ(ascii->substringToIndex(9)->string(), "abc");
   EXPECT_EQ(NSMaxRange(NSMakeRange(3, 4)), 7u);
   EXPECT_EQ(NSStringFromRange(NSMakeRange(3, 4)), "{3, 4}");
 }

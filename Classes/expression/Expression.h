@@ -1,0 +1,127 @@
+#pragma once
+// The root of the expression tree. Every node can be evaluated to a complex double (with zero, one
+// or two variable values), turned into the Expression that is its value (a number, a matrix or an
+// error), asked the questions the parser, the graphs and the calculator rely on, copied, compared
+// and displayed. Trees share nodes (a stored matrix, a named result), so nodes are held by Ref;
+// failures are values (ErrorExpression, NaN), never exceptions.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/expression/ComplexDouble.h"
+#include "Classes/expression/ExpressionProtocol.h"
+#include "Classes/expression/HXAttributesProtocol.h"
+#include "Platform/Foundation/NSObject.h"
+
+class NSArray;
+class NSMutableArray;
+class NSDictionary;
+class NSAttributedString;
+class QVSizer;
+
+class Expression : public NSObject, public HXAttributeHolder, public ExpressionProtocol {
+  NS_CLASS(Expression, NSObject)
+
+  Ref<Expression> init();
+  // The node a single token stands for (the receiver is discarded).
+  Ref<Expression> initWithString(const std::string& text);
+  // Parses a token array without caching; reports through the soft assertion first.
+  Ref<Expression> initWithTokens(const Ref<NSArray>& tokens);
+
+  // --- Parser entry points and passes (defined with the parser) ---
+  static Ref<Expression> newExpressionWithToken(const Ref<NSObject>& item);
+  static Ref<Expression> newExpressionWithProcessedTokens(const Ref<NSArray>& tokens);
+  static Ref<Expression> newExpressionWithRawTokens(const Ref<NSArray>& tokens);
+  static Ref<Expression> newExpressionWithExpressions(std::vector<Ref<Expression>> list);
+  static Ref<Expression> newExpressionNextStepParens(std::vector<Ref<Expression>>& list);
+  static Ref<Expression> newExpressionNextStepExponentsAndNegations(
+      std::vector<Ref<Expression>>& list);
+  static Ref<Expression> newExpressionNextStepNegations(std::vector<Ref<Expression>>& list);
+  static Ref<Expression> newExpressionNextStepBivarFunctionsMultiplicationDivisionDone(
+      std::vector<Ref<Expression>>& list, bool multiplicationDivisionDone);
+
+  // --- Questions ---
+  virtual bool isMatrix() const { return false; }
+  virtual bool isNumber() const { return false; }
+  virtual bool isNumberZero() const { return false; }
+  virtual bool isNumberOne() const { return false; }
+  virtual bool isErrorExpression() const { return false; }
+  virtual bool isEmpty() const { return false; }
+  virtual bool isInteger() const { return false; }
+  virtual bool isComplexMatrix() const { return false; }
+  virtual bool isStrictInequality() const { return false; }
+  virtual bool knownToBeContinuous() const { return false; }
+  virtual bool containsVariable() const { return false; }
+  // Base: both nodes are of the same class.
+  // (Takes a plain pointer, so that overrides hide no overload; pass `node.get()`.)
+  virtual bool isEqualToExpression(const Expression* other) const;
+
+  // --- Sizing (the layout code supplies the sizers) ---
+  virtual Ref<QVSizer> makeSizer();
+  // A new sizer from makeSizer on every call.
+  Ref<QVSizer> sizer() { return makeSizer(); }
+  virtual Ref<QVSizer> existingSizer() const { return nullptr; }
+
+  // --- Copying: a new node of the same class, a mutable copy of the attributes, and each
+  // class's own fields through copyFieldsInto (one place per class). ---
+  virtual void copyInputsFromExpression(const Ref<Expression>&) {}
+  virtual void copyNonInputsOfExpression(const Ref<Expression>&) {}
+  bool respondsToCopy() const override { return true; }
+  Ref<NSObject> copy() const override;
+  Ref<Expression> copyExpression() const;
+
+  // --- Transformations ---
+  virtual Ref<Expression> expressionWithMatricesEvaluated();
+  virtual Ref<Expression> expressionWithOperatorsMadeSpecific();
+  // The first node of the tree that satisfies the named flag ("trig"), nil when none.
+  virtual Ref<Expression> descendantSatisfyingFlag(const std::string& flag);
+  virtual Ref<Expression> expressionWithTopLevelInequalitiesChangedToEquations();
+  virtual Ref<Expression> simplifiedExpression();
+  Ref<Expression> simplifiedCopy() const;
+
+  // --- Values ---
+  virtual ComplexDouble value() const { return complexNaN(); }
+  virtual ComplexDouble valueWithVariableValue(ComplexDouble x) const;
+  virtual ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const;
+  // The real part when the imaginary part is strictly within 1e-11 of 0, else NaN.
+  double roundedRealValueWithVariableValues(ComplexDouble x, ComplexDouble y) const;
+  double roundedRealValueWithVariableValue(ComplexDouble x) const;
+  // The value as an expression, for results shown to the user. The info dictionary may give
+  // numbers under variable names; nil for none.
+  virtual Ref<Expression> expressionValueWithInfoDictionary(const Ref<NSDictionary>& info);
+  virtual Ref<Expression> sigfigExpressionValueWithInfoDictionary(const Ref<NSDictionary>& info);
+
+  // --- Parser questions ---
+  virtual bool needsToBePairedWithARightParen() const { return false; }
+  virtual bool canBeFollowedBySubtraction() const { return true; }
+  virtual bool canBePrecededByImpliedMultiplication() const { return true; }
+
+  // --- Graphing and evaluation questions ---
+  virtual bool isGraphable() const { return true; }
+  bool isSane() const { return isGraphable(); }
+  virtual bool containsTrig() const { return false; }
+  bool hasRecursion() const { return dependsOnExpression(this); }
+  virtual bool dependsOnExpression(const Expression* other) const;
+  virtual std::optional<std::string> errorDescription() const { return std::nullopt; }
+  virtual std::optional<std::string> evaluationWarning() const { return std::nullopt; }
+  virtual bool shouldCacheValue() const { return true; }
+
+  // Defined with the root and extremum finders.
+  bool appearsToBeConstant();
+  bool valuesEqualValuesOfExpression(const Ref<Expression>& other);
+  Ref<NSArray> inputsAtEndpointOfRealValuedDomainWithGoodXBadX(double goodX, double badX);
+
+  // --- Texts ---
+  virtual Ref<NSAttributedString> attributedOutputDisplayStringValue() const;
+  virtual std::string displayStringValue() const { return description(); }
+  virtual std::string genericDescription() const;
+
+  // ExpressionProtocol: a node is its own expression.
+  Ref<Expression> expression() override { return self<Expression>(); }
+
+ protected:
+  // Copies this class's own fields into a fresh node of the same class; each override calls its
+  // base first.
+  virtual void copyFieldsInto(Expression& target) const;
+};

@@ -1,0 +1,469 @@
+#include "Platform/Foundation/NSKeyedUnarchiver.h"
+
+#include <plist/plist.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "Platform/Foundation/NSArray.h"
+#include "Platform/Foundation/NSAtomicFile.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/Foundation/NSData.h"
+#include "Platform/Foundation/NSDate.h"
+#include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSIndexSet.h"
+#include "Platform/Foundation/NSKeyedArchiveFormat.h"
+#include "Platform/Foundation/NSNull.h"
+#include "Platform/Foundation/NSNumber.h"
+#include "Platform/Foundation/NSPropertyListLimits.h"
+#include "Platform/Foundation/NSPropertyListNodes.h"
+#include "Platform/Foundation/NSSet.h"
+#include "Platform/Foundation/NSString.h"
+
+using namespace NSKeyedArchiveFormat;
+
+namespace {
+std::mutex& globalMapLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::map<std::string, std::string>& globalClassMap() {
+  static std::map<std::string, std::string> map;
+  return map;
+}
+
+template <class Int>
+Int saturate(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+  if (value <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+  return static_cast<Int>(value);
+}
+
+template <class Int>
+Int saturate(int64_t value) {
+  if (value > static_cast<int64_t>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+  if (value < static_cast<int64_t>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+  return static_cast<Int>(value);
+}
+
+// A number stored under a key, whichever numeric kind it was written as.
+struct StoredNumber {
+  bool isReal = false;
+  int64_t integer = 0;
+  double real = 0;
+};
+
+std::optional<StoredNumber> numberOf(plist_t node) {
+  if (!node) return std::nullopt;
+  StoredNumber n;
+  switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+      uint8_t b = 0;
+      plist_get_bool_val(node, &b);
+      n.integer = b ? 1 : 0;
+      return n;
+    }
+    case PLIST_UINT: {
+      uint64_t u = 0;
+      plist_get_uint_val(node, &u);
+      n.integer = static_cast<int64_t>(u);
+      return n;
+    }
+    case PLIST_REAL:
+      n.isReal = true;
+      plist_get_real_val(node, &n.real);
+      return n;
+    default:
+      return std::nullopt;
+  }
+}
+
+template <class Int>
+Int integerOf(plist_t node) {
+  auto n = numberOf(node);
+  if (!n) return 0;
+  return n->isReal ? saturate<Int>(n->real) : saturate<Int>(n->integer);
+}
+
+bool uidOf(plist_t node, uint64_t& uid) {
+  if (!node || plist_get_node_type(node) != PLIST_UID) return false;
+  plist_get_uid_val(node, &uid);
+  return true;
+}
+}  // namespace
+
+struct NSKeyedUnarchiver::State {
+  NSPropertyListLimits::OwnedPlist root;
+  plist_t objects = nullptr;
+  uint32_t count = 0;
+  enum Status : uint8_t { unseen, decoding, done };
+  std::vector<Status> status;
+  std::vector<Ref<NSObject>> decoded;
+  // The dictionaries being read, innermost last, each with the objects still being decoded that
+  // it was handed: they must not hold those strongly.
+  struct Context {
+    plist_t dict;
+    uint64_t uid;  // 0 for the top level
+    std::vector<std::pair<uint64_t, long>> backReferences;
+  };
+  std::vector<Context> contexts;
+  std::map<std::string, std::string> classMap;
+  std::optional<std::set<std::string>> allowed;
+  bool failed = false;
+  std::string reason;
+
+  plist_t valueForKey(const std::string& key) const {
+    if (failed || contexts.empty()) return nullptr;
+    return plist_dict_get_item(contexts.back().dict, archiveKey(key).c_str());
+  }
+};
+
+NSKeyedUnarchiver::NSKeyedUnarchiver() : state_(std::make_unique<State>()) {}
+NSKeyedUnarchiver::~NSKeyedUnarchiver() = default;
+
+bool NSKeyedUnarchiver::decodingFailed() const { return state_->failed; }
+const std::string& NSKeyedUnarchiver::failureReason() const { return state_->reason; }
+
+void NSKeyedUnarchiver::fail(const std::string& reason) {
+  if (state_->failed) return;
+  state_->failed = true;
+  state_->reason = reason;
+}
+
+Ref<NSKeyedUnarchiver> NSKeyedUnarchiver::initForReadingWithBytes(const std::string& bytes) {
+  if (!super::init()) return nullptr;
+  State& s = *state_;
+  if (bytes.empty()) {
+    s.root.reset(plist_new_dict());
+    s.contexts.push_back({static_cast<plist_t>(s.root.get()), 0, {}});
+    return self<NSKeyedUnarchiver>();
+  }
+  s.root = NSPropertyListLimits::parse(bytes);
+  plist_t root = static_cast<plist_t>(s.root.get());
+  std::string archiver;
+  if (!root || plist_get_node_type(root) != PLIST_DICT) {
+    fail("the data is not a property list");
+  } else if (!NSPropertyListNodes::stringOf(plist_dict_get_item(root, "$archiver"), archiver) ||
+             archiver != "NSKeyedArchiver") {
+    fail("the property list is not a keyed archive");
+  } else {
+    plist_t top = plist_dict_get_item(root, "$top");
+    s.objects = plist_dict_get_item(root, "$objects");
+    if (!top || plist_get_node_type(top) != PLIST_DICT || !s.objects || plist_get_node_type(s.objects) != PLIST_ARRAY) {
+      fail("the archive has no $top or $objects");
+    } else {
+      s.count = plist_array_get_size(s.objects);
+      s.status.assign(s.count, State::unseen);
+      s.decoded.assign(s.count, nullptr);
+      s.contexts.push_back({top, 0, {}});
+    }
+  }
+  {
+    std::lock_guard<std::mutex> guard(globalMapLock());
+    s.classMap = globalClassMap();
+  }
+  return self<NSKeyedUnarchiver>();
+}
+
+void NSKeyedUnarchiver::finishDecoding() {}
+
+void NSKeyedUnarchiver::setAllowedClassNames(const std::set<std::string>& classNames) { state_->allowed = classNames; }
+
+void NSKeyedUnarchiver::setClassForClassName(const std::string& className, const std::string& archivedName) {
+  state_->classMap[archivedName] = className;
+}
+
+void NSKeyedUnarchiver::setClassForClassNameInEveryUnarchiver(const std::string& className,
+                                                              const std::string& archivedName) {
+  std::lock_guard<std::mutex> guard(globalMapLock());
+  globalClassMap()[archivedName] = className;
+}
+
+std::string NSKeyedUnarchiver::classNameForClassName(const std::string& archivedName) const {
+  auto found = state_->classMap.find(archivedName);
+  return found == state_->classMap.end() ? archivedName : found->second;
+}
+
+bool NSKeyedUnarchiver::isAllowedClassName(const std::string& name) const {
+  if (isBuiltInClassName(name)) return true;
+  if (state_->allowed) return state_->allowed->count(name) > 0;
+  return NSClassFromString(name) != nullptr;
+}
+
+Ref<NSObject> NSKeyedUnarchiver::decodeReference(uint64_t uid) {
+  State& s = *state_;
+  if (s.failed || uid == 0) return nullptr;
+  if (uid >= s.count) {
+    fail("a reference points past the archive's objects");
+    return nullptr;
+  }
+  if (s.status[uid] == State::done) return s.decoded[uid];
+  if (s.status[uid] == State::decoding) {
+    if (!s.decoded[uid]) {
+      fail("a collection contains itself");
+      return nullptr;
+    }
+    // An object holding itself could never be freed, and it has no need to refer to itself.
+    if (s.contexts.back().uid == uid) {
+      fail("an object of the archive refers to itself");
+      return nullptr;
+    }
+    // An object that refers back to one still being decoded (a child to its parent) may only hold
+    // it weakly; that is checked when the child is finished, and a child that holds it strongly
+    // fails the decode and is let go, which breaks the loop.
+    s.contexts.back().backReferences.emplace_back(uid, s.decoded[uid].use_count());
+    return s.decoded[uid];
+  }
+  plist_t node = plist_array_get_item(s.objects, static_cast<uint32_t>(uid));
+  if (plist_get_node_type(node) != PLIST_DICT) {
+    Ref<NSObject> value = NSPropertyListNodes::scalarObject(node);
+    if (!value) fail("an object of the archive has no class");
+    s.status[uid] = State::done;
+    s.decoded[uid] = value;
+    return value;
+  }
+  uint64_t classUid = 0;
+  std::string archivedName;
+  plist_t record = nullptr;
+  if (!uidOf(plist_dict_get_item(node, "$class"), classUid) || classUid == 0 || classUid >= s.count ||
+      !(record = plist_array_get_item(s.objects, static_cast<uint32_t>(classUid))) ||
+      plist_get_node_type(record) != PLIST_DICT ||
+      !NSPropertyListNodes::stringOf(plist_dict_get_item(record, "$classname"), archivedName)) {
+    fail("an object of the archive has no class record");
+    return nullptr;
+  }
+  std::string name = classNameForClassName(archivedName);
+  if (!isAllowedClassName(name)) {
+    fail("the class " + name + " is not allowed in this archive");
+    return nullptr;
+  }
+  if (s.contexts.size() > static_cast<std::size_t>(NSPropertyListLimits::kMaxDepth)) {
+    fail("the archive's objects nest too deeply");
+    return nullptr;
+  }
+
+  s.status[uid] = State::decoding;
+  Ref<NSObject> object;
+  if (isBuiltInClassName(name)) {
+    s.contexts.push_back({node, uid, {}});
+    object = decodeBuiltIn(name, node);
+  } else {
+    Class cls = NSClassFromString(name);
+    Ref<NSObject> fresh = cls ? cls->newInstance() : nullptr;
+    if (!fresh || !fresh->supportsCoding()) {
+      fail("objects of the class " + name + " cannot be decoded");
+      return nullptr;
+    }
+    s.decoded[uid] = fresh;
+    s.contexts.push_back({node, uid, {}});
+    object = fresh->initWithCoder(*this);
+    fresh.reset();
+  }
+  State::Context finished = std::move(s.contexts.back());
+  s.contexts.pop_back();
+  for (const auto& [backUid, countBefore] : finished.backReferences) {
+    if (s.decoded[backUid].use_count() > countBefore) fail("an object of the archive would hold itself");
+  }
+  if (s.failed) {
+    s.decoded[uid].reset();
+    return nullptr;
+  }
+  if (object) object = object->awakeAfterUsingCoder(*this);
+  s.status[uid] = State::done;
+  s.decoded[uid] = object;
+  return object;
+}
+
+Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, plist_t dict) {
+  // The objects that an NS.objects or NS.keys array refers to; none may be missing.
+  auto referenced = [&](const char* key, std::vector<Ref<NSObject>>& out) {
+    plist_t array = plist_dict_get_item(dict, key);
+    if (!array || plist_get_node_type(array) != PLIST_ARRAY) return false;
+    uint32_t n = plist_array_get_size(array);
+    out.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) {
+      uint64_t uid = 0;
+      if (!uidOf(plist_array_get_item(array, i), uid)) return false;
+      Ref<NSObject> element = decodeReference(uid);
+      if (!element) return false;
+      out.push_back(std::move(element));
+    }
+    return true;
+  };
+  if (name == "NSString" || name == "NSMutableString") {
+    std::string text;
+    if (!NSPropertyListNodes::stringOf(plist_dict_get_item(dict, "NS.string"), text)) {
+      fail("a string of the archive has no text");
+      return nullptr;
+    }
+    if (name == "NSString") return NSString::stringWithString(text);
+    return NSMutableString::stringWithString(text);
+  }
+  if (name == "NSArray" || name == "NSMutableArray") {
+    std::vector<Ref<NSObject>> elements;
+    if (!referenced("NS.objects", elements)) {
+      fail("an array of the archive is malformed");
+      return nullptr;
+    }
+    if (name == "NSArray") return alloc<NSArray>(std::move(elements));
+    return alloc<NSMutableArray>(std::move(elements));
+  }
+  if (name == "NSDictionary" || name == "NSMutableDictionary") {
+    std::vector<Ref<NSObject>> keys, values;
+    if (!referenced("NS.keys", keys) || !referenced("NS.objects", values) || keys.size() != values.size()) {
+      fail("a dictionary of the archive is malformed");
+      return nullptr;
+    }
+    auto dictionary = alloc<NSMutableDictionary>();
+    for (std::size_t i = 0; i < keys.size(); ++i) dictionary->setObjectForKey(values[i], keys[i]);
+    if (name == "NSMutableDictionary") return dictionary;
+    return NSDictionary::dictionaryWithDictionary(dictionary);
+  }
+  if (name == "NSSet" || name == "NSMutableSet") {
+    std::vector<Ref<NSObject>> members;
+    if (!referenced("NS.objects", members)) {
+      fail("a set of the archive is malformed");
+      return nullptr;
+    }
+    auto set = NSMutableSet::set();
+    for (const auto& member : members) set->addObject(member);
+    if (name == "NSMutableSet") return set;
+    return NSSet::setWithSet(set);
+  }
+  if (name == "NSDate") {
+    auto time = numberOf(plist_dict_get_item(dict, "NS.time"));
+    if (!time) {
+      fail("a date of the archive has no time");
+      return nullptr;
+    }
+    return NSDate::dateWithTimeIntervalSinceReferenceDate(time->isReal ? time->real : static_cast<double>(time->integer));
+  }
+  if (name == "NSData" || name == "NSMutableData") {
+    plist_t bytes = plist_dict_get_item(dict, "NS.data");
+    if (!bytes) bytes = plist_dict_get_item(dict, "NS.bytes");
+    if (!bytes || plist_get_node_type(bytes) != PLIST_DATA) {
+      fail("data of the archive has no bytes");
+      return nullptr;
+    }
+    uint64_t length = 0;
+    const char* start = plist_get_data_ptr(bytes, &length);
+    if (name == "NSData") return NSData::dataWithBytesLength(start, static_cast<NSUInteger>(length));
+    return NSMutableData::dataWithBytesLength(start, static_cast<NSUInteger>(length));
+  }
+  if (name == "NSIndexSet" || name == "NSMutableIndexSet") return decodeIndexSet(name, dict);
+  if (name == "NSNull") return NSNull::null();
+  if (name == "NSNumber") {
+    fail("a number of the archive is not stored as a number");
+    return nullptr;
+  }
+  fail("the archive holds an object of an unknown kind");
+  return nullptr;
+}
+
+// Ranges must come in increasing order, apart from one another, and within the indexes a set can
+// hold, as an archiver writes them; anything else is damage.
+Ref<NSObject> NSKeyedUnarchiver::decodeIndexSet(const std::string& name, plist_t dict) {
+  auto count = numberOf(plist_dict_get_item(dict, "NSRangeCount"));
+  std::vector<NSRange> ranges;
+  bool ok = count && !count->isReal && count->integer >= 0 &&
+            static_cast<uint64_t>(count->integer) <= NSPropertyListLimits::kMaxNodes;
+  if (ok && count->integer == 1) {
+    auto location = numberOf(plist_dict_get_item(dict, "NSLocation"));
+    auto length = numberOf(plist_dict_get_item(dict, "NSLength"));
+    ok = location && length && !location->isReal && !length->isReal && location->integer >= 0 && length->integer >= 0;
+    if (ok) ranges.push_back(NSMakeRange(static_cast<NSUInteger>(location->integer), static_cast<NSUInteger>(length->integer)));
+  } else if (ok && count->integer > 1) {
+    plist_t packed = plist_dict_get_item(dict, "NSRangeData");
+    uint64_t size = 0;
+    const char* bytes = packed && plist_get_node_type(packed) == PLIST_DATA ? plist_get_data_ptr(packed, &size) : nullptr;
+    ok = bytes && unpackRanges(std::string_view(bytes, static_cast<std::size_t>(size)), ranges) &&
+         ranges.size() == static_cast<uint64_t>(count->integer);
+  }
+  NSUInteger end = 0;
+  for (const NSRange& range : ranges) {
+    if (!ok) break;
+    ok = range.length > 0 && (range.location > end || (range.location == 0 && end == 0)) &&
+         range.location < static_cast<NSUInteger>(NSNotFound) &&
+         range.length <= static_cast<NSUInteger>(NSNotFound) - range.location;
+    end = range.location + range.length;
+  }
+  if (!ok) {
+    fail("an index set of the archive is malformed");
+    return nullptr;
+  }
+  auto indexes = NSMutableIndexSet::indexSet();
+  for (const NSRange& range : ranges) indexes->addIndexesInRange(range);
+  if (name == "NSMutableIndexSet") return indexes;
+  return NSIndexSet::indexSetWithIndexSet(indexes);
+}
+
+bool NSKeyedUnarchiver::containsValueForKey(const std::string& key) const { return state_->valueForKey(key) != nullptr; }
+
+Ref<NSObject> NSKeyedUnarchiver::decodeObjectForKey(const std::string& key) {
+  uint64_t uid = 0;
+  if (!uidOf(state_->valueForKey(key), uid)) return nullptr;
+  return decodeReference(uid);
+}
+
+bool NSKeyedUnarchiver::decodeBoolForKey(const std::string& key) {
+  auto n = numberOf(state_->valueForKey(key));
+  return n && (n->isReal ? n->real != 0 : n->integer != 0);
+}
+int NSKeyedUnarchiver::decodeIntForKey(const std::string& key) { return integerOf<int>(state_->valueForKey(key)); }
+int32_t NSKeyedUnarchiver::decodeInt32ForKey(const std::string& key) {
+  return integerOf<int32_t>(state_->valueForKey(key));
+}
+int64_t NSKeyedUnarchiver::decodeInt64ForKey(const std::string& key) {
+  return integerOf<int64_t>(state_->valueForKey(key));
+}
+NSInteger NSKeyedUnarchiver::decodeIntegerForKey(const std::string& key) {
+  return integerOf<NSInteger>(state_->valueForKey(key));
+}
+double NSKeyedUnarchiver::decodeDoubleForKey(const std::string& key) {
+  auto n = numberOf(state_->valueForKey(key));
+  if (!n) return 0.0;
+  return n->isReal ? n->real : static_cast<double>(n->integer);
+}
+float NSKeyedUnarchiver::decodeFloatForKey(const std::string& key) {
+  double value = decodeDoubleForKey(key);
+  constexpr double largest = std::numeric_limits<float>::max();
+  if (value > largest) return std::numeric_limits<float>::infinity();
+  if (value < -largest) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
+namespace {
+Ref<NSObject> rootOf(NSKeyedUnarchiver& unarchiver) {
+  Ref<NSObject> root = unarchiver.decodeObjectForKey("root");
+  unarchiver.finishDecoding();
+  return unarchiver.decodingFailed() ? nullptr : root;
+}
+}  // namespace
+
+Ref<NSObject> NSKeyedUnarchiver::unarchiveObjectWithFile(const std::string& path) {
+  auto bytes = NSAtomicFile::readBytes(path, NSPropertyListLimits::kMaxBytes);
+  if (!bytes) return nullptr;
+  return rootOf(*alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(*bytes));
+}
+
+Ref<NSObject> NSKeyedUnarchiver::unarchiveObjectWithData(const Ref<NSData>& data) {
+  if (!data) return nullptr;
+  return rootOf(*alloc<NSKeyedUnarchiver>()->initForReadingWithData(data));
+}
+
+Ref<NSObject> NSKeyedUnarchiver::unarchivedObjectOfClassesFromData(const std::set<std::string>& classNames,
+                                                                   const Ref<NSData>& data) {
+  if (!data) return nullptr;
+  auto unarchiver = alloc<NSKeyedUnarchiver>()->initForReadingWithData(data);
+  unarchiver->setAllowedClassNames(classNames);
+  return rootOf(*unarchiver);
+}
+
+Ref<NSKeyedUnarchiver> NSKeyedUnarchiver::initForReadingWithData(const Ref<NSData>& data) {
+  return initForReadingWithBytes(data ? data->string() : std::string());
+}

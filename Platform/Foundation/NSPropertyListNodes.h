@@ -1,0 +1,16 @@
+#pragma once
+// The scalar values of property lists (strings, integers, reals, booleans, data and dates) as
+// libplist nodes and as objects; property lists and keyed archives share them.
+
+#include <plist/plist.h>
+
+#include "Platform/Foundation/NSObject.h"
+
+namespace NSPropertyListNodes {
+// A new node for a string, number, data or date object; null for any other object.
+plist_t scalarNode(const NSObject& object);
+// The object of a scalar node; nil for containers, UIDs and anything else.
+Ref<NSObject> scalarObject(plist_t node);
+// The text of a string node; false for any other node.
+bool stringOf(plist_t node, std::string& text);
+}  // namespace NSPropertyListNodes
