@@ -7,6 +7,7 @@
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSIndexSet.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSPropertyListNodes.h"
@@ -30,14 +31,52 @@ bool isBuiltInValue(const NSObject& object) {
   return dynamic_cast<const NSString*>(&object) || dynamic_cast<const NSNumber*>(&object) ||
          dynamic_cast<const NSArray*>(&object) || dynamic_cast<const NSDictionary*>(&object) ||
          dynamic_cast<const NSNull*>(&object) || dynamic_cast<const NSData*>(&object) ||
-         dynamic_cast<const NSDate*>(&object) || dynamic_cast<const NSSet*>(&object);
+         dynamic_cast<const NSDate*>(&object) || dynamic_cast<const NSSet*>(&object) ||
+         dynamic_cast<const NSIndexSet*>(&object);
 }
 
 bool isBuiltInClassName(const std::string& name) {
   static const std::set<std::string> names = {"NSString", "NSMutableString", "NSNumber", "NSArray",
                                               "NSMutableArray", "NSDictionary", "NSMutableDictionary", "NSNull",
-                                              "NSData", "NSMutableData", "NSDate", "NSSet", "NSMutableSet"};
+                                              "NSData", "NSMutableData", "NSDate", "NSSet", "NSMutableSet",
+                                              "NSIndexSet", "NSMutableIndexSet"};
   return names.count(name) > 0;
+}
+
+std::string packedRanges(const std::vector<NSRange>& ranges) {
+  std::string out;
+  auto put = [&out](uint64_t value) {
+    do {
+      uint8_t byte = value & 0x7F;
+      value >>= 7;
+      out += static_cast<char>(value ? byte | 0x80 : byte);
+    } while (value);
+  };
+  for (const NSRange& range : ranges) {
+    put(range.location);
+    put(range.length);
+  }
+  return out;
+}
+
+bool unpackRanges(std::string_view bytes, std::vector<NSRange>& ranges) {
+  std::size_t at = 0;
+  auto get = [&](uint64_t& value) {
+    value = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      if (at >= bytes.size()) return false;
+      uint8_t byte = static_cast<uint8_t>(bytes[at++]);
+      value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+      if (!(byte & 0x80)) return true;
+    }
+    return false;
+  };
+  while (at < bytes.size()) {
+    uint64_t location = 0, length = 0;
+    if (!get(location) || !get(length)) return false;
+    ranges.push_back(NSMakeRange(static_cast<NSUInteger>(location), static_cast<NSUInteger>(length)));
+  }
+  return true;
 }
 
 std::vector<std::string> classChainOf(const NSObject& object) {

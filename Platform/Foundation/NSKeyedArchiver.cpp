@@ -11,6 +11,7 @@
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSIndexSet.h"
 #include "Platform/Foundation/NSKeyedArchiveFormat.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSPropertyListLimits.h"
@@ -252,6 +253,18 @@ bool NSKeyedArchiver::encodeBuiltInContents(const NSObject& object) {
   if (auto array = dynamic_cast<const NSArray*>(&object)) {
     plist_t uids = references(array->objects());
     plist_dict_set_item(dict, "NS.objects", uids);
+    return true;
+  }
+  if (auto indexes = dynamic_cast<const NSIndexSet*>(&object)) {
+    const auto& ranges = indexes->ranges();
+    plist_dict_set_item(dict, "NSRangeCount", plist_new_uint(ranges.size()));
+    if (ranges.size() == 1) {
+      plist_dict_set_item(dict, "NSLocation", plist_new_uint(ranges[0].location));
+      plist_dict_set_item(dict, "NSLength", plist_new_uint(ranges[0].length));
+    } else if (ranges.size() > 1) {
+      std::string packed = packedRanges(ranges);
+      plist_dict_set_item(dict, "NSRangeData", plist_new_data(packed.data(), packed.size()));
+    }
     return true;
   }
   if (auto set = dynamic_cast<const NSSet*>(&object)) {

@@ -15,6 +15,7 @@
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSIndexSet.h"
 #include "Platform/Foundation/NSKeyedArchiveFormat.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSNumber.h"
@@ -354,6 +355,7 @@ Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, plist_t 
     if (name == "NSData") return NSData::dataWithBytesLength(start, static_cast<NSUInteger>(length));
     return NSMutableData::dataWithBytesLength(start, static_cast<NSUInteger>(length));
   }
+  if (name == "NSIndexSet" || name == "NSMutableIndexSet") return decodeIndexSet(name, dict);
   if (name == "NSNull") return NSNull::null();
   if (name == "NSNumber") {
     fail("a number of the archive is not stored as a number");
@@ -361,6 +363,43 @@ Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, plist_t 
   }
   fail("the archive holds an object of an unknown kind");
   return nullptr;
+}
+
+// Ranges must come in increasing order, apart from one another, and within the indexes a set can
+// hold, as an archiver writes them; anything else is damage.
+Ref<NSObject> NSKeyedUnarchiver::decodeIndexSet(const std::string& name, plist_t dict) {
+  auto count = numberOf(plist_dict_get_item(dict, "NSRangeCount"));
+  std::vector<NSRange> ranges;
+  bool ok = count && !count->isReal && count->integer >= 0 &&
+            static_cast<uint64_t>(count->integer) <= NSPropertyListLimits::kMaxNodes;
+  if (ok && count->integer == 1) {
+    auto location = numberOf(plist_dict_get_item(dict, "NSLocation"));
+    auto length = numberOf(plist_dict_get_item(dict, "NSLength"));
+    ok = location && length && !location->isReal && !length->isReal && location->integer >= 0 && length->integer >= 0;
+    if (ok) ranges.push_back(NSMakeRange(static_cast<NSUInteger>(location->integer), static_cast<NSUInteger>(length->integer)));
+  } else if (ok && count->integer > 1) {
+    plist_t packed = plist_dict_get_item(dict, "NSRangeData");
+    uint64_t size = 0;
+    const char* bytes = packed && plist_get_node_type(packed) == PLIST_DATA ? plist_get_data_ptr(packed, &size) : nullptr;
+    ok = bytes && unpackRanges(std::string_view(bytes, static_cast<std::size_t>(size)), ranges) &&
+         ranges.size() == static_cast<uint64_t>(count->integer);
+  }
+  NSUInteger end = 0;
+  for (const NSRange& range : ranges) {
+    if (!ok) break;
+    ok = range.length > 0 && (range.location > end || (range.location == 0 && end == 0)) &&
+         range.location < static_cast<NSUInteger>(NSNotFound) &&
+         range.length <= static_cast<NSUInteger>(NSNotFound) - range.location;
+    end = range.location + range.length;
+  }
+  if (!ok) {
+    fail("an index set of the archive is malformed");
+    return nullptr;
+  }
+  auto indexes = NSMutableIndexSet::indexSet();
+  for (const NSRange& range : ranges) indexes->addIndexesInRange(range);
+  if (name == "NSMutableIndexSet") return indexes;
+  return NSIndexSet::indexSetWithIndexSet(indexes);
 }
 
 bool NSKeyedUnarchiver::containsValueForKey(const std::string& key) const { return state_->valueForKey(key) != nullptr; }

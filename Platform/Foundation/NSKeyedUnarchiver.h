@@ -45,7 +45,7 @@ class NSKeyedUnarchiver : public NSCoder {
   const std::string& failureReason() const;
 
   // The allow-list of classes besides the value classes (strings, numbers, arrays, dictionaries,
-  // sets, data, dates, null), which are always allowed. By default every registered class whose
+  // sets, index sets, data, dates, null), which are always allowed. By default every registered class whose
   // objects archive themselves is; a list set here allows only the classes it names.
   void setAllowedClassNames(const std::set<std::string>& classNames);
   // Objects archived as archivedName are made as className, for this unarchiver.
@@ -67,6 +67,7 @@ class NSKeyedUnarchiver : public NSCoder {
  private:
   Ref<NSObject> decodeReference(uint64_t uid);
   Ref<NSObject> decodeBuiltIn(const std::string& name, plist_t dict);
+  Ref<NSObject> decodeIndexSet(const std::string& name, plist_t dict);
   bool isAllowedClassName(const std::string& name) const;
   void fail(const std::string& reason);
 

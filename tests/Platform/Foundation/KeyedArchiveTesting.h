@@ -7,6 +7,7 @@
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSIndexSet.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNull.h"
@@ -28,6 +29,10 @@ inline Ref<ArchiveTestNode> sampleTree() {
   left->value = 1.0 / 3.0;
   right->count = 42;
   auto nested = NSMutableString::stringWithString("grow");
+  auto levels = NSMutableIndexSet::indexSetWithIndexesInRange(NSMakeRange(0, 7));
+  levels->addIndexesInRange(NSMakeRange(8, 3));
+  levels->addIndexesInRange(NSMakeRange(12, 3));
+  levels->addIndex(160000);
   auto values = NSDictionary::dictionaryWithEntries({
       {"zeta", NSString::stringWithString("last letter")},
       {"alpha", NSNumber::numberWithInt(1)},
@@ -41,6 +46,9 @@ inline Ref<ArchiveTestNode> sampleTree() {
       {"growing", NSMutableData::dataWithBytesLength("ab", 2)},
       {"when", NSDate::dateWithTimeIntervalSinceReferenceDate(123456.75)},
       {"set", NSSet::setWithObjects({NSString::stringWithString("s"), NSNumber::numberWithInt(2)})},
+      {"levels", levels},
+      {"range", NSIndexSet::indexSetWithIndexesInRange(NSMakeRange(3, 200))},
+      {"none", NSIndexSet::indexSet()},
   });
   left->shared = values;
   right->shared = values;

@@ -69,7 +69,7 @@ TEST(NSKeyedArchiver, NestedObjectsKeepTheirValuesTheirSharingAndTheirCycles) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : *values) keys.push_back(key->description());
   EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "numbers", "mutable", "null", "nested", "data",
-                                            "growing", "when", "set"}));
+                                            "growing", "when", "set", "levels", "range", "none"}));
   auto numbers = values->objectForKey<NSArray>("numbers");
   ASSERT_TRUE(numbers);
   EXPECT_TRUE(numbers->objectAtIndex<NSNumber>(0)->isBool());
@@ -84,6 +84,13 @@ TEST(NSKeyedArchiver, NestedObjectsKeepTheirValuesTheirSharingAndTheirCycles) {
   EXPECT_EQ(values->objectForKey<NSMutableData>("growing")->string(), "ab");
   EXPECT_EQ(values->objectForKey<NSDate>("when")->timeIntervalSinceReferenceDate(), 123456.75);
   EXPECT_EQ(values->objectForKey<NSSet>("set")->count(), 2u);
+  auto levels = values->objectForKey<NSMutableIndexSet>("levels");
+  ASSERT_TRUE(levels);
+  EXPECT_EQ(levels->description().substr(levels->description().find('[')),
+            "[number of indexes: 14 (in 4 ranges), indexes: (0-6 8-10 12-14 160000)]");
+  EXPECT_FALSE(values->objectForKey<NSMutableIndexSet>("range"));
+  EXPECT_EQ(values->objectForKey<NSIndexSet>("range")->count(), 200u);
+  EXPECT_EQ(values->objectForKey<NSIndexSet>("none")->count(), 0u);
 
   // Writing the decoded tree again gives the same archive.
   EXPECT_EQ(archiveRoot(root), bytes);
@@ -100,7 +107,8 @@ TEST(NSKeyedArchiver, TheArchiveIsABinaryPropertyListThatPlistutilPrints) {
         "<key>$top</key>", "<key>root</key>", "<key>$objects</key>", "<string>$null</string>", "<key>CF$UID</key>",
         "<key>$classname</key>", "<string>ArchiveTestNode</string>", "<key>$classes</key>", "<key>NS.objects</key>",
         "<key>NS.keys</key>", "<string>NSDictionary</string>", "<string>NSMutableArray</string>",
-        "<key>NS.time</key>", "<key>NS.string</key>", "<key>NS.data</key>",
+        "<key>NS.time</key>", "<key>NS.string</key>", "<key>NS.data</key>", "<key>NSRangeData</key>",
+        "<key>NSRangeCount</key>", "<key>NSLocation</key>",
         "<string>left</string>"}) {
     EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed.substr(0, 2000);
   }

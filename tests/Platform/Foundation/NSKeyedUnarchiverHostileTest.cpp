@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSPropertyListLimits.h"
@@ -224,5 +225,47 @@ TEST(NSKeyedUnarchiverHostile, LoopsAndDeepChainsFail) {
     bool failed = false;
     decodeCleanly(c.bytes, &failed);
     EXPECT_TRUE(failed);
+  }
+}
+
+TEST(NSKeyedUnarchiverHostile, MalformedIndexSetsFail) {
+  auto indexSet = [](uint64_t count, const std::string& packed, std::optional<std::pair<int64_t, int64_t>> single) {
+    return archiveWithObjects([&](plist_t objects) {
+      plist_t object = plist_new_dict();
+      plist_dict_set_item(object, "NSRangeCount", plist_new_uint(count));
+      if (single) {
+        plist_dict_set_item(object, "NSLocation", plist_new_uint(static_cast<uint64_t>(single->first)));
+        plist_dict_set_item(object, "NSLength", plist_new_uint(static_cast<uint64_t>(single->second)));
+      } else {
+        plist_dict_set_item(object, "NSRangeData", plist_new_data(packed.data(), packed.size()));
+      }
+      plist_dict_set_item(object, "$class", plist_new_uid(2));
+      plist_array_append_item(objects, object);
+      plist_array_append_item(objects, classRecord("NSIndexSet"));
+    });
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"two ranges in order", indexSet(2, std::string("\x00\x02\x05\x01", 4), std::nullopt), true},
+      {"one range", indexSet(1, "", std::make_pair(4, 3)), true},
+      {"fewer ranges than counted", indexSet(3, std::string("\x00\x02\x05\x01", 4), std::nullopt), false},
+      {"ranges out of order", indexSet(2, std::string("\x05\x01\x00\x02", 4), std::nullopt), false},
+      {"overlapping ranges", indexSet(2, std::string("\x00\x05\x03\x04", 4), std::nullopt), false},
+      {"an empty range", indexSet(2, std::string("\x00\x00\x05\x01", 4), std::nullopt), false},
+      {"a number cut short", indexSet(2, std::string("\x00\x02\x85", 3), std::nullopt), false},
+      {"a range past the last index", indexSet(1, "", std::make_pair(2147483640, 100)), false},
+      {"a negative location", indexSet(1, "", std::make_pair(-5, 3)), false},
+      {"a count of 2^40", indexSet(uint64_t{1} << 40, std::string("\x00\x02", 2), std::nullopt), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool failed = false;
+    auto root = unarchiveRoot(c.bytes, &failed);
+    EXPECT_EQ(failed, !c.decodes);
+    EXPECT_EQ(root != nullptr, c.decodes);
   }
 }
