@@ -234,18 +234,25 @@ void NSRunLoop::backgroundJobFinished() {
 
 namespace NSObject_NSDelayedPerforming {
 namespace {
-// Pending performs by target, so that they can be cancelled; main thread only.
-std::multimap<const NSObject*, Weak<NSTimer>>& pendingPerforms() {
-  static std::multimap<const NSObject*, Weak<NSTimer>> pending;
+// Pending performs by target, so that they can be cancelled. Locked: a perform may be requested
+// from any thread (its timer is handed to the main thread).
+struct PendingPerforms {
+  std::mutex mutex;
+  std::multimap<const NSObject*, Weak<NSTimer>> byTarget;
+};
+
+PendingPerforms& pendingPerforms() {
+  static PendingPerforms pending;
   return pending;
 }
 
 void forget(const NSObject* target, const NSTimer* timer) {
   auto& pending = pendingPerforms();
-  auto [first, last] = pending.equal_range(target);
+  std::lock_guard lock(pending.mutex);
+  auto [first, last] = pending.byTarget.equal_range(target);
   for (auto it = first; it != last;) {
     auto t = it->second.lock();
-    it = (!t || t.get() == timer) ? pending.erase(it) : std::next(it);
+    it = (!t || t.get() == timer) ? pending.byTarget.erase(it) : std::next(it);
   }
 }
 }  // namespace
@@ -253,22 +260,31 @@ void forget(const NSObject* target, const NSTimer* timer) {
 void performAfterDelay(const Ref<NSObject>& target, std::function<void()> action, NSTimeInterval delay) {
   if (!target || !action) return;
   const NSObject* key = target.get();
-  auto timer = NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(
+  auto timer = NSTimer::timerWithTimeIntervalRepeatsBlock(
       delay, false, [target, action = std::move(action), key](const Ref<NSTimer>& t) {
         forget(key, t.get());
         action();
       });
-  pendingPerforms().emplace(key, timer);
+  {
+    auto& pending = pendingPerforms();
+    std::lock_guard lock(pending.mutex);
+    pending.byTarget.emplace(key, timer);
+  }
+  NSRunLoop::mainRunLoop()->addTimer(timer);
 }
 
 void cancelPreviousPerformRequestsWithTarget(const NSObject* target) {
-  auto& pending = pendingPerforms();
-  auto [first, last] = pending.equal_range(target);
   std::vector<Ref<NSTimer>> cancelled;
-  for (auto it = first; it != last; ++it) {
-    if (auto t = it->second.lock()) cancelled.push_back(t);
+  {
+    auto& pending = pendingPerforms();
+    std::lock_guard lock(pending.mutex);
+    auto [first, last] = pending.byTarget.equal_range(target);
+    for (auto it = first; it != last; ++it) {
+      if (auto t = it->second.lock()) cancelled.push_back(t);
+    }
+    pending.byTarget.erase(first, last);
   }
-  pending.erase(first, last);
+  // Invalidating releases the targets, whose destructors may request performs of their own.
   for (const auto& t : cancelled) t->invalidate();
 }
 }  // namespace NSObject_NSDelayedPerforming

@@ -103,8 +103,8 @@ class NSRunLoop : public NSObject {
 };
 
 // Delayed performs: runs `action` after `delay` seconds on the main run loop, keeping `target`
-// until then (as the platform keeps the receiver). Cancelling forgets every pending perform of a
-// target.
+// until then (as the platform keeps the receiver); any thread may ask. Cancelling, on the main
+// thread, forgets every pending perform of a target.
 namespace NSObject_NSDelayedPerforming {
 void performAfterDelay(const Ref<NSObject>& target, std::function<void()> action, NSTimeInterval delay);
 void cancelPreviousPerformRequestsWithTarget(const NSObject* target);

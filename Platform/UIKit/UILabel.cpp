@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIGraphics.h"
@@ -41,6 +42,7 @@ void UILabel::setText(const std::string& text) {
 
 void UILabel::setAttributedText(const Ref<NSAttributedString>& text) {
   attributedText_ = text;
+  text_ = text ? text->string() : "";
   changed();
 }
 
@@ -104,8 +106,16 @@ TextBlock UILabel::textBlock(const Ref<UIFont>& font) const {
   TextBlock block;
   Ref<UIColor> color = highlighted_ && highlightedTextColor_ ? highlightedTextColor_ : textColor_;
   if (!enabled_ && color) color = color->colorWithAlphaComponent(color->alphaComponent() * 0.5);
-  block = TextBlock::plain(text_, font, lineBreakMode_, alignment_);
-  if (!block.runs.empty()) block.runs.front().color = color;
+  if (attributedText_) {
+    // Runs without a colour of their own take the label's.
+    block = attributedText_->textBlock();
+    for (auto& run : block.runs) {
+      if (!run.color) run.color = color;
+    }
+  } else {
+    block = TextBlock::plain(text_, font, lineBreakMode_, alignment_);
+    if (!block.runs.empty()) block.runs.front().color = color;
+  }
   block.numberOfLines = numberOfLines_;
   block.lineBreakMode = lineBreakMode_;
   block.alignment = alignment_;
@@ -121,7 +131,7 @@ CGSize UILabel::sizeThatFits(CGSize size) const {
 }
 
 Ref<UIFont> UILabel::fontFittingWidth(CGFloat width) const {
-  if (!adjustsFontSizeToFitWidth_ || numberOfLines_ != 1 || !font_ || width <= 0) return font_;
+  if (!adjustsFontSizeToFitWidth_ || numberOfLines_ != 1 || !font_ || width <= 0 || attributedText_) return font_;
   CGFloat full = TextMeasurer::current().sizeOfText(textBlock(font_), kTextNoLimit).width;
   if (full <= width || full <= 0) return font_;
   CGFloat floor = minimumScaleFactor_ > 0 ? minimumScaleFactor_ * font_->pointSize() : 1;

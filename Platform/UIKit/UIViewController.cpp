@@ -149,14 +149,14 @@ UIInterfaceOrientation UIViewController::interfaceOrientation() const {
 }
 
 void UIViewController::rotateToInterfaceOrientation(UIInterfaceOrientation to, UIInterfaceOrientation from, double duration) {
-  auto keep = self<UIViewController>();
-  willRotateToInterfaceOrientationDuration(to, duration);
-  auto children = children_;
-  for (const auto& c : children) c->willRotateToInterfaceOrientationDuration(to, duration);
-  willAnimateRotationToInterfaceOrientationDuration(to, duration);
-  for (const auto& c : children) c->willAnimateRotationToInterfaceOrientationDuration(to, duration);
-  didRotateFromInterfaceOrientation(from);
-  for (const auto& c : children) c->didRotateFromInterfaceOrientation(from);
+  // Each stage reaches every controller of the tree, parents before children.
+  std::vector<Ref<UIViewController>> tree{self<UIViewController>()};
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    for (const auto& c : tree[i]->children_) tree.push_back(c);
+  }
+  for (const auto& c : tree) c->willRotateToInterfaceOrientationDuration(to, duration);
+  for (const auto& c : tree) c->willAnimateRotationToInterfaceOrientationDuration(to, duration);
+  for (const auto& c : tree) c->didRotateFromInterfaceOrientation(from);
 }
 
 Ref<UIResponder> UIViewController::nextResponder() const {

@@ -4,29 +4,47 @@
 #include <cairo.h>
 
 #include "Platform/CoreGraphics/CGContext.h"
+#include "Platform/QuartzCore/CALayer.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIGraphics.h"
 #include "Platform/UIKit/UIView.h"
 #include "Platform/UIKit/UIWindow.h"
 
-Ref<CALayer> UIView::layer() const { return layer_; }
+Ref<CALayer> UIView::layer() const {
+  if (!layer_) layer_ = CALayer::layer();
+  layer_->setBounds(bounds_);
+  return layer_;
+}
 
 void UIView::drawBackground(const CGContextRef& context, CGRect rect) {
+  if (layer_) layer()->drawBackgroundInContext(context);
   if (!backgroundColor_ || backgroundColor_->alphaComponent() <= 0) return;
   CGContextSetFillColorWithColor(context, backgroundColor_->CGColor());
+  if (layer_ && layer_->cornerRadius() > 0) {
+    CGContextBeginPath(context);
+    CGContextAddPath(context, layer()->boundsPath());
+    CGContextFillPath(context);
+    return;
+  }
   CGContextFillRect(context, CGRectIntersection(rect, bounds_));
 }
 
 void UIView::renderInContext(const CGContextRef& context, CGRect region) {
-  if (hidden_ || alpha_ <= 0 || !context) return;
+  CGFloat opacity = alpha_ * (layer_ ? layer_->opacity() : 1);
+  if (hidden_ || opacity <= 0 || !context) return;
   auto keep = self<UIView>();
   cairo_t* cr = CGContextGetCairo(context);
   CGContextSaveGState(context);
   CGContextConcatCTM(context, transformToSuperview());
-  bool group = alpha_ < 1 && cr;
+  bool group = opacity < 1 && cr;
   if (group) cairo_push_group(cr);
-  if (clipsToBounds_) {
-    CGContextClipToRect(context, bounds_);
+  bool masks = layer_ && layer_->masksToBounds();
+  if (clipsToBounds_ || masks) {
+    if (layer_) {
+      layer()->clipInContext(context);
+    } else {
+      CGContextClipToRect(context, bounds_);
+    }
     region = CGRectIntersection(region, bounds_);
   }
   CGRect own = CGRectIntersection(region, bounds_);
@@ -41,9 +59,11 @@ void UIView::renderInContext(const CGContextRef& context, CGRect region) {
   }
   dirtyRect_ = CGRectNull;
   if (!CGRectIsNull(region)) renderSubviews(context, region);
+  // The border lies over the content and the subviews.
+  if (layer_ && layer_->borderWidth() > 0) layer()->drawBorderInContext(context);
   if (group) {
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, alpha_);
+    cairo_paint_with_alpha(cr, opacity);
   }
   CGContextRestoreGState(context);
 }

@@ -71,12 +71,14 @@ TEST(NSNotificationCenter, DestroyedObserverIsNeverCalledAndNeedsNoRemoval) {
 
 TEST(NSNotificationCenter, ObserverDestroyedDuringAPostGetsNothingMoreFromIt) {
   auto center = freshCenter();
-  auto victim = newListener();
+  auto victim = alloc<NSObject>()->init();
+  int victimCalls = 0;
   // The first observer drops the last reference to the second while the post is being delivered.
   auto killer = center->addObserverForNameObjectUsingBlock("N", nullptr, [&](const Ref<NSNotification>&) { victim.reset(); });
-  center->addObserverSelectorNameObject(victim, &Listener::heard, "N", nullptr);
-  center->postNotificationNameObject("N", nullptr);  // under the address sanitizer a call would be a use after free
+  center->addObserverNameObject(victim, "N", nullptr, [&](const Ref<NSNotification>&) { ++victimCalls; });
+  center->postNotificationNameObject("N", nullptr);
   EXPECT_EQ(victim, nullptr);
+  EXPECT_EQ(victimCalls, 0);
   center->removeObserver(killer);
 }
 

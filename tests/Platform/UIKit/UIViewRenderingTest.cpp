@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../CoreGraphics/BitmapFixture.h"
+#include "Platform/QuartzCore/CALayer.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIGraphics.h"
 #include "Platform/UIKit/UIWindow.h"
@@ -87,4 +88,22 @@ TEST(UIViewRendering, RedrawsOnlyTheAreaThatNeedsIt) {
   window->takeDirtyRect();
   window->renderRectInContext(ctx, CGRectMake(20, 20, 5, 5));
   EXPECT_TRUE(other->asked.empty());
+}
+
+TEST(UIViewRendering, LayerCornersAndBorderShapeTheView) {
+  auto window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, 40, 40));
+  window->setBackgroundColor(UIColor::whiteColor());
+  auto round = coloured(CGRectMake(10, 10, 20, 20), UIColor::redColor());
+  round->layer()->setCornerRadius(10);
+  round->layer()->setBorderWidth(2);
+  round->layer()->setBorderColor(UIColor::blueColor()->CGColor());
+  round->layer()->setMasksToBounds(true);
+  round->addSubview(coloured(CGRectMake(0, 0, 20, 20), UIColor::greenColor()));
+  window->addSubview(round);
+  auto ctx = makeBitmap(40, 40);
+  window->renderRectInContext(ctx, window->bounds());
+  // The child is cut to the rounded corners and the border lies over it.
+  EXPECT_PIXEL(ctx, 11, 11, 255, 255, 255, 255);
+  EXPECT_PIXEL(ctx, 20, 20, 0, 255, 0, 255);
+  EXPECT_PIXEL(ctx, 20, 11, 0, 0, 255, 255);
 }
