@@ -6,14 +6,7 @@
 #include "Classes/calculator/HXRequirementsAdditions.h"
 #include "Classes/converters/HXQuantityState.h"
 #include "Classes/converters/HXUnitText.h"
-#if __has_include("Classes/expression/NSString_ToDisplayString.h")
 #include "Classes/expression/NSString_ToDisplayString.h"
-#else
-#include "Platform/Foundation/NSStringFormat.h"
-namespace NSString_ToDisplayString {
-inline std::string displayStringWithDouble(double x) { return NSStringWithFormat("%g", x); }
-}  // namespace NSString_ToDisplayString
-#endif
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"

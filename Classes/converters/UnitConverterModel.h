@@ -126,4 +126,9 @@ class UnitConverterModel : public NSObject {
   std::vector<std::string> namesNotHidden_;
   Ref<NSArray> cacheUnitsFileContents_;
   bool unitsFileRead_ = false;
+  // Whether the last write of each file failed, so that its contents are older than memory.
+  bool saveFailed_ = false;
+  bool myUnitsSaveFailed_ = false;
+
+  void readMyUnitsFile();
 };

@@ -8,9 +8,8 @@ namespace ExpressionTexts {
 
 // Results that are not numbers.
 inline constexpr const char* kUndefined = "undefined";
-inline constexpr const char* kOverflowWord = "Overflow";
-inline constexpr const char* kNegativeOverflow = "Negative Overflow";
 inline constexpr const char* kLowerCaseOverflow = "overflow";  // a Number's own description
+// ("Overflow" and "Negative Overflow" are the number formatter's own words.)
 inline constexpr const char* kInvalidFraction = "invalid fraction";
 
 // Error messages carried by ErrorExpression values.

@@ -9,6 +9,7 @@
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNumber.h"
+#include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
 
 namespace {
@@ -108,9 +109,8 @@ std::string mixedNumberString(const Ref<NSDictionary>& fraction) {
   if (whole == 0) return fractionText(*parts);
   const int64_t remainder = magnitude % d;
   checkCondition(remainder != 0);
-  const char* sign = n < 0 ? "-" : "";
-  const char* joint = n < 0 ? "-" : "+";
-  return sign + text(whole) + joint + text(remainder) + "/" + text(d);
+  return NSStringWithFormat(ExpressionTexts::kMixedNumberFormat, n < 0 ? "-" : "", text(whole), n < 0 ? "-" : "+",
+                            fractionText({remainder, d}));
 }
 
 std::optional<std::string> fractionDisplayString(ComplexDouble z, bool mixed) {

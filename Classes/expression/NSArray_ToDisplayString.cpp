@@ -3,6 +3,7 @@
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TokenItem.h"
 #include "Platform/Foundation/NSArray.h"
+#include "Platform/UIKit/NSAttributedString.h"
 
 namespace NSArray_ToDisplayString {
 
@@ -17,9 +18,14 @@ std::string toInputDisplayString(const Ref<NSArray>& items) {
   return text;
 }
 
-Ref<NSAttributedString> attributedInputDisplayStringValue(const Ref<NSArray>&) {
-  // Joined once the attributed-string class is available (see TokenAttributedText).
-  return nullptr;
+Ref<NSAttributedString> attributedInputDisplayStringValue(const Ref<NSArray>& items) {
+  auto joined = alloc<NSMutableAttributedString>();
+  joined->initWithString("");
+  if (!items) return joined;
+  for (const auto& item : *items) {
+    if (auto part = TokenItem::attributedInputDisplayStringValue(item)) joined->appendAttributedString(part);
+  }
+  return joined;
 }
 
 }  // namespace NSArray_ToDisplayString

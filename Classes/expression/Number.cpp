@@ -16,10 +16,10 @@
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNumber.h"
+#include "Platform/Foundation/NSNumberText.h"
 #include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/foundation/NSString_QVAdditions_NumberFormat.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
-#include "Platform/Foundation/NSNumberText.h"
 
 namespace {
 

@@ -1,12 +1,25 @@
 #include "Classes/expression/TokenAttributedText.h"
 
+#include "Platform/Foundation/NSNumber.h"
+#include "Platform/Foundation/NSStringUTF16.h"
+#include "Platform/UIKit/NSAttributedString.h"
+
 namespace TokenAttributedText {
+namespace {
+constexpr int kSingleUnderline = 1;
+}  // namespace
 
-// The attributed-string class arrives with the text-drawing layer; until then there is no
-// attributed form and callers fall back to the plain texts.
-Ref<NSAttributedString> plain(const std::string&) { return nullptr; }
+Ref<NSAttributedString> plain(const std::string& text) { return alloc<NSAttributedString>()->initWithString(text); }
 
-Ref<NSAttributedString> withUnderlinedCharacter(const std::string&, long) { return nullptr; }
+Ref<NSAttributedString> withUnderlinedCharacter(const std::string& text, long index) {
+  auto attributed = alloc<NSMutableAttributedString>();
+  attributed->initWithString(text);
+  if (index >= 0 && static_cast<size_t>(index) < NSStringUTF16::length(text)) {
+    attributed->addAttributeValueRange(NSUnderlineStyleAttributeName, NSNumber::numberWithInt(kSingleUnderline),
+                                       NSMakeRange(static_cast<NSUInteger>(index), 1));
+  }
+  return attributed;
+}
 
 long significantDigitIndex(const std::string& text, int sigFigs) {
   long counted = 0;

@@ -17,6 +17,8 @@ inline const std::string NSForegroundColorAttributeName = "NSColor";
 inline const std::string NSBackgroundColorAttributeName = "NSBackgroundColor";
 inline const std::string NSParagraphStyleAttributeName = "NSParagraphStyle";
 inline const std::string NSShadowAttributeName = "NSShadow";
+// A boxed integer style; 1 is a single underline.
+inline const std::string NSUnderlineStyleAttributeName = "NSUnderline";
 inline const std::string kCTFontAttributeName = "NSFont";
 inline const std::string kCTForegroundColorAttributeName = "CTForegroundColor";
 

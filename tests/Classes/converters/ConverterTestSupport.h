@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "Classes/converters/HXUnitForConverter.h"
+#include "Classes/converters/UnitConverterModel.h"
 #include "Platform/SystemConfiguration/SCNetworkReachability.h"
 
 class ScopedEnvironment {
@@ -38,6 +40,16 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
+// A unit made in code, as the define-a-unit screen makes one.
+inline Ref<HXUnitForConverter> makeUnit(const std::string& name, std::optional<std::string> conversion = std::string("1"),
+                                        Ref<NSObject> offset = nullptr) {
+  auto unit = alloc<HXUnitForConverter>()->init();
+  unit->setUnitName(name);
+  unit->setUnitConversionString(std::move(conversion));
+  unit->setZeroOffsetObject(offset);
+  return unit;
+}
+
 class ConverterTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,6 +69,12 @@ class ConverterTest : public ::testing::Test {
     SCNetworkReachability::setAnswerForTesting(std::nullopt);
     std::error_code ec;
     std::filesystem::remove_all(documents_, ec);
+  }
+  // A model read from this test's Documents, as at a launch.
+  static Ref<UnitConverterModel> newModel() {
+    auto model = alloc<UnitConverterModel>()->init();
+    model->load();
+    return model;
   }
   std::string documentsFile(const std::string& name) const { return documents_ + "/" + name; }
   static std::string readTestData(const std::string& name) {

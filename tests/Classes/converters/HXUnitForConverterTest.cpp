@@ -10,17 +10,6 @@
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 
-namespace {
-Ref<HXUnitForConverter> unit(const std::string& name, std::optional<std::string> conversion = std::string("1"),
-                             Ref<NSObject> offset = nullptr) {
-  auto u = alloc<HXUnitForConverter>()->init();
-  u->setUnitName(name);
-  u->setUnitConversionString(std::move(conversion));
-  u->setZeroOffsetObject(offset);
-  return u;
-}
-}  // namespace
-
 TEST(HXUnitText, PluralRule) {
   const std::pair<const char*, const char*> cases[] = {
       {"meter", "meters"},
@@ -43,7 +32,7 @@ TEST(HXUnitText, QuantityString) {
 }
 
 TEST(HXUnitForConverter, NamesPluralsAndAbbreviations) {
-  auto foot = unit("foot");
+  auto foot = makeUnit("foot");
   EXPECT_EQ(foot->pluralUnitName(), "foots");
   foot->setStoredPluralUnitName("feet");
   EXPECT_EQ(foot->pluralUnitName(), "feet");
@@ -54,9 +43,9 @@ TEST(HXUnitForConverter, NamesPluralsAndAbbreviations) {
       {"Cubic Foot", "cf"}, {"Meter", "m"}, {"light   year", "ly"}, {" Nautical\n\tMile ", "nm"},
       {"Ångström unit", "åu"}, {"", ""},
   };
-  for (const auto& [name, abbreviation] : abbreviations) EXPECT_EQ(unit(name)->defaultAbbreviation(), abbreviation) << name;
+  for (const auto& [name, abbreviation] : abbreviations) EXPECT_EQ(makeUnit(name)->defaultAbbreviation(), abbreviation) << name;
 
-  auto cubicFoot = unit("Cubic Foot");
+  auto cubicFoot = makeUnit("Cubic Foot");
   cubicFoot->setStoredUnitAbbreviation("");
   EXPECT_EQ(cubicFoot->unitAbbreviation(), "cf") << "an empty stored abbreviation falls back";
   cubicFoot->setStoredUnitAbbreviation("ft³");
@@ -82,14 +71,14 @@ TEST(HXUnitForConverter, DisplayNamesFollowTheTerritoryOfTheLocale) {
 }
 
 TEST(HXUnitForConverter, ConversionsByFactorAndOffset) {
-  auto fahrenheit = unit("degree Fahrenheit", "0.55555555555555558", NSNumber::numberWithInt(32));
-  auto kelvin = unit("kelvin", "1", NSString::stringWithString("273.15"));
+  auto fahrenheit = makeUnit("degree Fahrenheit", "0.55555555555555558", NSNumber::numberWithInt(32));
+  auto kelvin = makeUnit("kelvin", "1", NSString::stringWithString("273.15"));
   EXPECT_NEAR(fahrenheit->quantityOfMainUnitForQuantityOfMyUnit(212), 100, 1e-12);
   EXPECT_NEAR(fahrenheit->quantityOfMyUnitForQuantityOfMainUnit(-40), -40, 1e-12);
   EXPECT_NEAR(kelvin->quantityOfMyUnitForQuantityOfMainUnit(100), 373.15, 1e-12);
   // A target with an offset snaps a remainder below 1e-12 to exactly 0; one without never does.
   EXPECT_EQ(kelvin->quantityOfMyUnitForQuantityOfMainUnit(-273.15 + 1e-13), 0.0);
-  EXPECT_EQ(unit("meter")->quantityOfMyUnitForQuantityOfMainUnit(1e-13), 1e-13);
+  EXPECT_EQ(makeUnit("meter")->quantityOfMyUnitForQuantityOfMainUnit(1e-13), 1e-13);
 }
 
 TEST(HXUnitForConverter, FactorTextThatGivesNoUsableFactorMeansNoData) {
@@ -98,7 +87,7 @@ TEST(HXUnitForConverter, FactorTextThatGivesNoUsableFactorMeansNoData) {
       {"2.5 m", 2.5},      {" 0.3048", 0.3048}, {"-1.5", -1.5},
   };
   for (const auto& [text, factor] : cases) {
-    auto u = unit("thing", text);
+    auto u = makeUnit("thing", text);
     if (std::isnan(factor)) {
       EXPECT_TRUE(std::isnan(u->unitConversion())) << text.value_or("nil");
       EXPECT_TRUE(std::isnan(u->quantityOfMainUnitForQuantityOfMyUnit(3))) << text.value_or("nil");
@@ -107,7 +96,7 @@ TEST(HXUnitForConverter, FactorTextThatGivesNoUsableFactorMeansNoData) {
       EXPECT_EQ(u->unitConversion(), factor) << *text;
     }
   }
-  EXPECT_EQ(unit("x", "1", NSString::stringWithString("no number"))->zeroOffset(), 0);
+  EXPECT_EQ(makeUnit("x", "1", NSString::stringWithString("no number"))->zeroOffset(), 0);
 }
 
 TEST(HXUnitForConverter, DictionaryCopyAndReset) {

@@ -29,30 +29,13 @@ class HTTPSTestServer {
                                 "' && openssl req -x509 -newkey rsa:2048 -nodes -keyout key.pem -out cert.pem"
                                 " -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return;
-    port_ = freePort();
-    if (port_ == 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      if (chdir(dir_.c_str()) != 0) _exit(127);
-      std::freopen("/dev/null", "w", stdout);
-      std::freopen("/dev/null", "w", stderr);
-      const std::string accept = "127.0.0.1:" + std::to_string(port_);
-      execlp("openssl", "openssl", "s_server", "-HTTP", "-quiet", "-accept", accept.c_str(), "-cert", "cert.pem",
-             "-key", "key.pem", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    // Ready once it accepts a connection; bounded wait.
-    for (int i = 0; i < 100 && !ready_; ++i) {
-      ready_ = canConnect(port_);
-      if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    // A port found free may be taken by another test process before the server binds it; then the
+    // server exits at once and another port is tried.
+    for (int attempt = 0; attempt < 5 && !ready_; ++attempt) start();
   }
 
   ~HTTPSTestServer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
+    stop();
     if (!dir_.empty()) {
       std::error_code ec;
       std::filesystem::remove_all(dir_, ec);
@@ -106,6 +89,45 @@ class HTTPSTestServer {
   }
 
  private:
+  void stop() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+  }
+
+  void start() {
+    stop();
+    port_ = freePort();
+    if (port_ == 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      if (chdir(dir_.c_str()) != 0) _exit(127);
+      std::freopen("/dev/null", "w", stdout);
+      std::freopen("/dev/null", "w", stderr);
+      const std::string accept = "127.0.0.1:" + std::to_string(port_);
+      execlp("openssl", "openssl", "s_server", "-HTTP", "-quiet", "-accept", accept.c_str(), "-cert", "cert.pem",
+             "-key", "key.pem", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Ready once it accepts a connection and is still running; bounded wait.
+    for (int i = 0; i < 100; ++i) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;
+        return;
+      }
+      if (canConnect(port_)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+      pid_ = -1;
+      return;
+    }
+    ready_ = canConnect(port_);
+  }
+
   static bool canConnect(int port) {
     int s = socket(AF_INET, SOCK_STREAM, 0);
     if (s < 0) return false;
