@@ -107,11 +107,13 @@ void BivarFunction::checkForFractionalPower() {
 }
 
 ComplexDouble BivarFunction::valueWithComplexAndComplex(ComplexDouble a, ComplexDouble b) const {
-  // The four arithmetic operations, the bulk of every graph's work, without the general dispatch.
+  // The arithmetic operators, the bulk of every graph's work, without the general dispatch.
   switch (function_) {
     case Tables::kBivarAdd: return ComplexMath::add(a, b);
     case Tables::kBivarSubtract: return ComplexMath::subtract(a, b);
     case Tables::kBivarMultiply: return ComplexMath::multiply(a, b);
+    case Tables::kBivarDivide: return BivarFunctionValues::quotient(a, b);
+    case Tables::kBivarPower: return BivarFunctionValues::power(a, b);
     default: return BivarFunctionValues::valueWithComplexAndComplex(function_, a, b);
   }
 }

@@ -81,19 +81,26 @@ double bessel(bool firstKind, double order, double x) {
 
 }  // namespace
 
+ComplexDouble quotient(ComplexDouble a, ComplexDouble b) {
+  if (ComplexMath::isZero(b)) return ComplexMath::undefinedReal();
+  return ComplexMath::divide(a, b);
+}
+
+ComplexDouble power(ComplexDouble first, ComplexDouble second) {
+  const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = ComplexMath::withUnsignedZeros(second);
+  if (bothReal(a, b)) return realPower(a, b);
+  if (complexIsReal(b) && isIntegral(b.real())) return ComplexMath::integerPower(a, saturatingInt32(b.real()));
+  return ComplexMath::pow(a, b);
+}
+
 ComplexDouble valueWithComplexAndComplex(int32_t code, ComplexDouble first, ComplexDouble second) {
   const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = ComplexMath::withUnsignedZeros(second);
   switch (code) {
     case 0: return ComplexMath::add(a, b);
     case 1: return ComplexMath::subtract(a, b);
     case 2: return ComplexMath::multiply(a, b);
-    case 3:
-      if (ComplexMath::isZero(b)) return ComplexMath::undefinedReal();
-      return ComplexMath::divide(a, b);
-    case 4:
-      if (bothReal(a, b)) return realPower(a, b);
-      if (complexIsReal(b) && isIntegral(b.real())) return ComplexMath::integerPower(a, saturatingInt32(b.real()));
-      return ComplexMath::pow(a, b);
+    case 3: return quotient(a, b);
+    case 4: return power(a, b);
     case 5: {
       if (bothReal(a, b) && a.real() > 0 && b.real() > 0) return {valueWithDoubleAndDouble(code, a.real(), b.real()), 0.0};
       const ComplexDouble logB = ComplexMath::log(b);

@@ -10,6 +10,9 @@ namespace BivarFunctionValues {
 // a (first input) and b (second) by the operation's rules; one-shot alerts for the complex inputs
 // that the Bessel functions and the comparisons refuse.
 ComplexDouble valueWithComplexAndComplex(int32_t code, ComplexDouble a, ComplexDouble b);
+// Codes 3 and 4 on their own: a / b (NaN + 0i for b = 0) and a^b.
+ComplexDouble quotient(ComplexDouble a, ComplexDouble b);
+ComplexDouble power(ComplexDouble a, ComplexDouble b);
 // The real operations of the codes that the complex evaluation hands on.
 double valueWithDoubleAndDouble(int32_t code, double x, double y);
 
