@@ -59,6 +59,14 @@ TEST(UnivarFunctionValues, ExactValuesAtQuarterTurnsInDegrees) {
   });
 }
 
+// The sine and cosine of a real angle are those of the complex functions, to the last bit.
+TEST(UnivarFunctionValues, RealSinesAreTheComplexOnes) {
+  for (double x : {0.5, -2.0, 3.0, 1e-300, 123456.789, 1e22, -1e300, 7.0e15}) {
+    EXPECT_EQ(valueWithComplex(2, {x, 0}, kRadians).real(), ComplexMath::sin({x, 0}).real()) << x;
+    EXPECT_EQ(valueWithComplex(3, {x, 0}, kRadians).real(), ComplexMath::cos({x, 0}).real()) << x;
+  }
+}
+
 // tan(45°) is computed, not looked up: only multiples of 90 degrees are exact.
 TEST(UnivarFunctionValues, OtherAnglesAreComputed) {
   const ComplexDouble tan45 = valueWithComplex(4, {45, 0}, kDegrees);
