@@ -142,6 +142,8 @@ TEST_F(BivarFunctionTest, SignificantFigures) {
       // ln 1 is 0, so a measured exponent of 1 puts no limit on the count.
       {{"1", ".", "0", "sig", "^", "2", ".", "0", "sig"}, 2},
       {{"1", "0", "sig", "^", "2", ".", "0", "sig"}, 1},
+      // ln 0 is −∞, whose exponent ends at once.
+      {{"0", ".", "0", "sig", "^", "2", ".", "0", "sig"}, 0},
       {{"mod(", "7", ".", "0", "sig", ",", "2", ")"}, kNoSigFigLimit},
   };
   for (const auto& c : cases) {
