@@ -12,17 +12,17 @@ class QVComplex : public NSObject {
 
  public:
   static Ref<QVComplex> newComplexWithDouble(double x);
-  static Ref<QVComplex> newComplexWithComplex(Complex z);
-  Ref<QVComplex> initWithComplex(Complex z);
+  static Ref<QVComplex> newComplexWithComplex(ComplexDouble z);
+  Ref<QVComplex> initWithComplex(ComplexDouble z);
 
-  Complex z() const { return z_; }
-  void setZ(Complex z) { z_ = z; }
+  ComplexDouble z() const { return z_; }
+  void setZ(ComplexDouble z) { z_ = z; }
   bool isZero() const { return ComplexMath::isZero(z_); }
 
   // The principal cube root ∛|z| · e^(i·arg(z)/3): a negative real number gets a complex root, a
   // non-negative real one its exact real root.
   Ref<QVComplex> cubeRoot() const;
-  static Complex principalCubeRoot(Complex z);
+  static ComplexDouble principalCubeRoot(ComplexDouble z);
 
   // The text of a + bi, each part written with "%g" and dropped when its magnitude is below the
   // tolerance: "2-3i", "2.5i", "-i", "0".
@@ -33,5 +33,5 @@ class QVComplex : public NSObject {
   std::string roundedDescription() const;
 
  private:
-  Complex z_{0.0, 0.0};
+  ComplexDouble z_{0.0, 0.0};
 };

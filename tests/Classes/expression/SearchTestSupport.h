@@ -11,7 +11,7 @@ namespace search_test {
 
 class LambdaExpression : public Expression {
   NS_CLASS(LambdaExpression, Expression)
-  using Body = std::function<Complex(Complex, Complex)>;
+  using Body = std::function<ComplexDouble(ComplexDouble, ComplexDouble)>;
 
   Ref<LambdaExpression> initWithBody(Body body) {
     Expression::init();
@@ -30,18 +30,18 @@ class LambdaExpression : public Expression {
 
 // A real function of x.
 inline Ref<Expression> fx(std::function<double(double)> f) {
-  return alloc<LambdaExpression>()->initWithBody([f](Complex x, Complex) { return Complex(f(x.real()), 0.0); });
+  return alloc<LambdaExpression>()->initWithBody([f](ComplexDouble x, ComplexDouble) { return ComplexDouble(f(x.real()), 0.0); });
 }
 
 // A complex function of x.
-inline Ref<Expression> fz(std::function<Complex(Complex)> f) {
-  return alloc<LambdaExpression>()->initWithBody([f](Complex x, Complex) { return f(x); });
+inline Ref<Expression> fz(std::function<ComplexDouble(ComplexDouble)> f) {
+  return alloc<LambdaExpression>()->initWithBody([f](ComplexDouble x, ComplexDouble) { return f(x); });
 }
 
 // A real function of x and y.
 inline Ref<Expression> fxy(std::function<double(double, double)> f) {
   return alloc<LambdaExpression>()->initWithBody(
-      [f](Complex x, Complex y) { return Complex(f(x.real(), y.real()), 0.0); });
+      [f](ComplexDouble x, ComplexDouble y) { return ComplexDouble(f(x.real(), y.real()), 0.0); });
 }
 
 }  // namespace search_test

@@ -57,7 +57,7 @@ TEST_F(EngineTest, ZerosAndIntersections) {
       {"a step", fx([](double x) { return x < 1 ? -0.5 : 0.5; }), zero, 0, 3, 0, false, 0, 0},
       {"sqrt(x) - 1 from a negative x", fx([](double x) { return std::sqrt(x) - 1; }), zero, -1, 3, 0, false, 0, 0},
       {"x over the whole line", fx([](double x) { return x; }), zero, -kInf, kInf, 0, false, 0, 0},
-      {"a non-real stretch", fz([](Complex x) { return ComplexMath::sqrt(x); }), fx([](double) { return 0.5; }), -1, 1, 0, false, 0, 0},
+      {"a non-real stretch", fz([](ComplexDouble x) { return ComplexMath::sqrt(x); }), fx([](double) { return 0.5; }), -1, 1, 0, false, 0, 0},
   };
   for (const auto& c : cases) {
     auto found = c.g ? c.f->intersectionWithExpressionXMinXMaxFixedY(c.g, c.a, c.b, c.y)
@@ -81,7 +81,7 @@ std::vector<double> doubles(const Ref<NSArray>& array) {
 }
 
 TEST_F(EngineTest, EdgeOfTheRealDomain) {
-  auto sqrtX = fz([](Complex x) { return ComplexMath::sqrt(x); });
+  auto sqrtX = fz([](ComplexDouble x) { return ComplexMath::sqrt(x); });
   auto edge = doubles(sqrtX->inputsAtEndpointOfRealValuedDomainWithGoodXBadX(1, -1));
   ASSERT_GE(edge.size(), 2u);
   EXPECT_LT(std::fabs(edge.front()), 1e-300);
@@ -94,11 +94,11 @@ TEST_F(EngineTest, EdgeOfTheRealDomain) {
     double good, bad, edge, tolerance;
   };
   const std::vector<Case> cases = {
-      {"sqrt(1 - x^2)", fz([](Complex x) { return ComplexMath::sqrt(Complex(1, 0) - x * x); }), 0, 2, 1, 1e-15},
-      {"log x, real even at 0", fz([](Complex x) { return ComplexMath::log(x); }), 2, -1, 0, 1e-300},
-      {"sqrt(x - 3), from the right", fz([](Complex x) { return ComplexMath::sqrt(x - 3.0); }), 10, -10, 3, 1e-15},
+      {"sqrt(1 - x^2)", fz([](ComplexDouble x) { return ComplexMath::sqrt(ComplexDouble(1, 0) - x * x); }), 0, 2, 1, 1e-15},
+      {"log x, real even at 0", fz([](ComplexDouble x) { return ComplexMath::log(x); }), 2, -1, 0, 1e-300},
+      {"sqrt(x - 3), from the right", fz([](ComplexDouble x) { return ComplexMath::sqrt(x - 3.0); }), 10, -10, 3, 1e-15},
       // A NaN real part with a zero imaginary part counts as real.
-      {"NaN + 0i on the good side", fz([](Complex x) { return x.real() < 0 ? Complex(0, 1) : Complex(kNaN, 0); }), 1, -1, 0, 1e-300},
+      {"NaN + 0i on the good side", fz([](ComplexDouble x) { return x.real() < 0 ? ComplexDouble(0, 1) : ComplexDouble(kNaN, 0); }), 1, -1, 0, 1e-300},
   };
   for (const auto& c : cases) {
     auto found = doubles(c.f->inputsAtEndpointOfRealValuedDomainWithGoodXBadX(c.good, c.bad));
@@ -149,7 +149,7 @@ TEST_F(EngineTest, LocalExtrema) {
       {"a constant", fx([](double) { return 4; }), 0, 0.1, false, false, 0, 0},
       {"a flat-bottomed valley", fx([](double x) { return std::max(0.0, std::fabs(x) - 1); }), 2, 0.1, false, false, 0, 0},
       {"1/x about its pole", fx([](double x) { return 1 / x; }), 0.05, 0.1, false, false, 0, 0},
-      {"sqrt at the edge of its domain", fz([](Complex x) { return ComplexMath::sqrt(x); }), 0, 0.1, false, false, 0, 0},
+      {"sqrt at the edge of its domain", fz([](ComplexDouble x) { return ComplexMath::sqrt(x); }), 0, 0.1, false, false, 0, 0},
       {"x^2 above the window", square, 5, 0.1, false, false, 0, 0},
       {"a zero step", square, 0.3, 0, false, false, 0, 0},
       {"a NaN step", square, 0.3, kNaN, false, false, 0, 0},
@@ -243,17 +243,17 @@ TEST_F(SampleComparisonTest, ExpressionsCompareAtEverySample) {
       {"beyond 1e-10 at one sample", fx([odd](double x) { return x == odd ? x * (1 + 1e-9) : x; }), false},
       {"within 1e-10 at one sample", fx([odd](double x) { return x == odd ? x * (1 + 1e-11) : x; }), true},
       {"NaN at one sample", fx([odd](double x) { return x == odd ? kNaN : x; }), false},
-      {"non-real at one sample", fz([odd](Complex x) { return x.real() == odd ? x + Complex(0, 1e-3) : x; }), false},
-      {"nearly real at one sample", fz([odd](Complex x) { return x.real() == odd ? x + Complex(0, 1e-12) : x; }), true},
+      {"non-real at one sample", fz([odd](ComplexDouble x) { return x.real() == odd ? x + ComplexDouble(0, 1e-3) : x; }), false},
+      {"nearly real at one sample", fz([odd](ComplexDouble x) { return x.real() == odd ? x + ComplexDouble(0, 1e-12) : x; }), true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(x->valuesEqualValuesOfExpression(c.other), c.equal) << c.name;
     EXPECT_EQ(c.other->valuesEqualValuesOfExpression(x), c.equal) << c.name;
   }
   // Two non-real values, or two values with NaN parts, agree whatever they are.
-  auto ix = fz([](Complex x) { return Complex(0, 1) * x; });
-  EXPECT_TRUE(ix->valuesEqualValuesOfExpression(fz([](Complex x) { return Complex(5, 2) * x; })));
-  EXPECT_TRUE(fx([](double) { return kNaN; })->valuesEqualValuesOfExpression(fz([](Complex) { return Complex(1, kNaN); })));
+  auto ix = fz([](ComplexDouble x) { return ComplexDouble(0, 1) * x; });
+  EXPECT_TRUE(ix->valuesEqualValuesOfExpression(fz([](ComplexDouble x) { return ComplexDouble(5, 2) * x; })));
+  EXPECT_TRUE(fx([](double) { return kNaN; })->valuesEqualValuesOfExpression(fz([](ComplexDouble) { return ComplexDouble(1, kNaN); })));
 
   EXPECT_TRUE(Number::numberWithComplex({3, 0})->appearsToBeConstant());
   EXPECT_TRUE(fx([](double x) { return x - x + 2; })->appearsToBeConstant());
