@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "Classes/expression/MonomialInXAndY.h"
@@ -157,6 +158,50 @@ TEST_F(EngineTest, PolynomialsOfLeaves) {
   EXPECT_NE(converted, p);
   EXPECT_TRUE(converted->isEqualToExpression(p.get()));
   EXPECT_EQ(PolynomialInXAndY::polynomialWithExpression(nullptr), nullptr);
+}
+
+TEST_F(EngineTest, PolynomialsOfParsedExpressions) {
+  struct Case {
+    std::vector<std::string> tokens;
+    const char* text;  // nullptr: no polynomial
+  };
+  std::vector<std::string> power9 = {"(", "x", "+", "y", ")", "^", "9"};
+  std::vector<std::string> power10 = {"(", "x", "+", "y", ")", "^", "1", "0"};
+  const std::vector<Case> cases = {
+      {{"x", "^", "2", "-", "3", "y"}, " + 1x^2 + -3y"},
+      {{"(", "x", "+", "y", ")", "^", "2"}, " + 1x^2 + 2xy + 1y^2"},
+      {{"-", "x"}, " + -1x"},
+      {{"-", "(", "x", "-", "2", ")"}, " + -1x + 2"},
+      {{"2", "^", "3"}, " + 8"},
+      {{"x", "^", "0"}, " + 1"},
+      {{"x", "^", "(", "1", "+", "1", ")"}, " + 1x^2"},
+      {{"x", "^", "1", "0", "0"}, " + 1x^100"},
+      {power9, " + 1x^9 + 9x^8y + 36x^7y^2 + 84x^6y^3 + 126x^5y^4 + 126x^4y^5 + 84x^3y^6 + 36x^2y^7 + 9xy^8 + 1y^9"},
+      // No polynomial: eleven terms, division, fractional, negative, large or variable powers,
+      // other functions, complex constants.
+      {power10, nullptr},
+      {{"x", "/", "2"}, nullptr},
+      {{"x", "^", "2", ".", "5"}, nullptr},
+      {{"x", "^", "2", ".", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}, nullptr},
+      {{"x", "^", "-", "1"}, nullptr},
+      {{"x", "^", "1", "0", "1"}, nullptr},
+      {{"x", "^", "y"}, nullptr},
+      {{"sin(", "x", ")"}, nullptr},
+      {{"2", "i", "x"}, nullptr},
+      {{"x", "+", "sin(", "y", ")"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    auto tree = Expression::newExpressionWithProcessedTokens(engine_test::tokens(c.tokens));
+    auto p = PolynomialInXAndY::polynomialWithExpression(tree);
+    std::string name;
+    for (const auto& t : c.tokens) name += t;
+    if (!c.text) {
+      EXPECT_EQ(p, nullptr) << name << ": " << (p ? p->description() : "");
+    } else {
+      ASSERT_NE(p, nullptr) << name;
+      EXPECT_EQ(p->description(), c.text) << name;
+    }
+  }
 }
 
 }  // namespace
