@@ -346,3 +346,14 @@ TEST(StyleSheet, ViewsTakeFontColoursAlignmentAndMinimumSize) {
   sheet->setPropertiesOfView(view);
   EXPECT_TRUE(view->backgroundColor()->isEqual(UIColor::yellowColor()));
 }
+
+TEST(ContentEntries, TextsAndOtherValues) {
+  using namespace NSDictionary_QVUIAdditions;
+  QVScopedOutputCapture capture;
+  EXPECT_EQ(qvContentString(NSDictionary::dictionaryWithEntries({{"content", text("abc")}}))->string(), "abc");
+  EXPECT_EQ(qvContentString(NSDictionary::dictionary()), nullptr);
+  EXPECT_EQ(capture.standardOutput(), "");
+  EXPECT_EQ(qvContentString(NSDictionary::dictionaryWithEntries({{"content", number(2.5)}}))->string(), "2.5");
+  EXPECT_EQ(capture.standardOutput(), kErrorLine);
+  EXPECT_TRUE(qvContentObject(NSDictionary::dictionaryWithEntries({{"content", number(1)}}))->isEqual(number(1)));
+}
