@@ -374,3 +374,25 @@ TEST(Reflection, OperationsByName) {
   EXPECT_TRUE(CGRectEqualToRect(qvqv_adjustRectToDevice(plain, r), CGRectZero));
   EXPECT_EQ(qvqv_copyPropertyNameArray(NSClassFromString("Sprocket"))->count(), 0u);
 }
+
+namespace {
+// Asks the registry for its own shared instance while it is being made.
+class SelfAsker : public QVNamedObject {
+  NS_CLASS(SelfAsker, QVNamedObject)
+ public:
+  Ref<QVNamedObject> init() override {
+    QVNamedObject::init();
+    seenDuringInit = QVNamedObject::sharedInstanceOf<SelfAsker>();
+    return self<QVNamedObject>();
+  }
+  Ref<SelfAsker> seenDuringInit;
+};
+NS_REGISTER_CLASS(SelfAsker);
+}  // namespace
+
+TEST(NamedObjects, AnInitialiserAskingForItsOwnKeyGetsTheInstanceBeingMade) {
+  const auto shared = QVNamedObject::sharedInstanceOf<SelfAsker>();
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->seenDuringInit, shared);
+  shared->seenDuringInit.reset();  // no cycle left behind
+}
