@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "Classes/expression/ExpressionList.h"
+#include "Classes/expression/NamedExpressionList.h"
+
 namespace {
 std::mutex& modelLock() {
   static std::mutex lock;
@@ -21,12 +24,39 @@ Ref<Model> Model::init() {
 Ref<Model> Model::m() {
   std::lock_guard<std::mutex> guard(modelLock());
   auto& model = sharedModel();
-  if (!model) model = alloc<Model>()->init();
+  if (!model) {
+    model = alloc<Model>()->init();
+    model->makeExpressionLists();
+  }
   return model;
 }
 
 Ref<Model> Model::installFreshModelForTesting(Ref<Model> model) {
   std::lock_guard<std::mutex> guard(modelLock());
-  sharedModel() = model ? model : alloc<Model>()->init();
+  if (!model) model = alloc<Model>()->init();
+  if (!model->equations_) model->makeExpressionLists();
+  sharedModel() = model;
   return sharedModel();
+}
+
+Ref<ExpressionList> Model::newEquationsExpressionList() {
+  auto list = alloc<ExpressionList>()->initWithMax(maxEquations());
+  list->setFunctionName("y");
+  list->setVariableNameString("x");
+  return list;
+}
+
+void Model::makeExpressionLists() {
+  equations_ = newEquationsExpressionList();
+  history_ = alloc<ExpressionList>()->initWithMaxN(maxHistory(), 0);
+  auto constants = alloc<NamedExpressionList>()->initWithMax(maxConstants());
+  constants->setFunctionName("@k");
+  constants->setVariableNameString("");
+  setConstants(constants);
+}
+
+void Model::setConstants(const Ref<NamedExpressionList>& list) {
+  constants_ = list;
+  // The token texts name the constants through the list.
+  constantNames_ = list;
 }

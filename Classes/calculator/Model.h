@@ -2,11 +2,23 @@
 // The application model: the one object that holds the user's settings and lists. The engine
 // reads its display and calculation settings on every call, never caching them.
 
+#include <cstdint>
 #include <memory>
 
 #include "Platform/Foundation/NSObject.h"
 
+class ExpressionList;
 class ExpressionListNaming;
+class NamedExpressionList;
+
+// What the editing objects need of the programmable keys of the main keyboard.
+class KeyboardUserState {
+ public:
+  virtual ~KeyboardUserState() = default;
+  virtual bool programmingEnabled() const = 0;
+  // Whether no key carries a meaning of the user's.
+  virtual bool isEmpty() const = 0;
+};
 
 class Model : public NSObject {
   NS_CLASS(Model, NSObject)
@@ -17,6 +29,29 @@ class Model : public NSObject {
   static Ref<Model> installFreshModelForTesting(Ref<Model> model = nullptr);
 
   Ref<Model> init();
+
+  // --- Expression lists, made with the shared instance ---
+  static constexpr int32_t maxEquations() { return 50; }
+  static constexpr int32_t maxFunctions() { return 50; }
+  static constexpr int32_t maxConstants() { return 50; }
+  static constexpr int32_t maxHistory() { return 50; }
+  // A new list of maxEquations entries named "y1" ... with the variable "x".
+  static Ref<ExpressionList> newEquationsExpressionList();
+  // The function equations y1 ... y50.
+  Ref<ExpressionList> equations() const { return equations_; }
+  void setEquations(const Ref<ExpressionList>& list) { equations_ = list; }
+  // The equations being graphed (the function equations, until the game has its own list).
+  Ref<ExpressionList> currentEquations() const { return equations_; }
+  // The calculator history: at most 50 entries, the oldest dropped.
+  Ref<ExpressionList> history() const { return history_; }
+  void setHistory(const Ref<ExpressionList>& list) { history_ = list; }
+  // The user-defined constants "@k1" ... "@k50".
+  Ref<NamedExpressionList> constants() const { return constants_; }
+  void setConstants(const Ref<NamedExpressionList>& list);
+
+  // The programmable keys of the main keyboard; nil until they exist.
+  std::shared_ptr<KeyboardUserState> mainKeyboardUserStateModel() const { return mainKeyboardUserState_; }
+  void setMainKeyboardUserStateModel(std::shared_ptr<KeyboardUserState> state) { mainKeyboardUserState_ = state; }
 
   // 0 radians, 1 degrees.
   int angleMode() const { return angleMode_; }
@@ -46,6 +81,13 @@ class Model : public NSObject {
   void setConstantNames(std::shared_ptr<ExpressionListNaming> names) { constantNames_ = names; }
 
  private:
+  // Gives a new instance its lists.
+  void makeExpressionLists();
+
+  Ref<ExpressionList> equations_;
+  Ref<ExpressionList> history_;
+  Ref<NamedExpressionList> constants_;
+  std::shared_ptr<KeyboardUserState> mainKeyboardUserState_;
   int angleMode_ = 0;
   int displayDigits_ = 6;
   int maxDigitsForDecimalNotation_ = 9;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/calculator/Model.h"
+#include "Classes/expression/NamedExpressionList.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ TEST(ModelSettings, DefaultsOfAFreshModel) {
   EXPECT_FALSE(model->sigFigsOnMainKeyboard());
   EXPECT_TRUE(model->roundSmallPartsOfComplexNumbers());
   EXPECT_EQ(model->complexRoundingThreshold(), 1e-12);
-  EXPECT_EQ(model->constantNames(), nullptr);
+  // The token texts name the constants through the model's constant list.
+  EXPECT_EQ(model->constantNames().get(), static_cast<ExpressionListNaming*>(model->constants().get()));
 }
 
 TEST(ModelSettings, TheSharedModelIsReplaceable) {
