@@ -1,7 +1,6 @@
 #include "Classes/converters/UnitConverterModel.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <mutex>
 
 #include "Classes/calculator/HXRequirementsAdditions.h"
@@ -9,7 +8,6 @@
 #include "Classes/converters/HXExchangeRateUpdater.h"
 #include "Classes/converters/HXUnitText.h"
 #include "Platform/Foundation/NSAtomicFile.h"
-#include "QVLibrary/Classes/foundation/NSArray_QVAdditions.h"
 #include "Platform/Foundation/NSBundle.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSDeclaredProperty.h"
@@ -17,7 +15,7 @@
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
-#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "QVLibrary/Classes/foundation/NSArray_QVAdditions.h"
 
 NS_REGISTER_CLASS(UnitConverterModel);
 
@@ -244,169 +242,6 @@ void UnitConverterModel::hideHiddenQuantities() {
 
 void UnitConverterModel::hideHiddenUnits() {
   for (const auto& quantity : quantityArray_) quantity->trimWithState(*createOrReturnStateForQuantityWithName(quantity->quantityName()));
-}
-
-// ---- Selections and states ----
-
-NSInteger UnitConverterModel::selectedQuantityIndex() const {
-  if (!selectedQuantityName_) return 0;
-  for (size_t i = 0; i < quantityArray_.size(); ++i) {
-    if (quantityArray_[i]->quantityName() == *selectedQuantityName_) return static_cast<NSInteger>(i);
-  }
-  return 0;
-}
-
-void UnitConverterModel::setSelectedQuantityIndex(NSInteger position) {
-  if (position >= 0 && position < static_cast<NSInteger>(quantityArray_.size())) {
-    selectedQuantityName_ = quantityArray_[static_cast<size_t>(position)]->quantityName();
-  } else {
-    selectedQuantityName_.reset();
-  }
-}
-
-NSInteger UnitConverterModel::selectedPickerRowForComponentForQuantityAtIndex(NSInteger wheel, NSInteger position) {
-  if (position < 0 || position >= static_cast<NSInteger>(quantityArray_.size()) || (wheel != 1 && wheel != 2)) {
-    reportErrorCondition();
-    return 0;
-  }
-  const auto& quantity = quantityArray_[static_cast<size_t>(position)];
-  auto state = createOrReturnStateForQuantityWithName(quantity->quantityName());
-  const NSInteger row =
-      quantity->indexOfUnitWithName(wheel == 1 ? state->leftSelectedUnitName() : state->rightSelectedUnitName());
-  return row == NSNotFound ? 0 : row;
-}
-
-void UnitConverterModel::selectPickerRowForComponentForUnitAtIndex(NSInteger row, NSInteger wheel, NSInteger position) {
-  if (position < 0 || position >= static_cast<NSInteger>(quantityArray_.size()) || (wheel != 1 && wheel != 2)) {
-    reportErrorCondition();
-    return;
-  }
-  const auto& quantity = quantityArray_[static_cast<size_t>(position)];
-  auto unit = quantity->unitAtIndex(row);
-  if (!unit) return;
-  auto state = createOrReturnStateForQuantityWithName(quantity->quantityName());
-  if (wheel == 1) {
-    state->setLeftSelectedUnitName(unit->unitName());
-  } else {
-    state->setRightSelectedUnitName(unit->unitName());
-  }
-}
-
-Ref<HXQuantityState> UnitConverterModel::createOrReturnStateForQuantityWithName(const std::string& name) {
-  auto& state = states_[name];
-  if (!state) state = alloc<HXQuantityState>()->init();
-  return state;
-}
-
-void UnitConverterModel::toggleQuantityWithNameToOn(const std::string& name, bool hidden) {
-  createOrReturnStateForQuantityWithName(name)->setHiddenBySpecificSetting(hidden);
-  save();
-}
-
-// ---- Settings ----
-
-void UnitConverterModel::setMoreUnits(bool more) {
-  if (more == moreUnits_) return;
-  moreUnits_ = more;
-  reloadUnitConverterIfLoaded();
-}
-
-void UnitConverterModel::setImperialUnits(bool imperial) {
-  if (imperial == imperialUnits_) return;
-  imperialUnits_ = imperial;
-  reloadUnitConverterIfLoaded();
-}
-
-std::set<std::string> UnitConverterModel::genericMetRequirements() const {
-  std::set<std::string> met;
-  if (moreUnits_) met.insert("more");
-  if (imperialUnits_) met.insert("imperial");
-  return met;
-}
-
-std::set<std::string> UnitConverterModel::allMetRequirements() const {
-  auto met = HXRequirementsProtocolHelper::genericMetRequirements();
-  met.merge(genericMetRequirements());
-  return met;
-}
-
-std::optional<std::vector<std::string>> UnitConverterModel::unitNamesNotHiddenByGeneralSettingForQuantityNamePlural(
-    const std::string& name, bool plural) {
-  if (HXUnitText::lowercase(name) == "currency") return allCurrencyUnitNamesPlural(plural);
-  return allUnitNamesForNonCurrencyQuantityNamePlural(name, plural);
-}
-
-std::optional<std::vector<std::string>> UnitConverterModel::allUnitNamesForNonCurrencyQuantityNamePlural(
-    const std::string& name, bool plural) {
-  for (const auto& quantity : quantitiesBeforeSpecificTrimming()) {
-    if (quantity->quantityName() == name) return quantity->allUnitNamesPlural(plural);
-  }
-  return std::nullopt;
-}
-
-Ref<HXQuantity> UnitConverterModel::quantityWithName(const std::string& name) const {
-  for (const auto& quantity : quantityArray_) {
-    if (quantity->quantityName() == name) return quantity;
-  }
-  return nullptr;
-}
-
-// ---- The user's own units ----
-
-void UnitConverterModel::addUserDefinedUnitQuantityName(const Ref<HXUnitForConverter>& unit,
-                                                        const std::string& quantityName) {
-  if (!unit) return;
-  bool added = false;
-  for (const auto& mine : myQuantityArray_) {
-    if (mine->quantityName() == quantityName) {
-      mine->addUnitSort(unit, true);
-      added = true;
-    }
-  }
-  if (!added) {
-    auto quantity = alloc<HXQuantity>()->initWithDictionaryMetRequirements(
-        NSDictionary::dictionaryWithEntries({{"quantityName", NSString::stringWithString(quantityName)}}),
-        genericMetRequirements());
-    quantity->addUnitSort(unit, false);
-    myQuantityArray_.push_back(quantity);
-  }
-  saveMyUnits();
-  loadUnitConverter();
-}
-
-void UnitConverterModel::deleteUserDefinedUnitQuantityName(const Ref<HXUnitForConverter>& unit,
-                                                           const std::string& quantityName) {
-  for (const auto& mine : myQuantityArray_) {
-    if (mine->quantityName() != quantityName) continue;
-    auto& units = mine->unitsArray();
-    auto found = std::find(units.begin(), units.end(), unit);
-    if (!checkCondition(found != units.end())) return;
-    units.erase(found);
-    saveMyUnits();
-    loadUnitConverter();
-    return;
-  }
-  checkCondition(false);
-}
-
-Ref<HXUnitForConverter> UnitConverterModel::myUnitConsistentWithQuantityUnit(const HXQuantity& quantity,
-                                                                             const HXUnitForConverter& unit) const {
-  for (const auto& mine : myQuantityArray_) {
-    if (mine->quantityName() != quantity.quantityName()) continue;
-    for (const auto& candidate : mine->unitsArray()) {
-      if (candidate->unitName() == unit.unitName()) return candidate;
-    }
-    return nullptr;
-  }
-  return nullptr;
-}
-
-void UnitConverterModel::addQuantityToMyArray(const Ref<HXQuantity>& quantity) {
-  if (!quantity) return;
-  for (const auto& mine : myQuantityArray_) {
-    if (mine->addUnitsFromQuantity(*quantity)) return;
-  }
-  myQuantityArray_.push_back(quantity);
 }
 
 // The settings screen binds these two by key.

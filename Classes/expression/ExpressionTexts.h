@@ -60,4 +60,15 @@ inline constexpr const char* kTokenListAttributesKey = "EWTAAtributeDictionary";
 inline constexpr const char* kNumberRealKey = "NumberDouble";
 inline constexpr const char* kNumberImaginaryKey = "NumberImaginary";
 
+// Searches, fractions, polynomials and inequalities.
+inline constexpr const char* kFlatLog = "flat";
+inline constexpr const char* kNaNLog = "NaN";
+inline constexpr const char* kRandomDoublesResource = "randomDoubles";
+inline constexpr const char* kRandomDoublesType = "txt";
+inline constexpr const char* kFractionEmptyStringLog = "returning empty string";
+inline constexpr const char* kInequalitySigns = "≥>≤<";
+inline constexpr const char* kInequalityLeftSideKey = "LeftSideKey";
+inline constexpr const char* kInequalityRightSideKey = "RightSideKey";
+inline constexpr const char* kInequalityTypeKey = "InequalityTypeKey";
+
 }  // namespace ExpressionTexts

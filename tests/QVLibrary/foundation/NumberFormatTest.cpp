@@ -115,8 +115,8 @@ TEST(NumberFormatter, WritesTheCLocaleWhateverTheProcessLocale) {
     GTEST_SKIP() << "no locale with a decimal comma installed";
   }
   EXPECT_EQ(displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(
-                1234.5, 2, false, 10, true),
-            "1,234.5");
+                12345.5, 2, false, 10, true),
+            "12,345.5");
   EXPECT_EQ(qvProductStringWithCoefficientSuffix(2.5, "π"), "2.5π");
   std::setlocale(LC_ALL, previous.c_str());
 }

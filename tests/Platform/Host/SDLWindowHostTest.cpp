@@ -1,0 +1,112 @@
+#include "Platform/Host/SDLWindowHost.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "RecordingApplication.h"
+#include "XvfbDisplay.h"
+
+namespace {
+class WindowHost : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { xvfb = new XvfbDisplay(); }
+  static void TearDownTestSuite() {
+    delete xvfb;
+    xvfb = nullptr;
+  }
+  void SetUp() override {
+    if (!xvfb->available()) GTEST_SKIP() << "Xvfb is not available";
+    const char* old = std::getenv("DISPLAY");
+    savedDisplay = old ? old : "";
+    hadDisplay = old != nullptr;
+    setenv("DISPLAY", xvfb->display().c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadDisplay) setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else unsetenv("DISPLAY");
+  }
+  static XvfbDisplay* xvfb;
+  std::string savedDisplay;
+  bool hadDisplay = false;
+};
+XvfbDisplay* WindowHost::xvfb = nullptr;
+
+int runProgram(const std::vector<std::string>& arguments, int timeoutSeconds) {
+  std::vector<std::string> args{std::string(ORBITRIX_BINARY_DIR) + "/orbitrix"};
+  args.insert(args.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  for (int i = 0; i < timeoutSeconds * 20; ++i) {
+    int status;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -3;  // did not quit
+}
+}  // namespace
+
+TEST_F(WindowHost, TheProgramOpensItsWindowAndQuitsCleanly) {
+  EXPECT_EQ(runProgram({"--device", "phone320", "--scale", "1", "--quit-after-frames", "3"}, 60), 0);
+}
+
+TEST_F(WindowHost, MouseInputBecomesTouchesAndQuittingTerminates) {
+  auto app = std::make_shared<RecordingApplication>();
+  SDLWindowHostOptions options;
+  options.device = {*HostDeviceModelNamed("phone320"), false, 2};
+  options.quitAfterFrames = 2;
+  std::string error;
+  auto host = SDLWindowHost::open(app, options, &error);
+  ASSERT_TRUE(host) << error;
+  // Window pixels are points times the scale: (100, 200) is the point (50, 100).
+  auto mouse = [](Uint32 type, int x, int y, Uint32 state) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x, e.motion.y = y, e.motion.state = state;
+    } else {
+      e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT;
+    }
+    SDL_PushEvent(&e);
+  };
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 200, 0);
+  mouse(SDL_MOUSEMOTION, 120, 200, SDL_BUTTON_LMASK);
+  mouse(SDL_MOUSEBUTTONUP, 120, 200, 0);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "π");
+  SDL_PushEvent(&text);
+  EXPECT_EQ(host->run(), 0);
+  std::vector<std::string> expected{"launch", "didBecomeActive", "began #1(50,100)x1", "moved #1(60,100)x1",
+                                    "ended #1(60,100)x1", "text π"};
+  ASSERT_GE(app->log.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(app->log.begin(), app->log.begin() + expected.size()), expected);
+  EXPECT_EQ(app->log.back(), "willTerminate");
+  EXPECT_GE(app->renders, 1);
+}
+
+TEST(WindowHostWithoutDisplay, SaysSoAndNamesTheOffscreenHost) {
+  const char* old = std::getenv("DISPLAY");
+  std::string saved = old ? old : "";
+  unsetenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string savedWayland = wayland ? wayland : "";
+  unsetenv("WAYLAND_DISPLAY");
+  std::string error;
+  auto host = SDLWindowHost::open(std::make_shared<RecordingApplication>(), {}, &error);
+  EXPECT_FALSE(host);
+  EXPECT_NE(error.find("no display"), std::string::npos) << error;
+  if (old) setenv("DISPLAY", saved.c_str(), 1);
+  if (wayland) setenv("WAYLAND_DISPLAY", savedWayland.c_str(), 1);
+}
