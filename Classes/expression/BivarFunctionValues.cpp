@@ -5,6 +5,7 @@
 
 #include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/FunctionTables.h"
+#include "Classes/expression/GcdOfIntegers.h"
 #include "Classes/expression/MyMath.h"
 #include "Classes/expression/NumericalRoutines.h"
 #include "Platform/Foundation/NSObject.h"
@@ -196,13 +197,7 @@ double integerGcd(double a, double b) {
   const double ra = std::fabs(std::round(a)), rb = std::fabs(std::round(b));
   // 2^63 is the first magnitude a signed 64-bit integer cannot hold.
   if (!(ra < 9223372036854775808.0) || !(rb < 9223372036854775808.0)) return kNaN;
-  int64_t x = static_cast<int64_t>(ra), y = static_cast<int64_t>(rb);
-  while (y != 0) {
-    const int64_t remainder = x % y;
-    x = y;
-    y = remainder;
-  }
-  return static_cast<double>(x);
+  return static_cast<double>(gcdOfIntegers(static_cast<int64_t>(ra), static_cast<int64_t>(rb)));
 }
 
 }  // namespace BivarFunctionValues

@@ -14,13 +14,14 @@
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionMarkers.h"
+#include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/FunctionTables.h"
+#include "Classes/expression/NamedExpression.h"
 #include "Classes/expression/NSArray_HXTokenAdditions.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/ParserLimits.h"
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TokenItem.h"
-#include "Classes/expression/TokenList.h"
 #include "Classes/expression/UnivarFunction.h"
 #include "Classes/expression/Variable.h"
 #include "Platform/Foundation/NSArray.h"
@@ -151,6 +152,11 @@ bool tooDeep() {
 
 Ref<Expression> Expression::newExpressionWithToken(const Ref<NSObject>& item) {
   if (auto token = cast<Token>(item)) return recognizeToken(token);
+  if (auto named = cast<NamedExpression>(item)) {
+    // A named value whose object yields nothing is known by its name.
+    if (auto expression = named->expression()) return expression;
+    return recognizeToken(Token::tokenWithString(named->name()));
+  }
   if (auto expression = TokenItem::expressionOfItem(item)) return expression;
   reportErrorCondition();
   return nullptr;
@@ -188,7 +194,7 @@ Ref<Expression> Expression::newExpressionWithProcessedTokens(const Ref<NSArray>&
 
 Ref<Expression> Expression::newExpressionWithRawTokens(const Ref<NSArray>& tokens) {
   auto copy = tokens ? NSMutableArray::arrayWithArray(tokens) : NSMutableArray::array();
-  return alloc<TokenList>()->initWithTokenArray(copy)->expression();
+  return alloc<ExpressionWithTokenArray>()->initWithTokenArray(copy)->expression();
 }
 
 Ref<Expression> Expression::newExpressionWithExpressions(std::vector<Ref<Expression>> list) {

@@ -10,6 +10,7 @@
 #include "Classes/expression/ExpressionMarkers.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/FunctionTables.h"
+#include "Classes/expression/NamedExpression.h"
 #include "Classes/expression/ParserLimits.h"
 #include "Classes/expression/UnivarFunction.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
@@ -159,6 +160,21 @@ TEST_F(ParserTest, AnExpressionItemIsAnOperand) {
   afterValue->addObject(Token::tokenWithString("-"));
   afterValue->addObject(Token::tokenWithString("1"));
   EXPECT_TRUE(sameComplex(Expression::newExpressionWithProcessedTokens(afterValue)->value(), {4, 0}, 0));
+}
+
+TEST_F(ParserTest, NamedValuesAreOperands) {
+  auto items = engine_test::tokens({"2", "*"});
+  {
+    QVScopedOutputCapture capture;  // making a named value from tokens reports through the soft assertion
+    items->addObject(alloc<NamedExpression>()->initWithTokensName(engine_test::tokens({"3", "+", "4"}), "ans"));
+  }
+  EXPECT_TRUE(sameComplex(Expression::newExpressionWithProcessedTokens(items)->value(), {14, 0}, 0));
+  // One whose object yields no expression is known by its name.
+  auto byName = engine_test::tokens({"3"});
+  auto unnamedObject = alloc<NamedExpression>()->init();
+  unnamedObject->setName("x");
+  byName->addObject(unnamedObject);
+  EXPECT_EQ(Expression::newExpressionWithProcessedTokens(byName)->description(), "(3)*(x)");
 }
 
 TEST_F(ParserTest, RawTokensParseThroughAFreshList) {
