@@ -87,9 +87,33 @@ TEST_F(WindowHost, MouseInputBecomesTouchesAndQuittingTerminates) {
   text.type = SDL_TEXTINPUT;
   std::snprintf(text.text.text, sizeof text.text.text, "%s", "π");
   SDL_PushEvent(&text);
+  // With Ctrl held, a drag pinches about the centre (160, 284): the second finger mirrors the first.
+  auto control = [](Uint32 type, Uint16 mod) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = SDLK_LCTRL;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+  };
+  control(SDL_KEYDOWN, KMOD_LCTRL);
+  mouse(SDL_MOUSEBUTTONDOWN, 400, 568, 0);
+  mouse(SDL_MOUSEMOTION, 440, 568, SDL_BUTTON_LMASK);
+  mouse(SDL_MOUSEBUTTONUP, 440, 568, 0);
+  control(SDL_KEYUP, KMOD_NONE);
+  mouse(SDL_MOUSEBUTTONDOWN, 10, 10, 0);
+  mouse(SDL_MOUSEBUTTONUP, 10, 10, 0);
   EXPECT_EQ(host->run(), 0);
-  std::vector<std::string> expected{"launch", "didBecomeActive", "began #1(50,100)x1", "moved #1(60,100)x1",
-                                    "ended #1(60,100)x1", "text π"};
+  std::vector<std::string> expected{"launch",
+                                    "didBecomeActive",
+                                    "began #1(50,100)x1",
+                                    "moved #1(60,100)x1",
+                                    "ended #1(60,100)x1",
+                                    "text π",
+                                    "began #3(200,284)x1 #4(120,284)x1",
+                                    "moved #3(220,284)x1 #4(100,284)x1",
+                                    "ended #3(220,284)x1 #4(100,284)x1",
+                                    "began #5(5,5)x1",
+                                    "ended #5(5,5)x1"};
   ASSERT_GE(app->log.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(app->log.begin(), app->log.begin() + expected.size()), expected);
   EXPECT_EQ(app->log.back(), "willTerminate");
