@@ -1,3 +1,5 @@
+// The drawing context itself: its state (saved and restored with cairo's), transforms, colours,
+// line settings, and bitmap contexts.
 #include "Platform/CoreGraphics/CGContext.h"
 
 #include <cairo.h>
