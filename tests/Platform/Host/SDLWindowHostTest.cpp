@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "RecordingApplication.h"
+#include "OrbitrixProgram.h"
 #include "XvfbDisplay.h"
 
 namespace {
@@ -33,28 +34,6 @@ class WindowHost : public ::testing::Test {
 };
 XvfbDisplay* WindowHost::xvfb = nullptr;
 
-int runProgram(const std::vector<std::string>& arguments, int timeoutSeconds) {
-  std::vector<std::string> args{std::string(ORBITRIX_BINARY_DIR) + "/orbitrix"};
-  args.insert(args.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  for (int i = 0; i < timeoutSeconds * 20; ++i) {
-    int status;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  return -3;  // did not quit
-}
 }  // namespace
 
 TEST_F(WindowHost, TheProgramOpensItsWindowAndQuitsCleanly) {
