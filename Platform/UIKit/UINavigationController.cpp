@@ -129,6 +129,8 @@ void UINavigationController::setViewControllersAnimated(std::vector<Ref<UIViewCo
   }
   stack_ = controllers;
   for (const auto& c : stack_) addChildViewController(c);
+  // Without a title of its own, the controller's tab shows its root screen's title.
+  if (!stack_.empty() && tabBarItem()->title().empty()) tabBarItem()->setTitle(stack_.front()->title());
   transition(old, topViewController(), animated);
 }
 
