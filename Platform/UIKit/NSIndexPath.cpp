@@ -1,4 +1,7 @@
 #include "Platform/UIKit/NSIndexPath.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(NSIndexPath);
 
 Ref<NSIndexPath> NSIndexPath::indexPathForRowInSection(NSInteger row, NSInteger section) {
   auto p = alloc<NSIndexPath>();

@@ -1,6 +1,10 @@
 #include "Platform/UIKit/UIBarButtonItem.h"
 
 #include "Platform/UIKit/UIView.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIBarItem);
+NS_REGISTER_CLASS(UIBarButtonItem);
 
 void UIBarItem::setTitle(const std::string& title) {
   title_ = title;

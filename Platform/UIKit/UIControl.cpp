@@ -1,6 +1,9 @@
 #include "Platform/UIKit/UIControl.h"
 
 #include "Platform/UIKit/UITouch.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIControl);
 
 Ref<UIControl> UIControl::initWithFrame(CGRect frame) {
   if (!UIView::initWithFrame(frame)) return nullptr;

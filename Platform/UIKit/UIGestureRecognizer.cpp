@@ -4,6 +4,9 @@
 
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIView.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIGestureRecognizer);
 
 namespace {
 UIGestureRecognizer::Scheduler& schedulerSlot() {

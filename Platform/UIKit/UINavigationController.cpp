@@ -7,6 +7,9 @@
 #include "Platform/UIKit/UIScrollView.h"
 #include "Platform/UIKit/UITabBarController.h"
 #include "Platform/UIKit/UIView.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UINavigationController);
 
 
 Ref<UINavigationController> UINavigationController::init() {
