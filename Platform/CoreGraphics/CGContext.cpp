@@ -551,7 +551,9 @@ void CGContextDrawRadialGradient(const CGContextRef& c, const CGGradientRef& gra
   cairo_pattern_destroy(pattern);
 }
 
-void CGContextDrawImage(const CGContextRef& c, CGRect rect, const CGImageRef& image) {
+namespace {
+// Paints the image scaled into rect, repeated beyond it or not.
+void paintImage(const CGContextRef& c, CGRect rect, const CGImageRef& image, bool tiled) {
   auto cr = drawable(c);
   if (!cr || !image || !image->surface() || !finiteRect(rect) || image->width() == 0 || image->height() == 0) return;
   rect = CGRectStandardize(rect);
@@ -564,12 +566,25 @@ void CGContextDrawImage(const CGContextRef& c, CGRect rect, const CGImageRef& im
   cairo_pattern_t* source = cairo_get_source(cr);
   cairo_pattern_set_filter(source, c->state().interpolationQuality == kCGInterpolationNone ? CAIRO_FILTER_NEAREST
                                                                                           : CAIRO_FILTER_GOOD);
-  // Padding keeps the border pixels from fading when the image is scaled; the clip keeps it in rect.
-  cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
-  cairo_rectangle(cr, 0, 0, image->width(), image->height());
-  cairo_clip(cr);
+  if (tiled) {
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_REPEAT);
+  } else {
+    // Padding keeps the border pixels from fading when the image is scaled; the clip keeps it in rect.
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+    cairo_rectangle(cr, 0, 0, image->width(), image->height());
+    cairo_clip(cr);
+  }
   cairo_paint_with_alpha(cr, c->state().alpha);
   cairo_restore(cr);
+}
+}  // namespace
+
+void CGContextDrawImage(const CGContextRef& c, CGRect rect, const CGImageRef& image) {
+  paintImage(c, rect, image, false);
+}
+
+void CGContextDrawTiledImage(const CGContextRef& c, CGRect rect, const CGImageRef& image) {
+  paintImage(c, rect, image, true);
 }
 
 CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,

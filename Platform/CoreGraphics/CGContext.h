@@ -193,6 +193,8 @@ void CGContextDrawRadialGradient(const CGContextRef& c, const CGGradientRef& gra
                                  CGFloat startRadius, CGPoint endCentre, CGFloat endRadius, uint32_t options);
 // The image scaled into rect, upright (its first row at the rectangle's top).
 void CGContextDrawImage(const CGContextRef& c, CGRect rect, const CGImageRef& image);
+// The image repeated over the whole clip area, each copy the size of rect, one of them at rect.
+void CGContextDrawTiledImage(const CGContextRef& c, CGRect rect, const CGImageRef& image);
 
 // A bitmap of width × height pixels, cleared to transparent. data, when given, is the caller's
 // memory of bytesPerRow × height bytes (bytesPerRow 0 means the smallest), holding 32-bit

@@ -29,11 +29,13 @@ struct HostTouchEvent {
   double timestamp = 0;  // seconds on the run loop's clock
 };
 
-enum class HostKey { text, enter, backspace, deleteForward, escape, tab, left, right, up, down };
+// text: characters typed; parameter: one key of the application's own keyboard named by its
+// parameter text (scripts press calculator keys this way); the rest are the keyboard's keys.
+enum class HostKey { text, enter, backspace, deleteForward, escape, tab, left, right, up, down, parameter };
 
 struct HostKeyPress {
   HostKey key = HostKey::text;
-  std::string text;  // what was typed, for HostKey::text
+  std::string text;  // for text and parameter
 };
 
 enum class HostLifecycleEvent {

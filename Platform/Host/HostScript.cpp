@@ -44,15 +44,17 @@ std::optional<HostScript> HostScript::parse(const std::string& text, std::string
   };
   while (std::getline(lines, line)) {
     ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos && line.rfind("type", 0) != 0) line.erase(hash);
+    // The texts of type and press-key may hold "#".
+    bool takesText = line.rfind("type", 0) == 0 || line.rfind("press-key", 0) == 0;
+    if (auto hash = line.find('#'); hash != std::string::npos && !takesText) line.erase(hash);
     std::istringstream words(line);
     HostScriptCommand c;
     c.line = number;
     if (!(words >> c.verb)) continue;
-    if (c.verb == "type") {
+    if (c.verb == "type" || c.verb == "press-key") {
       std::getline(words, c.text);
       if (!c.text.empty() && c.text.front() == ' ') c.text.erase(0, 1);
-      if (c.text.empty()) return fail("type needs a text");
+      if (c.text.empty()) return fail(c.verb + " needs a text");
     } else if (c.verb == "key") {
       if (!(words >> c.text) || !keyNames().count(c.text)) return fail("key needs one of enter, backspace, delete, escape, tab, left, right, up, down");
     } else if (c.verb == "snapshot") {
@@ -93,6 +95,7 @@ bool HostScript::play(OffscreenHost& host, std::string* error) const {
     else if (c.verb == "drag") host.drag({n[0], n[1]}, {n[2], n[3]}, n.size() > 4 ? int(n[4]) : 8);
     else if (c.verb == "pinch") host.pinch(n[0], n[1], n.size() > 2 ? int(n[2]) : 8);
     else if (c.verb == "type") host.typeText(c.text);
+    else if (c.verb == "press-key") host.pressKey({HostKey::parameter, c.text});
     else if (c.verb == "key") host.pressKey({keyNames().at(c.text), {}});
     else if (c.verb == "wait") host.runFor(n[0]);
     else if (c.verb == "idle") host.runUntilIdle();

@@ -6,6 +6,7 @@
 //   pinch FROM TO [STEPS]   two fingers about the centre, FROM then TO points apart
 //   type TEXT               the rest of the line, a key press per character
 //   key NAME                enter, backspace, delete, escape, tab, left, right, up, down
+//   press-key TEXT          the application's key whose parameter text is the rest of the line
 //   wait SECONDS            run the loop for that long
 //   idle                    run the loop until it is idle
 //   background | active     leave and come back to the application

@@ -47,8 +47,7 @@ class NSAttributedString : public NSObject {
   bool isEqualToAttributedString(const Ref<NSAttributedString>& other) const { return other && isEqual(other.get()); }
 
   // Measuring and drawing. Without a font the text is 12-point Helvetica and without a colour it
-  // is black; the alignment and line breaking are those of the paragraph style of the first
-  // character.
+  // is black; the alignment, line breaking and shadow are those of the first character.
   CGSize size() const;
   CGSize drawAtPoint(CGPoint point) const;
   CGSize drawInRect(CGRect rect) const;

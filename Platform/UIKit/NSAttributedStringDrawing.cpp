@@ -1,7 +1,12 @@
 // Measuring and drawing attributed strings: each run of attributes becomes a run of the text
 // measurer in its font and colour.
+#include <cairo.h>
+
+#include <cmath>
+
 #include "Platform/CoreGraphics/CGColor.h"
 #include "Platform/UIKit/NSAttributedString.h"
+#include "Platform/UIKit/NSShadow.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIGraphics.h"
@@ -15,6 +20,36 @@ Ref<UIColor> colorOf(const Ref<NSDictionary>& attributes) {
   if (auto color = attributes->objectForKey<UIColor>(NSForegroundColorAttributeName)) return color;
   if (auto cg = attributes->objectForKey<CGColor>(kCTForegroundColorAttributeName)) return UIColor::colorWithCGColor(cg);
   return UIColor::blackColor();
+}
+// Draws the block with the shadow of its first character, when it has one: the text's shape in
+// the shadow's colour at the shadow's offset, then the text. Blur is not drawn.
+CGSize drawWithShadow(const TextBlock& block, const Ref<NSShadow>& shadow, CGRect rect) {
+  CGContextRef context = UIGraphicsGetCurrentContext();
+  cairo_t* cr = CGContextGetCairo(context);
+  CGSize offset = shadow ? shadow->shadowOffset() : CGSizeZero;
+  if (!shadow || !cr || !std::isfinite(offset.width) || !std::isfinite(offset.height))
+    return TextMeasurer::current().drawText(context, block, rect);
+  cairo_push_group(cr);
+  CGSize drawn = TextMeasurer::current().drawText(context, block, rect);
+  cairo_pattern_t* text = cairo_pop_group(cr);
+  CGFloat r = 0, g = 0, b = 0, a = 1.0 / 3;  // the platform's shadow colour when none is given
+  if (auto color = shadow->shadowColor()) color->getRedGreenBlueAlpha(&r, &g, &b, &a);
+  cairo_save(cr);
+  cairo_set_source_rgba(cr, r, g, b, a);
+  cairo_translate(cr, offset.width, offset.height);
+  cairo_mask(cr, text);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_set_source(cr, text);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(text);
+  return drawn;
+}
+
+Ref<NSShadow> shadowOf(const NSAttributedString& text) {
+  if (text.length() == 0) return nullptr;
+  return cast<NSShadow>(text.attributeAtIndexEffectiveRange(NSShadowAttributeName, 0, nullptr));
 }
 }  // namespace
 
@@ -46,11 +81,11 @@ CGSize NSAttributedString::size() const {
 CGSize NSAttributedString::drawAtPoint(CGPoint point) const {
   TextBlock block = textBlock();
   block.lineBreakMode = NSLineBreakByWordWrapping;
-  return TextMeasurer::current().drawText(UIGraphicsGetCurrentContext(), block, CGRect{point, kTextNoLimit});
+  return drawWithShadow(block, shadowOf(*this), CGRect{point, kTextNoLimit});
 }
 
 CGSize NSAttributedString::drawInRect(CGRect rect) const {
-  return TextMeasurer::current().drawText(UIGraphicsGetCurrentContext(), textBlock(), rect);
+  return drawWithShadow(textBlock(), shadowOf(*this), rect);
 }
 
 CGRect NSAttributedString::boundingRectWithSizeOptionsContext(CGSize size, NSInteger options,

@@ -216,8 +216,11 @@ CGSize PangoTextMeasurer::drawText(const CGContextRef& context, const TextBlock&
   Arranged a = arrange(drawing_, block, rect.size);
   if (a.lines.empty()) return a.size;
   cairo_save(cr);
+  // The context's alpha fades runs of their own colour too: they are drawn as one group.
+  CGFloat alpha = context->state().alpha;
+  if (alpha < 1) cairo_push_group(cr);
   const CGFloat* fill = context->state().fill;
-  cairo_set_source_rgba(cr, fill[0], fill[1], fill[2], fill[3] * context->state().alpha);
+  cairo_set_source_rgba(cr, fill[0], fill[1], fill[2], fill[3]);
   CGFloat top = a.lines.front().top;
   for (const auto& l : a.lines) {
     CGFloat x = rect.origin.x + l.x;
@@ -225,6 +228,10 @@ CGSize PangoTextMeasurer::drawText(const CGContextRef& context, const TextBlock&
     pango_cairo_show_layout_line(cr, l.line);
   }
   cairo_new_path(cr);
+  if (alpha < 1) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  }
   cairo_restore(cr);
   return a.size;
 }

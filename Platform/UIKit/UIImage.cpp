@@ -1,5 +1,6 @@
 #include "Platform/UIKit/UIImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -104,8 +105,91 @@ void UIImage::drawInRectBlendModeAlpha(CGRect rect, CGBlendMode mode, CGFloat al
   CGContextRestoreGState(context);
 }
 
+Ref<UIImage> UIImage::resizableImageWithCapInsets(UIEdgeInsets insets) const {
+  return resizableImageWithCapInsetsResizingMode(insets, UIImageResizingModeTile);
+}
+
+Ref<UIImage> UIImage::resizableImageWithCapInsetsResizingMode(UIEdgeInsets insets, UIImageResizingMode mode) const {
+  auto copy = imageWithCGImageScale(image_, scale_);
+  copy->resizable_ = true;
+  auto valid = [](CGFloat v) { return std::isfinite(v) && v > 0 ? v : 0; };
+  copy->capInsets_ = {valid(insets.top), valid(insets.left), valid(insets.bottom), valid(insets.right)};
+  copy->resizingMode_ = mode == UIImageResizingModeStretch ? UIImageResizingModeStretch : UIImageResizingModeTile;
+  return copy;
+}
+
+Ref<UIImage> UIImage::stretchableImageWithLeftCapWidthTopCapHeight(NSInteger leftCapWidth, NSInteger topCapHeight) const {
+  if (leftCapWidth <= 0 && topCapHeight <= 0) return imageWithCGImageScale(image_, scale_);
+  CGSize s = size();
+  CGFloat left = std::max<CGFloat>(0, leftCapWidth), top = std::max<CGFloat>(0, topCapHeight);
+  CGFloat right = left > 0 ? std::max<CGFloat>(0, s.width - left - 1) : 0;
+  CGFloat bottom = top > 0 ? std::max<CGFloat>(0, s.height - top - 1) : 0;
+  return resizableImageWithCapInsetsResizingMode({top, left, bottom, right}, UIImageResizingModeStretch);
+}
+
+namespace {
+// One axis of a nine-part drawing: the source's three spans (in pixels) and the destination's
+// (in points). Caps that do not fit the destination shrink in proportion.
+struct Spans {
+  CGFloat source[4];
+  CGFloat destination[4];
+};
+
+Spans spansOf(CGFloat pixels, CGFloat scale, CGFloat startCap, CGFloat endCap, CGFloat origin, CGFloat length) {
+  CGFloat points = pixels / scale;
+  if (startCap + endCap > points) {
+    CGFloat k = points / (startCap + endCap);
+    startCap *= k;
+    endCap *= k;
+  }
+  Spans s;
+  s.source[0] = 0;
+  s.source[1] = std::round(startCap * scale);
+  s.source[2] = std::max(s.source[1], pixels - std::round(endCap * scale));
+  s.source[3] = pixels;
+  CGFloat a = startCap, b = endCap;
+  if (a + b > length) {
+    CGFloat k = length / (a + b);
+    a *= k;
+    b *= k;
+  }
+  s.destination[0] = origin;
+  s.destination[1] = origin + a;
+  s.destination[2] = origin + length - b;
+  s.destination[3] = origin + length;
+  return s;
+}
+}  // namespace
+
 void UIImage::drawInRectInContext(CGRect rect, const CGContextRef& context) const {
-  CGContextDrawImage(context, rect, image_);
+  if (!resizable_ || !image_) return CGContextDrawImage(context, rect, image_);
+  rect = CGRectStandardize(rect);
+  Spans x = spansOf(image_->width(), scale_, capInsets_.left, capInsets_.right, rect.origin.x, rect.size.width);
+  Spans y = spansOf(image_->height(), scale_, capInsets_.top, capInsets_.bottom, rect.origin.y, rect.size.height);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      CGRect source = CGRectMake(x.source[column], y.source[row], x.source[column + 1] - x.source[column],
+                                 y.source[row + 1] - y.source[row]);
+      CGRect target = CGRectMake(x.destination[column], y.destination[row],
+                                 x.destination[column + 1] - x.destination[column],
+                                 y.destination[row + 1] - y.destination[row]);
+      if (source.size.width <= 0 || source.size.height <= 0 || target.size.width <= 0 || target.size.height <= 0)
+        continue;
+      CGImageRef piece = CGImageCreateWithImageInRect(image_, source);
+      bool corner = row != 1 && column != 1;
+      if (corner || resizingMode_ == UIImageResizingModeStretch) {
+        CGContextDrawImage(context, target, piece);
+      } else {
+        // Tiles keep the piece's size along the axes that repeat.
+        CGSize tile = CGSizeMake(column == 1 ? source.size.width / scale_ : target.size.width,
+                                 row == 1 ? source.size.height / scale_ : target.size.height);
+        CGContextSaveGState(context);
+        CGContextClipToRect(context, target);
+        CGContextDrawTiledImage(context, CGRect{target.origin, tile}, piece);
+        CGContextRestoreGState(context);
+      }
+    }
+  }
 }
 
 std::string UIImagePNGRepresentation(const Ref<UIImage>& image) {

@@ -8,6 +8,9 @@
 
 #include "Platform/CoreGraphics/CGContext.h"
 #include "Platform/CoreGraphics/CGImage.h"
+#include "Platform/UIKit/UIGeometry.h"
+
+enum UIImageResizingMode : NSInteger { UIImageResizingModeTile = 0, UIImageResizingModeStretch = 1 };
 
 class NSBundle;
 
@@ -31,6 +34,16 @@ class UIImage : public NSObject {
   // In points: the bitmap's pixels divided by the scale.
   CGSize size() const;
 
+  // A copy that keeps the insets (in points) at their size when drawn larger or smaller and fills
+  // the middle by tiling (the platform's default) or stretching.
+  Ref<UIImage> resizableImageWithCapInsets(UIEdgeInsets insets) const;
+  Ref<UIImage> resizableImageWithCapInsetsResizingMode(UIEdgeInsets insets, UIImageResizingMode mode) const;
+  // The older form: caps on the left and top, the middle one point wide and high, stretched.
+  Ref<UIImage> stretchableImageWithLeftCapWidthTopCapHeight(NSInteger leftCapWidth, NSInteger topCapHeight) const;
+  bool isResizable() const { return resizable_; }
+  UIEdgeInsets capInsets() const { return capInsets_; }
+  UIImageResizingMode resizingMode() const { return resizingMode_; }
+
   // Draws into the current context, the image's size at point, or over rect.
   void drawAtPoint(CGPoint point) const;
   void drawInRect(CGRect rect) const;
@@ -42,6 +55,9 @@ class UIImage : public NSObject {
  protected:
   CGImageRef image_;
   CGFloat scale_ = 1;
+  bool resizable_ = false;
+  UIEdgeInsets capInsets_;
+  UIImageResizingMode resizingMode_ = UIImageResizingModeTile;
 };
 
 // The PNG bytes of the image; empty when it has none.

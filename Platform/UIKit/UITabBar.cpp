@@ -59,6 +59,17 @@ void UITabBarButton::setUp() {
   addSubview(titleLabel);
 }
 
+void UITabBarButton::layoutSubviews() {
+  CGRect b = bounds();
+  CGFloat titleHeight = titleLabel->text().empty() ? 0 : titleLabel->sizeThatFits(CGSizeZero).height;
+  CGFloat top = (b.size.height - kIconSize - titleHeight) / 2;
+  imageView->setFrame(CGRectMake(0, top, b.size.width, kIconSize));
+  titleLabel->setFrame(CGRectMake(0, top + kIconSize, b.size.width, titleHeight));
+  for (const auto& v : subviews()) {
+    if (cast<UITabBarSelectionIndicatorView>(v)) v->setFrame(b);
+  }
+}
+
 void UITabBarButton::touchesEnded(const UITouchSet& touches, UIEvent*) {
   if (touches.empty()) return;
   CGPoint p = touches.front()->locationInView(self<UIView>());
@@ -166,13 +177,17 @@ void UITabBar::refreshButtons() {
   for (const auto& b : buttons_) {
     bool selected = b->item == selectedItem_;
     auto colour = selected ? tintColor() : unselectedItemTintColor();
+    if (b->titleLabel->text() != b->item->title()) b->setNeedsLayout();
     b->titleLabel->setText(b->item->title());
     b->titleLabel->setTextColor(colour);
     auto icon = cast<UITabBarImageView>(b->imageView);
     icon->tint = colour;
     icon->setImage(selected ? b->item->selectedImage() : b->item->image());
     icon->setNeedsDisplay();
-    if (selected) b->insertSubviewAtIndex(indicator_, 0);
+    if (selected) {
+      b->insertSubviewAtIndex(indicator_, 0);
+      b->setNeedsLayout();
+    }
   }
   setNeedsLayout();
   setNeedsDisplay();
@@ -194,12 +209,7 @@ void UITabBar::layoutSubviews() {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     auto& b = buttons_[i];
     b->setFrame(CGRectMake(width * i, 0, width, bounds.size.height));
-    CGFloat titleHeight = b->titleLabel->text().empty() ? 0 : b->titleLabel->sizeThatFits(CGSizeZero).height;
-    CGFloat top = (bounds.size.height - kIconSize - titleHeight) / 2;
-    b->imageView->setFrame(CGRectMake(0, top, width, kIconSize));
-    b->titleLabel->setFrame(CGRectMake(0, top + kIconSize, width, titleHeight));
   }
-  if (indicator_->superview()) indicator_->setFrame(indicator_->superview()->bounds());
 }
 
 void UITabBar::drawRect(CGRect) {

@@ -32,6 +32,8 @@ class UITabBarButton : public UIView {
   std::function<void()> onTap;
   void touchesBegan(const UITouchSet&, UIEvent*) override {}
   void touchesEnded(const UITouchSet& touches, UIEvent* event) override;
+  // The selection indicator, when this tab has it, fills the tab.
+  void layoutSubviews() override;
 
  protected:
   void setUp() override;

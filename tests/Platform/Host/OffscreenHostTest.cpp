@@ -69,6 +69,7 @@ TEST(HostScript, PlaysEventsInOrder) {
       "pinch 100 50 1\n"
       "type 1+2 # stays\n"
       "key backspace\n"
+      "press-key sin(\n"
       "wait 1.5\n"
       "idle\n",
       &error);
@@ -93,6 +94,7 @@ TEST(HostScript, PlaysEventsInOrder) {
       "ended #5(185,284)x1 #6(135,284)x1",
       "text 1", "text +", "text 2", "text  ", "text #", "text  ", "text s", "text t", "text a", "text y", "text s",
       "key 2",
+      "key 10 sin(",
   };
   EXPECT_EQ(app->log, expected);
 }

@@ -5,6 +5,7 @@
 #include "../CoreGraphics/BitmapFixture.h"
 #include "Platform/Foundation/NSStringUTF16.h"
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
+#include "Platform/UIKit/NSShadow.h"
 #include "Platform/UIKit/NSStringDrawing.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
@@ -108,4 +109,22 @@ TEST(NSAttributedString, MeasuresAndDrawsItsRuns) {
 
   auto attributes = NSDictionary::dictionaryWithEntries({{NSFontAttributeName, UIFont::systemFontOfSize(10)}});
   EXPECT_EQ(NSStringDrawing::sizeWithAttributes("abc", attributes), CGSizeMake(18, 12));
+}
+
+TEST(NSAttributedString, DrawsTheShadowOfItsFirstCharacter) {
+  ScopedTextMeasurer fixed(std::make_shared<FixedWidthTextMeasurer>());
+  auto shadow = alloc<NSShadow>();
+  shadow->setShadowOffset(CGSizeMake(3, 3));
+  shadow->setShadowColor(UIColor::redColor());
+  auto s = alloc<NSAttributedString>()->initWithStringAttributes(
+      "a", NSDictionary::dictionaryWithEntries({{NSFontAttributeName, UIFont::systemFontOfSize(10)},
+                                                {NSShadowAttributeName, shadow}}));
+  auto c = makeBitmap(20, 20);
+  UIGraphicsPushContext(c);
+  s->drawAtPoint(CGPointZero);
+  UIGraphicsPopContext();
+  // The character's box covers x 0.6..5.4, y 2..9; its shadow lies 3 points right and down.
+  EXPECT_PIXEL(c, 3, 5, 0, 0, 0, 255) << "the text over its shadow";
+  EXPECT_PIXEL(c, 7, 10, 255, 0, 0, 255) << "the shadow";
+  EXPECT_PIXEL(c, 12, 5, 0, 0, 0, 0);
 }

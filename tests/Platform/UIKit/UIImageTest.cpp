@@ -90,3 +90,65 @@ TEST(UIImage, DrawsWithBlendModeAndAlpha) {
   image->drawInRect(CGRectMake(0, 0, 8, 4));  // no current context: nothing drawn, no fault
   EXPECT_PIXEL(c, 1, 1, 255, 0, 0, 128);
 }
+
+namespace {
+// A 4 × 4 image: a black frame one pixel wide around a middle of a red column and a blue column.
+Ref<UIImage> framedImage() {
+  auto c = makeBitmap(4, 4);
+  CGContextSetRGBFillColor(c, 0, 0, 0, 1);
+  CGContextFillRect(c, CGRectMake(0, 0, 4, 4));
+  CGContextSetRGBFillColor(c, 1, 0, 0, 1);
+  CGContextFillRect(c, CGRectMake(1, 1, 1, 2));
+  CGContextSetRGBFillColor(c, 0, 0, 1, 1);
+  CGContextFillRect(c, CGRectMake(2, 1, 1, 2));
+  return UIImage::imageWithCGImage(CGBitmapContextCreateImage(c));
+}
+
+std::string rowOf(const CGContextRef& c, size_t y, size_t width) {
+  std::string row;
+  for (size_t x = 0; x < width; ++x) {
+    CGPixel p = CGBitmapContextGetPixel(c, x, y);
+    row += p.a == 0 ? '.' : p.r > 128 ? 'r' : p.b > 128 ? 'b' : 'k';
+  }
+  return row;
+}
+}  // namespace
+
+TEST(UIImage, ResizableImagesKeepTheirCapsAndTileOrStretchTheMiddle) {
+  auto image = framedImage();
+  auto tiled = image->resizableImageWithCapInsets(UIEdgeInsetsMake(1, 1, 1, 1));
+  EXPECT_TRUE(tiled->isResizable());
+  EXPECT_EQ(tiled->size(), image->size());
+  auto stretched = image->resizableImageWithCapInsetsResizingMode(UIEdgeInsetsMake(1, 1, 1, 1), UIImageResizingModeStretch);
+
+  auto c = makeBitmap(10, 6);
+  CGContextSetInterpolationQuality(c, kCGInterpolationNone);
+  UIGraphicsPushContext(c);
+  tiled->drawInRect(CGRectMake(0, 0, 10, 6));
+  UIGraphicsPopContext();
+  EXPECT_EQ(rowOf(c, 0, 10), "kkkkkkkkkk");
+  EXPECT_EQ(rowOf(c, 3, 10), "krbrbrbrbk") << "the middle repeats at its own size";
+  EXPECT_EQ(rowOf(c, 5, 10), "kkkkkkkkkk");
+
+  auto d = makeBitmap(10, 6);
+  CGContextSetInterpolationQuality(d, kCGInterpolationNone);
+  UIGraphicsPushContext(d);
+  stretched->drawInRect(CGRectMake(0, 0, 10, 6));
+  UIGraphicsPopContext();
+  EXPECT_EQ(rowOf(d, 3, 10), "krrrrbbbbk") << "the middle is drawn wider";
+
+  // Drawn smaller than its caps, the caps shrink and nothing is drawn outside the rectangle.
+  auto e = makeBitmap(10, 6);
+  UIGraphicsPushContext(e);
+  stretched->drawInRect(CGRectMake(0, 0, 1, 1));
+  UIGraphicsPopContext();
+  EXPECT_EQ(rowOf(e, 0, 3), "k..");
+  EXPECT_EQ(rowOf(e, 1, 3), "...");
+
+  // The older form stretches the one point after the caps.
+  auto old = image->stretchableImageWithLeftCapWidthTopCapHeight(1, 1);
+  EXPECT_EQ(old->capInsets(), UIEdgeInsetsMake(1, 1, 2, 2));
+  EXPECT_EQ(old->resizingMode(), UIImageResizingModeStretch);
+  EXPECT_FALSE(image->stretchableImageWithLeftCapWidthTopCapHeight(0, 0)->isResizable());
+  EXPECT_EQ(image->resizableImageWithCapInsets(UIEdgeInsetsMake(-1, NAN, 2, 2))->capInsets(), UIEdgeInsetsMake(0, 0, 2, 2));
+}

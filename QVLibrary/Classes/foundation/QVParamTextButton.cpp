@@ -1,0 +1,8 @@
+#include "QVLibrary/Classes/foundation/QVParamTextButton.h"
+
+Ref<QVParamTextButton> QVParamTextButton::initWithParentParamText(const Ref<UIView>& parent, const std::string& paramText) {
+  if (!UIButton::initWithFrame(CGRectZero)) return nullptr;
+  paramText_ = paramText;
+  if (parent) parent->addSubview(self<UIView>());
+  return self<QVParamTextButton>();
+}

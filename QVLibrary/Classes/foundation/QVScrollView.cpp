@@ -1,0 +1,15 @@
+#include "QVLibrary/Classes/foundation/QVScrollView.h"
+
+#include "Platform/UIKit/UIColor.h"
+
+Ref<QVScrollView> QVScrollView::initWithFrame(CGRect frame) {
+  if (!UIScrollView::initWithFrame(frame)) return nullptr;
+  setBackgroundColor(UIColor::clearColor());
+  return self<QVScrollView>();
+}
+
+CGSize QVScrollView::contentSizeThatFits() const {
+  CGRect all = CGRectZero;
+  for (const auto& v : subviews()) all = CGRectUnion(all, v->frame());
+  return all.size;
+}

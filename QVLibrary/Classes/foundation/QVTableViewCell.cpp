@@ -1,0 +1,16 @@
+#include "QVLibrary/Classes/foundation/QVTableViewCell.h"
+
+#include "QVLibrary/Classes/foundation/UIView_QVAdditions.h"
+
+Ref<QVTableViewCell> QVTableViewCell::initWithStyleReuseIdentifier(UITableViewCellStyle style, const std::string& reuseIdentifier) {
+  if (!UITableViewCell::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
+  UIView_QVAdditions::qvZeroLayoutMargins(self<UIView>());
+  UIView_QVAdditions::qvZeroLayoutMargins(contentView());
+  return self<QVTableViewCell>();
+}
+
+Ref<QVTableViewCell> QVTableViewCell::initWithReuseIdentifier(const std::string& reuseIdentifier) {
+  if (!UITableViewCell::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, reuseIdentifier)) return nullptr;
+  UIView_QVAdditions::qvZeroLayoutMargins(self<UIView>());
+  return self<QVTableViewCell>();
+}
