@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Classes/expression/ExpressionList.h"
+#include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/NamedExpressionList.h"
 
 namespace {
@@ -59,4 +60,13 @@ void Model::setConstants(const Ref<NamedExpressionList>& list) {
   constants_ = list;
   // The token texts name the constants through the list.
   constantNames_ = list;
+}
+
+std::optional<std::string> Model::calculatorOutputTypeAsString() const {
+  switch (outputType_) {
+    case 0: return std::string(ExpressionTexts::kFormToDecimal);
+    case 1: return std::string(ExpressionTexts::kFormToFraction);
+    case 2: return std::string(ExpressionTexts::kFormToMixedNumber);
+    default: return std::nullopt;
+  }
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Platform/Foundation/NSObject.h"
 
@@ -69,6 +71,8 @@ class Model : public NSObject {
   // 0 decimal, 1 fraction, 2 mixed number.
   int outputType() const { return outputType_; }
   void setOutputType(int type) { outputType_ = type; }
+  // The output type's name ("toDecimal", "toFraction", "toMixedNumber"); none for another value.
+  std::optional<std::string> calculatorOutputTypeAsString() const;
   bool sigFigsOnMainKeyboard() const { return sigFigsOnMainKeyboard_; }
   void setSigFigsOnMainKeyboard(bool on) { sigFigsOnMainKeyboard_ = on; }
   bool roundSmallPartsOfComplexNumbers() const { return roundSmallPartsOfComplexNumbers_; }

@@ -27,14 +27,14 @@ namespace ComplexMath {
 namespace {
 
 // std::complex<double> and the C complex type share the layout of two doubles, real part first.
-double _Complex toC(Complex z) {
+double _Complex toC(ComplexDouble z) {
   const double parts[2] = {z.real(), z.imag()};
   double _Complex c;
   std::memcpy(&c, parts, sizeof c);
   return c;
 }
 
-Complex fromC(double _Complex c) {
+ComplexDouble fromC(double _Complex c) {
   double parts[2];
   std::memcpy(parts, &c, sizeof parts);
   return {parts[0], parts[1]};
@@ -44,19 +44,29 @@ Complex fromC(double _Complex c) {
 double box(double x) { return std::copysign(std::isinf(x) ? 1.0 : 0.0, x); }
 double zeroIfNaN(double x) { return std::isnan(x) ? std::copysign(0.0, x) : x; }
 
-Complex integerPower64(Complex z, int64_t n) {
+// r^k in extended precision: repeated squaring for the usual small indices, powl beyond.
+long double longDoublePower(long double r, int32_t k) {
+  if (k > 64) return std::pow(r, static_cast<long double>(k));
+  long double result = 1.0L;
+  for (long double factor = r; k > 0; k >>= 1, factor *= factor) {
+    if (k & 1) result *= factor;
+  }
+  return result;
+}
+
+ComplexDouble integerPower64(ComplexDouble z, int64_t n) {
   if (n < 0) return reciprocal(integerPower64(z, -n));
   if (n == 0) return {1.0, 0.0};
   if (n == 1) return z;
-  const Complex half = integerPower64(z, n / 2);
-  Complex result = multiply(half, half);
+  const ComplexDouble half = integerPower64(z, n / 2);
+  ComplexDouble result = multiply(half, half);
   if (n % 2 != 0) result = multiply(result, z);
   return result;
 }
 
 }  // namespace
 
-Complex recoverProduct(double a, double b, double c, double d) {
+ComplexDouble recoverProduct(double a, double b, double c, double d) {
   const double ac = a * c, bd = b * d, ad = a * d, bc = b * c;
   bool recalculate = false;
   if (std::isinf(a) || std::isinf(b)) {
@@ -84,7 +94,7 @@ Complex recoverProduct(double a, double b, double c, double d) {
   return {kInfinity * (a * c - b * d), kInfinity * (a * d + b * c)};
 }
 
-Complex recoverQuotient(double a, double b, double c, double d) {
+ComplexDouble recoverQuotient(double a, double b, double c, double d) {
   if (c == 0.0 && d == 0.0 && (!std::isnan(a) || !std::isnan(b))) {
     return {std::copysign(kInfinity, c) * a, std::copysign(kInfinity, c) * b};
   }
@@ -101,26 +111,37 @@ Complex recoverQuotient(double a, double b, double c, double d) {
   return {kNaN, kNaN};
 }
 
-Complex integerPower(Complex z, int32_t n) { return integerPower64(z, static_cast<int64_t>(n)); }
+double realRoot(double b, int32_t n) {
+  if (n == 1) return b;
+  if (n == 2) return std::sqrt(b);  // already correctly rounded
+  const double first = n == 3 ? std::cbrt(b) : std::pow(b, 1.0 / n);
+  if (n < 1 || !(b > 0) || !std::isfinite(b) || !(first > 0) || !std::isfinite(first)) return first;
+  const long double r = first;
+  const long double power = longDoublePower(r, n - 1);
+  const long double corrected = r - (power * r - static_cast<long double>(b)) / (static_cast<long double>(n) * power);
+  return static_cast<double>(corrected);
+}
 
-double modulus(Complex z) { return std::hypot(z.real(), z.imag()); }
-double argument(Complex z) { return std::atan2(z.imag(), z.real()); }
+ComplexDouble integerPower(ComplexDouble z, int32_t n) { return integerPower64(z, static_cast<int64_t>(n)); }
 
-Complex exp(Complex z) { return fromC(cexp(toC(z))); }
-Complex log(Complex z) { return fromC(clog(toC(z))); }
-Complex sqrt(Complex z) { return fromC(csqrt(toC(z))); }
-Complex pow(Complex z, Complex w) { return fromC(cpow(toC(z), toC(w))); }
-Complex sin(Complex z) { return fromC(csin(toC(z))); }
-Complex cos(Complex z) { return fromC(ccos(toC(z))); }
-Complex tan(Complex z) { return fromC(ctan(toC(z))); }
-Complex asin(Complex z) { return fromC(casin(toC(z))); }
-Complex acos(Complex z) { return fromC(cacos(toC(z))); }
-Complex atan(Complex z) { return fromC(catan(toC(z))); }
-Complex sinh(Complex z) { return fromC(csinh(toC(z))); }
-Complex cosh(Complex z) { return fromC(ccosh(toC(z))); }
-Complex tanh(Complex z) { return fromC(ctanh(toC(z))); }
-Complex asinh(Complex z) { return fromC(casinh(toC(z))); }
-Complex acosh(Complex z) { return fromC(cacosh(toC(z))); }
-Complex atanh(Complex z) { return fromC(catanh(toC(z))); }
+double modulus(ComplexDouble z) { return std::hypot(z.real(), z.imag()); }
+double argument(ComplexDouble z) { return std::atan2(z.imag(), z.real()); }
+
+ComplexDouble exp(ComplexDouble z) { return fromC(cexp(toC(z))); }
+ComplexDouble log(ComplexDouble z) { return fromC(clog(toC(z))); }
+ComplexDouble sqrt(ComplexDouble z) { return fromC(csqrt(toC(z))); }
+ComplexDouble pow(ComplexDouble z, ComplexDouble w) { return fromC(cpow(toC(z), toC(w))); }
+ComplexDouble sin(ComplexDouble z) { return fromC(csin(toC(z))); }
+ComplexDouble cos(ComplexDouble z) { return fromC(ccos(toC(z))); }
+ComplexDouble tan(ComplexDouble z) { return fromC(ctan(toC(z))); }
+ComplexDouble asin(ComplexDouble z) { return fromC(casin(toC(z))); }
+ComplexDouble acos(ComplexDouble z) { return fromC(cacos(toC(z))); }
+ComplexDouble atan(ComplexDouble z) { return fromC(catan(toC(z))); }
+ComplexDouble sinh(ComplexDouble z) { return fromC(csinh(toC(z))); }
+ComplexDouble cosh(ComplexDouble z) { return fromC(ccosh(toC(z))); }
+ComplexDouble tanh(ComplexDouble z) { return fromC(ctanh(toC(z))); }
+ComplexDouble asinh(ComplexDouble z) { return fromC(casinh(toC(z))); }
+ComplexDouble acosh(ComplexDouble z) { return fromC(cacosh(toC(z))); }
+ComplexDouble atanh(ComplexDouble z) { return fromC(catanh(toC(z))); }
 
 }  // namespace ComplexMath

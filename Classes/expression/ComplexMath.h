@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <limits>
 
-using Complex = std::complex<double>;
+#include "Classes/expression/ComplexDouble.h"
 
 namespace ComplexMath {
 
@@ -21,22 +21,26 @@ inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 inline constexpr double kPi = 3.141592653589793;
 
 // "Undefined": NaN in both parts.
-inline Complex undefined() { return {kNaN, kNaN}; }
+inline ComplexDouble undefined() { return {kNaN, kNaN}; }
 // A real NaN: NaN with an imaginary part of exactly 0 (what several functions answer at a pole).
-inline Complex undefinedReal() { return {kNaN, 0.0}; }
+inline ComplexDouble undefinedReal() { return {kNaN, 0.0}; }
 
-inline bool isReal(Complex z) { return z.imag() == 0.0; }
-inline bool isNearlyReal(Complex z) { return z.imag() > -1e-11 && z.imag() < 1e-11; }
-inline bool hasNaN(Complex z) { return std::isnan(z.real()) || std::isnan(z.imag()); }
-inline bool isZero(Complex z) { return z.real() == 0.0 && z.imag() == 0.0; }
+inline bool isZero(ComplexDouble z) { return z.real() == 0.0 && z.imag() == 0.0; }
+
+// The value with every zero part made +0. The calculator has one zero: a negated real number
+// (−8 − 0i) is the real number −8, on the principal side of every branch cut, so ln(−1) is πi and
+// (−8)^0.5 is 2.83i whichever way the −8 was formed.
+inline ComplexDouble withUnsignedZeros(ComplexDouble z) {
+  return {z.real() == 0.0 ? 0.0 : z.real(), z.imag() == 0.0 ? 0.0 : z.imag()};
+}
 
 // Recovers the infinite result that the plain product formula lost to NaN in both parts.
-Complex recoverProduct(double a, double b, double c, double d);
+ComplexDouble recoverProduct(double a, double b, double c, double d);
 // Recovers the infinite or zero result that the quotient formula lost to NaN in both parts.
-Complex recoverQuotient(double a, double b, double c, double d);
+ComplexDouble recoverQuotient(double a, double b, double c, double d);
 
 // (a + bi)(c + di): the plain formula; the careful form only when it yields NaN in both parts.
-inline Complex multiply(Complex z, Complex w) {
+inline ComplexDouble multiply(ComplexDouble z, ComplexDouble w) {
   const double a = z.real(), b = z.imag(), c = w.real(), d = w.imag();
   const double x = a * c - b * d;
   const double y = a * d + b * c;
@@ -46,8 +50,10 @@ inline Complex multiply(Complex z, Complex w) {
 
 // (a + bi) / (c + di) by Smith's method, which divides a real quotient exactly (6 / 3 is 2, not a
 // rounding away from it) and avoids overflow in the denominator; infinities and zeros follow C.
-inline Complex divide(Complex z, Complex w) {
+inline ComplexDouble divide(ComplexDouble z, ComplexDouble w) {
   const double a = z.real(), b = z.imag(), c = w.real(), d = w.imag();
+  // By a real divisor Smith's method reduces to dividing each part, which is one division each.
+  if (d == 0.0 && c != 0.0 && std::isfinite(a) && std::isfinite(b)) return {a / c, b / c};
   double x, y;
   if (std::fabs(c) < std::fabs(d)) {
     const double ratio = c / d;
@@ -64,36 +70,40 @@ inline Complex divide(Complex z, Complex w) {
   return {x, y};
 }
 
-inline Complex reciprocal(Complex z) { return divide({1.0, 0.0}, z); }
-inline Complex add(Complex z, Complex w) { return {z.real() + w.real(), z.imag() + w.imag()}; }
-inline Complex subtract(Complex z, Complex w) { return {z.real() - w.real(), z.imag() - w.imag()}; }
-inline Complex negate(Complex z) { return {-z.real(), -z.imag()}; }
-inline Complex scale(Complex z, double s) { return {z.real() * s, z.imag() * s}; }
+inline ComplexDouble reciprocal(ComplexDouble z) { return divide({1.0, 0.0}, z); }
+inline ComplexDouble add(ComplexDouble z, ComplexDouble w) { return {z.real() + w.real(), z.imag() + w.imag()}; }
+inline ComplexDouble subtract(ComplexDouble z, ComplexDouble w) { return {z.real() - w.real(), z.imag() - w.imag()}; }
+inline ComplexDouble negate(ComplexDouble z) { return {-z.real(), -z.imag()}; }
+inline ComplexDouble scale(ComplexDouble z, double s) { return {z.real() * s, z.imag() * s}; }
+
+// The real n-th root of b ≥ 0 for an integral n ≥ 1, exact for perfect powers (∛27 is 3, ∜16 is 2):
+// the library's root corrected by one Newton step in extended precision.
+double realRoot(double b, int32_t n);
 
 // z^n by repeated squaring, with careful products; a negative n gives the reciprocal of z^−n, and
 // −n is formed in 64 bits so that n = −2147483648 is handled.
-Complex integerPower(Complex z, int32_t n);
+ComplexDouble integerPower(ComplexDouble z, int32_t n);
 
 // The modulus (hypot) and the argument (atan2 of the parts: 0 or π for real numbers).
-double modulus(Complex z);
-double argument(Complex z);
+double modulus(ComplexDouble z);
+double argument(ComplexDouble z);
 
 // The C library's complex functions.
-Complex exp(Complex z);
-Complex log(Complex z);
-Complex sqrt(Complex z);
-Complex pow(Complex z, Complex w);
-Complex sin(Complex z);
-Complex cos(Complex z);
-Complex tan(Complex z);
-Complex asin(Complex z);
-Complex acos(Complex z);
-Complex atan(Complex z);
-Complex sinh(Complex z);
-Complex cosh(Complex z);
-Complex tanh(Complex z);
-Complex asinh(Complex z);
-Complex acosh(Complex z);
-Complex atanh(Complex z);
+ComplexDouble exp(ComplexDouble z);
+ComplexDouble log(ComplexDouble z);
+ComplexDouble sqrt(ComplexDouble z);
+ComplexDouble pow(ComplexDouble z, ComplexDouble w);
+ComplexDouble sin(ComplexDouble z);
+ComplexDouble cos(ComplexDouble z);
+ComplexDouble tan(ComplexDouble z);
+ComplexDouble asin(ComplexDouble z);
+ComplexDouble acos(ComplexDouble z);
+ComplexDouble atan(ComplexDouble z);
+ComplexDouble sinh(ComplexDouble z);
+ComplexDouble cosh(ComplexDouble z);
+ComplexDouble tanh(ComplexDouble z);
+ComplexDouble asinh(ComplexDouble z);
+ComplexDouble acosh(ComplexDouble z);
+ComplexDouble atanh(ComplexDouble z);
 
 }  // namespace ComplexMath

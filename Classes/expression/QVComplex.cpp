@@ -2,21 +2,23 @@
 
 #include <cmath>
 
+#include "Classes/expression/MyMath.h"
+
 Ref<QVComplex> QVComplex::newComplexWithDouble(double x) { return alloc<QVComplex>()->initWithComplex({x, 0.0}); }
 
-Ref<QVComplex> QVComplex::newComplexWithComplex(Complex z) { return alloc<QVComplex>()->initWithComplex(z); }
+Ref<QVComplex> QVComplex::newComplexWithComplex(ComplexDouble z) { return alloc<QVComplex>()->initWithComplex(z); }
 
-Ref<QVComplex> QVComplex::initWithComplex(Complex z) {
+Ref<QVComplex> QVComplex::initWithComplex(ComplexDouble z) {
   z_ = z;
   return self<QVComplex>();
 }
 
 Ref<QVComplex> QVComplex::cubeRoot() const { return newComplexWithComplex(principalCubeRoot(z_)); }
 
-Complex QVComplex::principalCubeRoot(Complex z) {
-  if (ComplexMath::hasNaN(z)) return ComplexMath::undefined();
-  // cbrt is exact for perfect cubes, so ∛27 is 3 rather than a rounding of e^(ln 27 / 3).
-  const double root = std::cbrt(ComplexMath::modulus(z));
+ComplexDouble QVComplex::principalCubeRoot(ComplexDouble z) {
+  if (complexHasNaN(z)) return ComplexMath::undefined();
+  // Exact for perfect cubes, so ∛27 is 3 rather than a rounding of e^(ln 27 / 3).
+  const double root = ComplexMath::realRoot(ComplexMath::modulus(z), 3);
   const double angle = ComplexMath::argument(z);
   // On the positive real axis the root stays real: a real +∞ does not pick up ∞·0 = NaN.
   if (angle == 0.0) return {root, 0.0};

@@ -10,18 +10,18 @@ class QVComplex : public NSObject {
 
  public:
   static Ref<QVComplex> newComplexWithDouble(double x);
-  static Ref<QVComplex> newComplexWithComplex(Complex z);
-  Ref<QVComplex> initWithComplex(Complex z);
+  static Ref<QVComplex> newComplexWithComplex(ComplexDouble z);
+  Ref<QVComplex> initWithComplex(ComplexDouble z);
 
-  Complex z() const { return z_; }
-  void setZ(Complex z) { z_ = z; }
+  ComplexDouble z() const { return z_; }
+  void setZ(ComplexDouble z) { z_ = z; }
   bool isZero() const { return ComplexMath::isZero(z_); }
 
   // The principal cube root ∛|z| · e^(i·arg(z)/3): a negative real number gets a complex root, a
   // non-negative real one its exact real root.
   Ref<QVComplex> cubeRoot() const;
-  static Complex principalCubeRoot(Complex z);
+  static ComplexDouble principalCubeRoot(ComplexDouble z);
 
  private:
-  Complex z_{0.0, 0.0};
+  ComplexDouble z_{0.0, 0.0};
 };

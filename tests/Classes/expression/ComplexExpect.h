@@ -21,7 +21,7 @@ inline bool samePart(double actual, double expected, double tolerance, bool sign
   return std::fabs(actual - expected) <= tolerance * std::fabs(expected);
 }
 
-inline std::string text(Complex z) {
+inline std::string text(ComplexDouble z) {
   std::ostringstream out;
   out.precision(17);
   out << z.real() << (std::signbit(z.imag()) ? " - " : " + ") << std::fabs(z.imag()) << "i";
@@ -29,7 +29,7 @@ inline std::string text(Complex z) {
 }
 
 // Each part equal (or both NaN) within a relative tolerance; tiny absolute slack for zeros.
-inline ::testing::AssertionResult sameComplex(Complex actual, Complex expected, double tolerance = 1e-15,
+inline ::testing::AssertionResult sameComplex(ComplexDouble actual, ComplexDouble expected, double tolerance = 1e-15,
                                               bool signOfZero = false) {
   if (samePart(actual.real(), expected.real(), tolerance, signOfZero) &&
       samePart(actual.imag(), expected.imag(), tolerance, signOfZero)) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes/expression/MyMath.h"
 #include "tests/Classes/expression/ComplexExpect.h"
 
 using complex_expect::sameComplex;
@@ -20,9 +21,9 @@ constexpr double atanhHalf2 = 0.5493061443340549;  // atanh(1/2), the real part 
 
 struct FunctionCase {
   const char* name;
-  Complex (*function)(Complex);
-  Complex input;
-  Complex expected;
+  ComplexDouble (*function)(ComplexDouble);
+  ComplexDouble input;
+  ComplexDouble expected;
   bool signOfZero = true;  // false where C leaves the sign of a zero part unspecified
 };
 
@@ -70,9 +71,9 @@ TEST(ComplexMath, SpecialValuesAndBranchCuts) {
 // A NaN real part with a zero imaginary part stays real through the functions that keep it so,
 // while a NaN that reaches the imaginary part makes the value undefined in both parts.
 TEST(ComplexMath, RealNaNStaysApartFromUndefined) {
-  const Complex realNaN = ComplexMath::undefinedReal();
-  EXPECT_TRUE(ComplexMath::isReal(realNaN));
-  EXPECT_FALSE(ComplexMath::isReal(ComplexMath::undefined()));
+  const ComplexDouble realNaN = ComplexMath::undefinedReal();
+  EXPECT_TRUE(complexIsReal(realNaN));
+  EXPECT_FALSE(complexIsReal(ComplexMath::undefined()));
   EXPECT_TRUE(sameComplex(ComplexMath::exp(realNaN), {nan, 0.0}));
   EXPECT_TRUE(sameComplex(ComplexMath::exp({nan, 1}), {nan, nan}));
   EXPECT_TRUE(sameComplex(ComplexMath::sin(realNaN), {nan, 0.0}));
@@ -90,7 +91,7 @@ TEST(ComplexMath, PrincipalPowerAndArgument) {
 
 struct ArithmeticCase {
   const char* name;
-  Complex a, b, expected;
+  ComplexDouble a, b, expected;
 };
 
 TEST(ComplexMath, CarefulProducts) {
@@ -127,9 +128,9 @@ TEST(ComplexMath, CarefulQuotients) {
 
 TEST(ComplexMath, IntegerPowers) {
   struct Case {
-    Complex z;
+    ComplexDouble z;
     int32_t n;
-    Complex expected;
+    ComplexDouble expected;
   };
   const std::vector<Case> cases = {
       {{0, 1}, 4, {1, 0}},

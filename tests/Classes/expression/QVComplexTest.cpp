@@ -15,11 +15,12 @@ constexpr double nan = ComplexMath::kNaN;
 
 TEST(QVComplex, CubeRootIsThePrincipalRoot) {
   struct Case {
-    Complex z, expected;
+    ComplexDouble z, expected;
   };
   const std::vector<Case> cases = {
       {{27, 0}, {3, 0}},        // exact for a perfect cube
       {{0.125, 0}, {0.5, 0}},
+      {{216, 0}, {6, 0}},
       {{0, 0}, {0, 0}},
       {{inf, 0}, {inf, 0}},     // stays real
       {{-8, 0}, {1, 1.7320508075688772}},
@@ -32,10 +33,10 @@ TEST(QVComplex, CubeRootIsThePrincipalRoot) {
   for (const auto& c : cases) {
     const auto root = QVComplex::newComplexWithComplex(c.z)->cubeRoot();
     ASSERT_TRUE(root);
-    EXPECT_TRUE(sameComplex(root->z(), c.expected, 1e-15)) << complex_expect::text(c.z);
+    EXPECT_TRUE(sameComplex(root->z(), c.expected, c.expected.imag() == 0 ? 0 : 1e-15)) << complex_expect::text(c.z);
   }
   // Cubing the root gives back the number.
-  const Complex r = QVComplex::principalCubeRoot({-8, 0});
+  const ComplexDouble r = QVComplex::principalCubeRoot({-8, 0});
   EXPECT_TRUE(sameComplex(ComplexMath::multiply(ComplexMath::multiply(r, r), r), {-8, 0}, 1e-14));
 }
 
