@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include "Platform/Foundation/NSRunLoop.h"
+#include "Platform/Host/HostAudio.h"
 #include "Platform/Host/HostPointer.h"
 #include "Platform/Host/HostScreenBuffer.h"
 
@@ -22,6 +23,7 @@ struct SDLWindowHost::Impl {
   ~Impl() {
     if (pixels) SDL_FreeSurface(pixels);
     if (window) SDL_DestroyWindow(window);
+    HostAudio::close();
     SDL_Quit();
   }
 
@@ -172,6 +174,8 @@ std::unique_ptr<SDLWindowHost> SDLWindowHost::open(std::shared_ptr<HostApplicati
   SDL_SetSurfaceBlendMode(impl->pixels, SDL_BLENDMODE_NONE);
   impl->wakeEvent = SDL_RegisterEvents(1);
   impl->pointer = std::make_unique<HostPointer>(*impl->application, options.device.screenSize());
+  // Sounds play in the window; a machine without a sound card still gets its window, silent.
+  HostAudio::open(nullptr);
   return std::unique_ptr<SDLWindowHost>(new SDLWindowHost(std::move(impl)));
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/Foundation/NSValue.h"
+#include "QVLibrary/Classes/foundation/QVGeometry.h"
 #include "QVLibrary/Classes/layout/QVNamedObject.h"
 
 namespace {
@@ -113,6 +114,15 @@ CGPoint qvqv_performNoArgumentSelectorReturningCGPoint(const Ref<NSObject>& obje
   if (!invocation) return CGPointMake(std::nan(""), std::nan(""));
   const auto value = cast<NSValue>(invocation());
   return value && value->holds<CGPoint>() ? value->CGPointValue() : CGPointZero;
+}
+
+CGRect qvqv_adjustRectToDevice(const Ref<NSObject>& object, CGRect rect) {
+  const auto scale = qvqv_prepareInvocationForSelector(object, "qvqv_scaleFactor");
+  if (!scale) return CGRectZero;
+  const auto factor = cast<NSNumber>(scale());
+  const auto translate = qvqv_prepareInvocationForSelector(object, "rectAdjustTranslateByPoint");
+  const CGPoint by = translate ? qvqv_performNoArgumentSelectorReturningCGPoint(object, "rectAdjustTranslateByPoint") : CGPointZero;
+  return rectScaledAndOffset(rect, factor ? factor->doubleValue() : 0, by.x, by.y);
 }
 
 }  // namespace NSObject_QVAdditions

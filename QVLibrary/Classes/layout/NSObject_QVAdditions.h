@@ -51,4 +51,8 @@ double qvqv_performNoArgumentSelectorReturningDouble(const Ref<NSObject>& object
 // (NaN, NaN) when the object does not answer the operation; else the point it answers.
 CGPoint qvqv_performNoArgumentSelectorReturningCGPoint(const Ref<NSObject>& object, const SEL& selector);
 
+// The rectangle scaled by the object's "qvqv_scaleFactor" and moved by its
+// "rectAdjustTranslateByPoint" (none moves nothing); the zero rectangle when it has no scale factor.
+CGRect qvqv_adjustRectToDevice(const Ref<NSObject>& object, CGRect rect);
+
 }  // namespace NSObject_QVAdditions

@@ -2,22 +2,20 @@
 
 #include "Platform/Foundation/NSString.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
-#include "QVLibrary/Classes/foundation/QVTextComponents.h"
 #include "QVLibrary/Classes/layout/NSObject_QVAdditions.h"
+#include "QVLibrary/Classes/layout/QVScannedNumbers.h"
 #include "QVLibrary/Classes/layout/UIColor_QVAdditions.h"
 
 namespace {
 
 // Two numbers, width and height; without a second number the error-condition line and zero.
 CGSize sizeOfText(const std::string& text) {
-  std::vector<std::string> numbers;
-  for (auto& piece : QVTextComponents::componentsSeparatedByCharacters(text, QVTextComponents::QVWhiteSpaceSeparators))
-    if (!piece.empty()) numbers.push_back(piece);
+  const auto numbers = QVScannedNumbers::scanFloats(text, 2);
   if (numbers.size() < 2) {
     reportErrorCondition();
     return CGSizeZero;
   }
-  return CGSizeMake(NSString(numbers[0]).doubleValue(), NSString(numbers[1]).doubleValue());
+  return CGSizeMake(numbers[0], numbers[1]);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
+#include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIView.h"
 #include "QVLibrary/Classes/foundation/NSDictionary_QVAdditions.h"
@@ -210,15 +211,23 @@ Ref<QVStyleSheet> QVStyleSheet::stylesheetMultipliedByScalar(float s) const {
 void QVStyleSheet::setPropertiesOfView(const Ref<NSObject>& view) const {
   if (!view) return;
   auto* alignmentTarget = dynamic_cast<QVSetTextAlignment*>(view.get());
-  if (respondsToSelector(view, "setTextAlignment:") && !alignmentTarget) checkCondition(false);
+  const auto label = cast<UILabel>(view);
+  const auto answers = [&](const SEL& setter) { return label || respondsToSelector(view, setter); };
+  if (answers("setTextAlignment:") && !alignmentTarget) checkCondition(false);
   if (backgroundColor_) {
     if (const auto asView = cast<UIView>(view)) asView->setBackgroundColor(backgroundColor_);
-    else if (respondsToSelector(view, "setBackgroundColor:")) performSelector(view, "setBackgroundColor:", backgroundColor_);
+    else if (answers("setBackgroundColor:")) performSelector(view, "setBackgroundColor:", backgroundColor_);
   }
-  if (respondsToSelector(view, "setFont:")) performSelector(view, "setFont:", font_);
-  if (textColor_ && respondsToSelector(view, "setTextColor:")) performSelector(view, "setTextColor:", textColor_);
+  // A view given no font goes back to its own default.
+  if (label) label->setFont(font_);
+  else if (answers("setFont:")) performSelector(view, "setFont:", font_);
+  if (textColor_) {
+    if (label) label->setTextColor(textColor_);
+    else if (answers("setTextColor:")) performSelector(view, "setTextColor:", textColor_);
+  }
   if (textAlignment_ != QVUITextAlignmentUnknown && alignmentTarget) alignmentTarget->qvSetTextAlignment(textAlignment_);
-  if (respondsToSelector(view, "setMinimumFontSize:"))
+  if (label) label->setMinimumFontSize(minimumFontSize());
+  else if (answers("setMinimumFontSize:"))
     performSelector(view, "setMinimumFontSize:", NSNumber::numberWithFloat(static_cast<float>(minimumFontSize())));
 }
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <map>
 
-#include "Platform/Foundation/NSNumberText.h"
 #include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/layout/NSObject_QVAdditions.h"
+#include "QVLibrary/Classes/layout/QVScannedNumbers.h"
 
 namespace UIColor_QVAdditions {
 
@@ -26,39 +26,10 @@ const std::map<std::string, Ref<UIColor> (*)()>& standardColors() {
   return table;
 }
 
-// A scanner's decimal number at `at` after white space: sign, digits, fraction, exponent. False,
-// leaving `at` where it was, when there is no number there.
-bool scanFloat(const std::string& text, std::size_t& at, float& value) {
-  std::size_t i = at;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  const std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
-      while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-      i = j;
-    }
-  }
-  value = static_cast<float>(NSNumberText::readDouble(std::string_view(text).substr(start, i - start)));
-  at = i;
-  return true;
-}
-
 Ref<UIColor> numbersColor(const std::string& text) {
-  float components[4] = {1, 1, 1, 1};
-  std::size_t at = 0;
-  for (float& component : components) {
-    if (!scanFloat(text, at, component)) break;  // this one and all after it stay 1
-  }
+  float components[4] = {1, 1, 1, 1};  // a number that cannot be read, and all after it, stay 1
+  const auto numbers = QVScannedNumbers::scanFloats(text, 4);
+  for (std::size_t i = 0; i < numbers.size(); ++i) components[i] = numbers[i];
   return UIColor::colorWithRedGreenBlueAlpha(components[0], components[1], components[2], components[3]);
 }
 

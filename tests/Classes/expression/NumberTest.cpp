@@ -46,7 +46,9 @@ TEST_F(EngineTest, ReadingNumberTokens) {
   for (const auto& c : cases) {
     auto n = alloc<Number>()->initWithToken(Token::tokenWithString(c.text));
     ASSERT_EQ(n != nullptr, c.isNumber) << c.text;
-    if (n) EXPECT_EQ(n->number(), ComplexDouble(c.re, c.im)) << c.text;
+    if (n) {
+      EXPECT_EQ(n->number(), ComplexDouble(c.re, c.im)) << c.text;
+    }
   }
 }
 

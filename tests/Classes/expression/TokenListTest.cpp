@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Classes/expression/EmptyExpression.h"
 #include "Classes/expression/NSArray_HXTokenAdditions.h"
 #include "Classes/expression/NSArray_ToDisplayString.h"
@@ -274,6 +276,43 @@ TEST_F(EngineTest, ArchivedClassesAreMadeByName) {
     EXPECT_EQ(made->className(), name);
   }
   EXPECT_TRUE(NSClassFromString("ApproximateNumber")->isSubclassOfClassNamed("Expression"));
+}
+
+}  // namespace
+
+namespace {
+
+// Random key sequences: merging never leaves a lone marker or a marker in an exponent, keeps
+// every item that is no number keypress, and every merged run reads as a number.
+TEST_F(EngineTest, MergingRandomKeySequences) {
+  const char* vocabulary[] = {"0", "1", "5", "9", ".", "E", "-", "sig", "+", "x", "(", ")", "sin(", "π", "i"};
+  std::mt19937 random(3);
+  std::uniform_int_distribution<size_t> pick(0, std::size(vocabulary) - 1);
+  std::uniform_int_distribution<int> length(0, 12);
+  for (int round = 0; round < 3000; ++round) {
+    Texts keys;
+    for (int n = length(random); n > 0; --n) keys.push_back(vocabulary[pick(random)]);
+    auto merged = NSArray_HXTokenAdditions::copyTokenArrayWithNumbersCombined(tokens(keys));
+    std::string joinedKeys, joinedMerged;
+    for (const auto& k : keys) joinedKeys += k == "sig" ? "" : k;
+    for (const auto& item : *merged) {
+      auto token = cast<Token>(item);
+      ASSERT_TRUE(token);
+      const std::string& text = token->internalRepresentation();
+      EXPECT_NE(text, "sig");
+      const auto e = text.find('E');
+      if (e != std::string::npos) {
+        EXPECT_EQ(text.find("sig", e), std::string::npos) << text;
+      }
+      if (token->isNumeric()) {
+        EXPECT_TRUE(Number::newNumberWithToken(token)) << text;
+      }
+      std::string shown = text;
+      for (auto at = shown.find("sig"); at != std::string::npos; at = shown.find("sig")) shown.erase(at, 3);
+      joinedMerged += shown;
+    }
+    EXPECT_EQ(joinedMerged, joinedKeys);
+  }
 }
 
 }  // namespace

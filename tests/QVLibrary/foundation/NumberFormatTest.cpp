@@ -2,7 +2,9 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "QVLibrary/Classes/foundation/NSString_QVAdditions_NumberFormat.h"
@@ -154,6 +156,37 @@ TEST(NumberFormatter, TermTexts) {
   EXPECT_EQ(qvProductStringWithCoefficientSuffix(-1, "π"), "-π");
   EXPECT_EQ(qvProductStringWithCoefficientSuffix(0.5, "π"), "0.5π");
   EXPECT_EQ(qvProductStringWithCoefficientSuffix(1234567, "π"), "1.23457e+06π");
+}
+
+}  // namespace
+
+namespace {
+
+// Over many values and settings the text always reads back as the value, to within the rounding
+// of the digits it shows.
+TEST(NumberFormatter, TextReadsBackAsTheValue) {
+  std::mt19937_64 random(20261219);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-320, 308);
+  std::uniform_int_distribution<int> digits(0, 13);
+  std::uniform_int_distribution<int> limit(1, 12);
+  std::uniform_int_distribution<int> coin(0, 1);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = mantissa(random) * std::pow(10.0, exponent(random));
+    if (!std::isfinite(x) || x == 0) continue;
+    const int d = digits(random);
+    const int n = limit(random);
+    std::string text = displayStringWithDoubleDisplayDigitsSigFigsTrailingZeroesMaxDigitsForDecimalCommas(
+        x, d, kNone, coin(random) == 1, n, coin(random) == 1);
+    ASSERT_FALSE(text.empty());
+    std::erase(text, ',');
+    const double back = std::strtod(text.c_str(), nullptr);
+    const double a = std::fabs(x);
+    const bool scientific = text.find('E') != std::string::npos;
+    EXPECT_EQ(scientific, a < 0.001 || a >= std::pow(10.0, n)) << x << " " << text;
+    const double step = scientific ? std::pow(10.0, std::floor(std::log10(a)) - d) : std::pow(10.0, -d);
+    EXPECT_LE(std::fabs(back - x), 0.5 * step * (1 + 1e-9) + a * 1e-15) << x << " d=" << d << " -> " << text;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "Platform/Foundation/NSDeclaredProperty.h"
@@ -9,6 +10,7 @@
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVResourceFinder.h"
 #include "QVLibrary/Classes/layout/NSDictionary_QVObjectCreationAdditions.h"
+#include "QVLibrary/Classes/layout/NSObject_QVAdditions.h"
 #include "QVLibrary/Classes/layout/QVChild.h"
 #include "QVLibrary/Classes/layout/QVNamedObject.h"
 #include "QVLibrary/Classes/layout/QVStyleSheet.h"
@@ -336,4 +338,61 @@ TEST(TreeWalker, ValuesForKeysUpThroughParents) {
   EXPECT_EQ(walker->strictAncestorOfObjectValueForKeyAcceptNil(bottom, "label", false)->description(), "middle");
   EXPECT_EQ(walker->strictAncestorOfObjectValueForKeyAcceptNil(top, "label", true), nullptr);
   EXPECT_EQ(walker->strictAncestorOfObjectValueForKeyAcceptNil(bottom, "noSuchKey", true), nullptr);
+}
+
+namespace {
+class Scaler : public NSObject {
+  NS_CLASS(Scaler, NSObject)
+};
+class ScalerWithOffset : public Scaler {
+  NS_CLASS(ScalerWithOffset, Scaler)
+};
+NS_REGISTER_CLASS(Scaler);
+NS_REGISTER_CLASS(ScalerWithOffset);
+NS_REGISTER_ACTION(Scaler, "qvqv_scaleFactor", [](Scaler&) { return NSNumber::numberWithDouble(2.5); });
+NS_REGISTER_ACTION(Scaler, "halve:", [](Scaler&, const Ref<NSObject>& n) {
+  return NSNumber::numberWithDouble(cast<NSNumber>(n)->doubleValue() / 2);
+});
+NS_REGISTER_ACTION(ScalerWithOffset, "rectAdjustTranslateByPoint", [](ScalerWithOffset&) {
+  return NSValue::valueWithCGPoint(CGPointMake(1, -1));
+});
+}  // namespace
+
+TEST(Reflection, OperationsByName) {
+  using namespace NSObject_QVAdditions;
+  const Ref<NSObject> scaler = alloc<Scaler>(), offset = alloc<ScalerWithOffset>(), plain = alloc<NSObject>();
+  EXPECT_EQ(qvqv_className(*offset), "ScalerWithOffset");
+  EXPECT_EQ(qvqv_performSelectorOrSelectorWithObject(scaler, "double:", "halve:", NSNumber::numberWithInt(3))->description(), "1.5");
+  EXPECT_EQ(qvqv_performSelectorOrSelectorWithObject(plain, "double:", "halve:", NSNumber::numberWithInt(3)), plain);
+  EXPECT_EQ(qvqv_performNoArgumentSelectorReturningDouble(scaler, "qvqv_scaleFactor"), 2.5);
+  EXPECT_TRUE(std::isnan(qvqv_performNoArgumentSelectorReturningDouble(plain, "qvqv_scaleFactor")));
+  EXPECT_FALSE(qvqv_prepareInvocationForSelector(scaler, "halve:"));  // takes an argument
+  EXPECT_TRUE(std::isnan(qvqv_performNoArgumentSelectorReturningCGPoint(scaler, "rectAdjustTranslateByPoint").x));
+  const CGRect r = CGRectMake(2, 4, 6, 8);
+  EXPECT_TRUE(CGRectEqualToRect(qvqv_adjustRectToDevice(scaler, r), CGRectMake(5, 10, 15, 20)));
+  EXPECT_TRUE(CGRectEqualToRect(qvqv_adjustRectToDevice(offset, r), CGRectMake(6, 9, 15, 20)));
+  EXPECT_TRUE(CGRectEqualToRect(qvqv_adjustRectToDevice(plain, r), CGRectZero));
+  EXPECT_EQ(qvqv_copyPropertyNameArray(NSClassFromString("Sprocket"))->count(), 0u);
+}
+
+namespace {
+// Asks the registry for its own shared instance while it is being made.
+class SelfAsker : public QVNamedObject {
+  NS_CLASS(SelfAsker, QVNamedObject)
+ public:
+  Ref<QVNamedObject> init() override {
+    QVNamedObject::init();
+    seenDuringInit = QVNamedObject::sharedInstanceOf<SelfAsker>();
+    return self<QVNamedObject>();
+  }
+  Ref<SelfAsker> seenDuringInit;
+};
+NS_REGISTER_CLASS(SelfAsker);
+}  // namespace
+
+TEST(NamedObjects, AnInitialiserAskingForItsOwnKeyGetsTheInstanceBeingMade) {
+  const auto shared = QVNamedObject::sharedInstanceOf<SelfAsker>();
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->seenDuringInit, shared);
+  shared->seenDuringInit.reset();  // no cycle left behind
 }

@@ -7,6 +7,7 @@
 #include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
+#include "Platform/UIKit/UILabel.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/layout/NSDictionary_QVUIAdditions.h"
 #include "QVLibrary/Classes/layout/QVStyleSheet.h"
@@ -298,4 +299,61 @@ TEST(StyleSheet, AttributedTextTakesColourAndFont) {
   EXPECT_TRUE(attributed->attributeAtIndexEffectiveRange(kCTForegroundColorAttributeName, 1, &range)->isEqual(UIColor::redColor()));
   EXPECT_EQ(range.length, 3u);
   EXPECT_EQ(cast<UIFont>(attributed->attributeAtIndexEffectiveRange(kCTFontAttributeName, 0, nullptr))->pointSize(), 17);
+}
+
+namespace {
+// A label of the kind the calculator uses: it takes a sheet's text alignment.
+class AligningLabel : public UILabel, public QVSetTextAlignment {
+  NS_CLASS(AligningLabel, UILabel)
+ public:
+  void qvSetTextAlignment(NSInteger alignment) override { setTextAlignment(static_cast<NSTextAlignment>(alignment)); }
+};
+}  // namespace
+
+TEST(StyleSheet, ViewsTakeFontColoursAlignmentAndMinimumSize) {
+  const auto sheet = sheetWith({{"fontName", text("Courier")},
+                                {"fontSize", number(20)},
+                                {"textColor", text("blue")},
+                                {"backgroundColor", text("yellow")},
+                                {"textAlignment", text("right")}});
+  QVScopedOutputCapture capture;
+  const auto label = alloc<AligningLabel>();
+  label->initWithFrame(CGRectZero);
+  sheet->setPropertiesOfView(label);
+  EXPECT_EQ(label->font()->fontName(), "Courier");
+  EXPECT_EQ(label->font()->pointSize(), 20);
+  EXPECT_TRUE(label->textColor()->isEqual(UIColor::blueColor()));
+  EXPECT_TRUE(label->backgroundColor()->isEqual(UIColor::yellowColor()));
+  EXPECT_EQ(label->textAlignment(), NSTextAlignmentRight);
+  EXPECT_EQ(label->minimumFontSize(), 10);
+  EXPECT_EQ(capture.standardOutput(), "");
+
+  // A plain label cannot take the sheet's alignment: the soft assertion, and the rest still applies.
+  const auto plain = alloc<UILabel>()->init();
+  plain->setTextAlignment(NSTextAlignmentCenter);
+  sheet->setPropertiesOfView(plain);
+  EXPECT_EQ(capture.standardOutput(), kErrorLine);
+  EXPECT_EQ(plain->textAlignment(), NSTextAlignmentCenter);
+  EXPECT_EQ(plain->font()->fontName(), "Courier");
+
+  // A sheet without a font sends the label back to its default font; a plain view takes the background.
+  const auto fontless = sheetWith({{"fontName", text("NoSuchFont")}, {"textAlignment", text("left")}});
+  fontless->setPropertiesOfView(label);
+  ASSERT_TRUE(label->font());
+  EXPECT_NE(label->font()->fontName(), "Courier");
+  EXPECT_EQ(label->textAlignment(), NSTextAlignmentLeft);
+  const auto view = alloc<UIView>()->init();
+  sheet->setPropertiesOfView(view);
+  EXPECT_TRUE(view->backgroundColor()->isEqual(UIColor::yellowColor()));
+}
+
+TEST(ContentEntries, TextsAndOtherValues) {
+  using namespace NSDictionary_QVUIAdditions;
+  QVScopedOutputCapture capture;
+  EXPECT_EQ(qvContentString(NSDictionary::dictionaryWithEntries({{"content", text("abc")}}))->string(), "abc");
+  EXPECT_EQ(qvContentString(NSDictionary::dictionary()), nullptr);
+  EXPECT_EQ(capture.standardOutput(), "");
+  EXPECT_EQ(qvContentString(NSDictionary::dictionaryWithEntries({{"content", number(2.5)}}))->string(), "2.5");
+  EXPECT_EQ(capture.standardOutput(), kErrorLine);
+  EXPECT_TRUE(qvContentObject(NSDictionary::dictionaryWithEntries({{"content", number(1)}}))->isEqual(number(1)));
 }
