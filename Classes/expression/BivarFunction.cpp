@@ -37,7 +37,9 @@ int32_t BivarFunction::functionTypeWithAlphaString(const std::string& text) {
     if (entry.token == text) return entry.code;
   }
   // A sum of the user's functions: "sumY" and the equation's number.
-  if (TargetAndIndex::newTargetAndIndexWithBivarToken(Token::tokenWithString(text))) return Tables::kBivarSummation;
+  if (text.starts_with("sumY") && TargetAndIndex::newTargetAndIndexWithBivarToken(Token::tokenWithString(text))) {
+    return Tables::kBivarSummation;
+  }
   return Tables::kBivarNone;
 }
 
