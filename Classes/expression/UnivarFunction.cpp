@@ -1,14 +1,11 @@
 #include "Classes/expression/UnivarFunction.h"
 
-#include <cmath>
-
 #include "Classes/calculator/Model.h"
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/FunctionErrors.h"
 #include "Classes/expression/FunctionTables.h"
-#include "Classes/expression/MyMath.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/SigFigArithmetic.h"
 #include "Classes/expression/TargetAndIndex.h"

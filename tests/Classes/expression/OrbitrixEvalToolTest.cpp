@@ -102,7 +102,7 @@ TEST(OrbitrixEvalTool, OptionsSetTheModel) {
 
 TEST(OrbitrixEvalTool, MalformedLinesAndLogsDoNotDisturbTheOutput) {
   const ToolRun run = runTool({"not json", R"j(["zz"])j", R"j(["fact(","i",")"])j", R"j(["2",3])j", R"j(["2")j", "", R"j(["a\q"])j",
-                           R"j(["2"] extra)j", R"j(["4"])j"});
+                           R"j(["2"] extra)j", R"j(["x","+","1"])j", R"j(["4"])j"});
   ASSERT_EQ(run.status, 0);
   const std::vector<std::string> expected = {
       "error: expected \"[\" at column 1",
@@ -113,11 +113,13 @@ TEST(OrbitrixEvalTool, MalformedLinesAndLogsDoNotDisturbTheOutput) {
       "error: expected \"[\" at column 1",
       "error: unknown escape at column 5",
       "error: unexpected text after \"]\" at column 7",
+      "undefined",
       "4",
   };
   EXPECT_EQ(run.lines, expected);
   EXPECT_NE(run.errors.find("failed to parse token zz"), std::string::npos);
   EXPECT_NE(run.errors.find("It is possible to define the factorial of a complex number"), std::string::npos);
+  EXPECT_NE(run.errors.find("Error condition; hit pause to see, or set a breakpoint."), std::string::npos);
 }
 
 TEST(OrbitrixEvalTool, BadOptionsStopWithUsage) {
