@@ -190,6 +190,35 @@ TEST_F(UserFunctionsTest, IntegralsAsTyped) {
   EXPECT_TRUE(sameComplex(at({"trapezoidY1(", "0", ",", "x", ",", "4", ")"}, 2), {2, 0}, 1e-14));
 }
 
+TEST_F(UserFunctionsTest, ThreeInputCallsAsTyped) {
+  struct Case {
+    Texts entry;
+    double x;
+    double expected;
+  } cases[] = {
+      {{"conditional(", "0", ",", "-", "x", ",", "x", ")"}, -2, 2},
+      {{"piecewise(", "0", ",", "-", "x", ",", "x", ")"}, 3, 3},
+      {{"2", "conditional(", "0", ",", "-", "x", ",", "x", ")", "+", "1"}, -1, 3},
+      {{"limitDomain(", "x", "^", "2", ",", "0", ",", "1", ")"}, 0.5, 0.25},
+      {{"limitDomain(", "x", "^", "2", ",", "0", ",", "1", ")"}, 2, kNaN},
+      {{"limitRange(", "x", ",", "-", "1", ",", "1", ")"}, -1, -1},
+      {{"DExactly(", "6", ",", "2", ",", "x", ")"}, 7, 1.0 / 6},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(sameComplex(at(c.entry, c.x), {c.expected, 0}, 1e-15)) << c.entry[0] << " at " << c.x;
+  }
+  struct Error {
+    Texts entry;
+    const char* shown;
+  } errors[] = {
+      {{"DExactly(", "6", ",", "2", ")"}, "Parse error (missing comma?)"},
+      {{"DExactly(", "6", ")"}, "Parse error (missing comma?)"},
+      {{"DExactly(", "6", ",", "2", ",", "7", ",", "1", ")"}, "Unable to parse"},
+      {{"DExactly(", "6", ",", "2", ",", "7"}, "Unable to parse"},
+  };
+  for (const auto& c : errors) EXPECT_EQ(shown(c.entry), c.shown) << c.entry.size();
+}
+
 TEST_F(UserFunctionsTest, Compositions) {
   auto composed = parse({"compose(", "x", "^", "2", ",", "x", "+", "1", ")"});
   ASSERT_TRUE(cast<ComposedExpression>(composed));
