@@ -404,6 +404,10 @@ Ref<NSObject> NSKeyedUnarchiver::decodeIndexSet(const std::string& name, plist_t
 
 bool NSKeyedUnarchiver::containsValueForKey(const std::string& key) const { return state_->valueForKey(key) != nullptr; }
 
+bool NSKeyedUnarchiver::containsNumberForKey(const std::string& key) const {
+  return numberOf(state_->valueForKey(key)).has_value();
+}
+
 Ref<NSObject> NSKeyedUnarchiver::decodeObjectForKey(const std::string& key) {
   uint64_t uid = 0;
   if (!uidOf(state_->valueForKey(key), uid)) return nullptr;
