@@ -147,13 +147,13 @@ void Model::repairGraphBounds() {
 
 double Model::xMaxForGraph() {
   repairGraphBounds();
-  if (xMaxForGraph_ < xMinForGraph_ + 1e-9) xMaxForGraph_ = raisedMaximum(xMinForGraph_);
+  if (!(xMaxForGraph_ > xMinForGraph_) || xMaxForGraph_ < xMinForGraph_ + 1e-9) xMaxForGraph_ = raisedMaximum(xMinForGraph_);
   return xMaxForGraph_;
 }
 
 double Model::yMaxForGraph() {
   repairGraphBounds();
-  if (yMaxForGraph_ < yMinForGraph_ + 1e-9) yMaxForGraph_ = raisedMaximum(yMinForGraph_);
+  if (!(yMaxForGraph_ > yMinForGraph_) || yMaxForGraph_ < yMinForGraph_ + 1e-9) yMaxForGraph_ = raisedMaximum(yMinForGraph_);
   return yMaxForGraph_;
 }
 
