@@ -17,6 +17,7 @@
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIGeometry.h"
 #include "Platform/UIKit/UIScreen.h"
+#include "QVLibrary/Classes/foundation/NSDictionary_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 namespace {
@@ -122,8 +123,10 @@ Ref<NSDictionary> Model::indirectLookupDictionary() {
   if (!indirectLookupsRead_) {
     indirectLookupsRead_ = true;
     const std::string path = NSBundle::mainBundle()->pathForResourceOfType("Indirect Lookups", "plist");
-    indirectLookupDictionary_ = path.empty() ? nullptr : NSDictionary::dictionaryWithContentsOfFile(path);
-    checkCondition(indirectLookupDictionary_ != nullptr);
+    auto read = path.empty() ? nullptr : NSDictionary::dictionaryWithContentsOfFile(path);
+    checkCondition(read != nullptr);
+    // Every caller shares the table, so no caller may change it or anything in it.
+    if (read) indirectLookupDictionary_ = NSDictionary_QVAdditions::copyQVDeep(read);
   }
   return indirectLookupDictionary_;
 }
