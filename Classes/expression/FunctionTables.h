@@ -87,6 +87,18 @@ inline constexpr const char* kMatrixNonIntegerPowerAlert =
 inline constexpr const char* kSigFigsComplexAlert = "Sig figs are not supported for complex numbers.";
 inline constexpr const char* kSigFigsNegativePowerAlert =
     "Sig figs are not supported for uncertain powers of negative numbers";
+
+// Three-input functions. The two texts on limits belong to limitDomain and limitRange but are never
+// shown: those functions take the real parts of complex values.
+inline constexpr const char* kConditionalVariableNotRealAlert = "In conditional, variable value must be real.";
+inline constexpr const char* kConditionalBreakpointNotRealAlert = "First input to conditional must be real.";
+inline constexpr const char* kLimitDomainComplexAlert =
+    "One can certainly limit the domain of a function within the complex numbers. But this calculator does not do it.";
+inline constexpr const char* kLimitRangeComplexAlert =
+    "One can certainly limit the range of a complex-valued function. But this calculator does not do it.";
+
+// References to the user's functions and constants
+inline constexpr const char* kUndefinedReference = "Undefined";
 }  // namespace Texts
 
 }  // namespace FunctionTables

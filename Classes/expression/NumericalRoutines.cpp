@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+
 namespace NumericalRoutines {
 namespace {
 
@@ -13,6 +15,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Whether rebuilding a table of `cells` cells for each of n dice, each cell summing up to k old
 // cells, stays within the work limit.
 bool diceWorkIsBounded(int64_t k, int64_t n, int64_t cells) {
+  if (cells > kTableCellLimit) return false;
   const double window = static_cast<double>(std::min<int64_t>(k, cells));
   return static_cast<double>(n) * static_cast<double>(cells) * window <= kDiceWorkLimit;
 }
@@ -49,7 +52,43 @@ double diceTable(int64_t k, int64_t n, int64_t d, bool collectTail) {
   return table[static_cast<size_t>(d)];
 }
 
+// The coin table: cell j holds the probability of j heads so far, updated once per toss from the
+// top down.
+std::vector<double> binomialTable(double p, int64_t n, int64_t cells) {
+  std::vector<double> table(static_cast<size_t>(cells), 0.0);
+  table[0] = 1.0;
+  for (int64_t toss = 0; toss < n; ++toss) {
+    for (int64_t j = cells - 1; j >= 0; --j) {
+      const double below = j > 0 ? table[static_cast<size_t>(j - 1)] : 0.0;
+      table[static_cast<size_t>(j)] = below * p + table[static_cast<size_t>(j)] * (1.0 - p);
+    }
+  }
+  return table;
+}
+
 }  // namespace
+
+double binomialExactlyProbability(double p, int32_t n32, int32_t k32) {
+  const int64_t n = n32, k = k32;
+  if (p < 0.0 || p > 1.0) return kNaN;
+  if (k > n || k < 0 || n < 0) return 0.0;
+  if (!diceWorkIsBounded(2, n, k + 1)) return kNaN;
+  return binomialTable(p, n, k + 1)[static_cast<size_t>(k)];
+}
+
+double binomialAtLeastProbability(double p, int32_t n32, int32_t k32) {
+  const int64_t n = n32, k = k32;
+  if (p < 0.0 || p > 1.0) return kNaN;
+  if (k > n) return 0.0;
+  if (k < 0) return 1.0;
+  if (n < 0) return 0.0;
+  if (!diceWorkIsBounded(2, n, n + 1)) return kNaN;
+  const auto table = binomialTable(p, n, n + 1);
+  double sum = 0.0;
+  for (int64_t j = k; j <= n; ++j) sum += table[static_cast<size_t>(j)];
+  checkCondition(sum > 0.0 && sum <= 1.0);
+  return sum;
+}
 
 double diceSumExactlyProbability(int32_t k32, int32_t n32, int32_t s32) {
   const int64_t k = k32, n = n32, s = s32;
