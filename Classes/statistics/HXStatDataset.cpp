@@ -36,12 +36,14 @@ Ref<HXStatDataset> HXStatDataset::initWithUnivarStatDataset(const Ref<HXUnivarSt
   // Row 0 is the header, so the k-th old value (from 0) goes to row k + 1, whether or not the
   // values before it were empty.
   NSUInteger row = 0;
-  for (const auto& item : *old->data()) {
+  const auto values = old->data();
+  for (const auto& item : *values) {
     ++row;
     auto text = cast<NSString>(item);
     if (!text || text->string().empty()) continue;
     auto cell = column->datumAtIndex(row);
-    for (const auto& character : *NSString_QVAdditions::qvArrayOfSingleCharacterStrings(text->string())) {
+    const auto characters = NSString_QVAdditions::qvArrayOfSingleCharacterStrings(text->string());
+    for (const auto& character : *characters) {
       cell->insertToken(Token::tokenWithString(character->description()));
     }
   }
