@@ -64,7 +64,9 @@ void HXStatDataset::setDataColumnArray(const Ref<NSMutableArray>& columns) {
 
 NSUInteger HXStatDataset::nRows() const {
   NSUInteger rows = 0;
-  for (NSUInteger i = 0; i < nColumns(); ++i) rows = std::max(rows, existingColumnAtIndex(static_cast<NSInteger>(i))->count());
+  for (NSUInteger i = 0; i < nColumns(); ++i) {
+    if (auto column = existingColumnAtIndex(static_cast<NSInteger>(i))) rows = std::max(rows, column->count());
+  }
   return rows;
 }
 
@@ -101,8 +103,12 @@ void HXStatDataset::resetExistingDatumAtIndexPath(const Ref<NSIndexPath>& path) 
 
 void HXStatDataset::purgeEmptyData() {
   if (!dataColumnArray_) return;
-  for (const auto& column : *dataColumnArray_) cast<HXStatDatasetDataColumn>(column)->purgeEmptyData();
-  while (nColumns() > 0 && dataColumnArray_->lastObject<HXStatDatasetDataColumn>()->isEmpty()) {
+  for (const auto& item : *dataColumnArray_) {
+    if (auto column = cast<HXStatDatasetDataColumn>(item)) column->purgeEmptyData();
+  }
+  while (nColumns() > 0) {
+    auto last = dataColumnArray_->lastObject<HXStatDatasetDataColumn>();
+    if (last && !last->isEmpty()) break;
     dataColumnArray_->removeLastObject();
   }
 }
@@ -113,7 +119,7 @@ std::vector<std::string> HXStatDataset::columnHeaderOrPlaceholderArray() const {
   std::vector<std::string> names;
   for (NSUInteger i = 0; i < nColumns(); ++i) {
     const auto index = static_cast<NSInteger>(i);
-    names.push_back(existingColumnAtIndex(index)->columnHeaderOrPlaceholderWithIndexIncludingWordColumnIfPlaceholder(index, false));
+    names.push_back(HXStatDatasetDataColumn::headerOrPlaceholderOfColumn(existingColumnAtIndex(index), index, false));
   }
   return names;
 }
@@ -134,7 +140,10 @@ Ref<NSObject> HXStatDataset::copy() const {
 
 std::string HXStatDataset::description() const {
   std::string text = NSObject::description();
-  for (NSUInteger i = 0; i < nColumns(); ++i) text += "  " + existingColumnAtIndex(static_cast<NSInteger>(i))->description() + "\r";
+  for (NSUInteger i = 0; i < nColumns(); ++i) {
+    auto column = existingColumnAtIndex(static_cast<NSInteger>(i));
+    text += "  " + (column ? column->description() : std::string("(null)")) + "\r";
+  }
   return text;
 }
 

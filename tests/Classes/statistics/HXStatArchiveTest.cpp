@@ -15,6 +15,7 @@
 #include "Classes/statistics/HXStatModel.h"
 #include "Classes/statistics/HXUnivarStatDataset.h"
 #include "Classes/statistics/NSIndexPath_HXStatAdditions.h"
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/Foundation/NSValue.h"
@@ -143,6 +144,19 @@ TEST_F(StatTest, TenDatasetsSurviveTheArchive) {
             (std::vector<std::string>{"1", ".", "0", "8"}));
 }
 
+TEST_F(StatTest, TheStatisticsClassListAllowsAWholeModel) {
+  auto model = filledModel();
+  model->editDatasetAtIndex(2);
+  auto allowed = HXStatModel::archivedClassNames();
+  for (const auto& name : allowed) EXPECT_TRUE(NSClassFromString(name)) << name;
+  allowed.insert({"ExpressionWithTokenArray", "TokenList", "Token"});
+  auto back = NSKeyedUnarchiver::unarchivedObjectOfClassFromData<HXStatModel>(allowed, archive(model));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(contentsOf(back->editingDatasetAndFriends()->dataset()), contentsOf(model->datasetAndFriendsAtIndex(2)->dataset()));
+  allowed.erase("NSIndexPath");
+  EXPECT_FALSE(NSKeyedUnarchiver::unarchivedObjectOfClassFromData<HXStatModel>(allowed, archive(model)));
+}
+
 TEST_F(StatTest, TheArchiveKeepsOneDatasetPerEntryAndTheSavedCopyShared) {
   auto model = alloc<HXStatModel>()->init();
   model->editDatasetAtIndex(1);
@@ -201,6 +215,24 @@ TEST_F(StatTest, EachObjectWritesItsOwnKeys) {
   EXPECT_FALSE(alloc<NSKeyedUnarchiver>()->initForReadingWithData(archiver->encodedData())->containsValueForKey("regressionMode"));
 }
 
+TEST_F(StatTest, HistogramSettingsLiveOnlyInMemory) {
+  auto model = alloc<HXStatModel>()->init();
+  auto column = model->datasetAndFriendsAtIndex(0)->dataset()->columnAtIndex(0);
+  type(column, 1, {"1"});
+  column->histogramBinSettings()->setBinModelMode(1);
+  column->histogramBinSettings()->setBinWidth(0.5);
+  EXPECT_EQ(model->binSettingsForHistogram()->binWidth(), 0.5);
+
+  auto reloaded = roundTrip<HXStatModel>(model);
+  ASSERT_TRUE(reloaded);
+  EXPECT_EQ(reloaded->binSettingsForHistogram()->binModelMode(), 0);
+  EXPECT_EQ(reloaded->binSettingsForHistogram()->binWidth(), 1);
+
+  model->editDatasetAtIndex(0);
+  model->saveDatasetEdit();
+  EXPECT_EQ(model->binSettingsForHistogram()->binModelMode(), 0);
+}
+
 // --- Old archives ---
 
 // An old one-column dataset as old versions archived it, under the class name "HXStatDataset".
@@ -247,7 +279,9 @@ TEST_F(StatTest, OldOneColumnDatasetsBecomeColumnZeroBelowTheHeader) {
     ASSERT_TRUE(read && read->count() == 1);
     auto old = read->objectAtIndex<HXUnivarStatDataset>(0);
     ASSERT_TRUE(old);
+    ::testing::internal::CaptureStdout();
     auto converted = alloc<HXStatDataset>()->initWithUnivarStatDataset(old);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");  // making the rows is no fault
     ASSERT_EQ(converted->nColumns(), 1u);  // always one column
     EXPECT_EQ(contentsOf(converted)[0], c.column) << c.values.size();
     EXPECT_EQ(converted->title(), "Old");
