@@ -1,4 +1,7 @@
 #include "Platform/UIKit/NSIndexPath.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(NSIndexPath);
 
 #include <vector>
 
