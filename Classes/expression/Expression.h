@@ -19,6 +19,7 @@ class NSMutableArray;
 class NSDictionary;
 class NSAttributedString;
 class QVSizer;
+class MinMaxReturn;
 
 class Expression : public NSObject, public HXAttributeHolder, public ExpressionProtocol {
   NS_CLASS(Expression, NSObject)
@@ -111,6 +112,17 @@ class Expression : public NSObject, public HXAttributeHolder, public ExpressionP
   bool appearsToBeConstant();
   bool valuesEqualValuesOfExpression(const Ref<Expression>& other);
   Ref<NSArray> inputsAtEndpointOfRealValuedDomainWithGoodXBadX(double goodX, double badX);
+  // An x in [xMin, xMax] where this expression and the other take the same rounded real value
+  // (the second variable fixed at y), found by bisection on a sign change; none when there is none.
+  std::optional<double> intersectionWithExpressionXMinXMaxFixedY(const Ref<Expression>& other, double xMin,
+                                                                 double xMax, double fixedY);
+  std::optional<double> zeroWithFixedYXMinXMax(double fixedY, double xMin, double xMax);
+  // A local minimum or maximum near x0, stepping outward by h within [xLow, xHigh] and [yMin, yMax].
+  Ref<MinMaxReturn> findMinMax(double xLow, double xHigh, double yMin, double yMax, double x0, double h);
+  // Narrows the bracket x1 < x2 < x3 around a turning point at x2.
+  Ref<MinMaxReturn> investigateReversalMin(double x1, double x2, double x3, double yMin, double yMax, bool isMin);
+  // 0 flat, 1 minimum, 2 maximum, 3 rising, 4 falling, 5 anything else (a NaN among the values).
+  static int classifyMinMax(double y1, double y2, double y3);
 
   // --- Texts ---
   virtual Ref<NSAttributedString> attributedOutputDisplayStringValue() const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/expression/MyMath.h"
+#include "Platform/Foundation/NSStringFormat.h"
 
 Ref<QVComplex> QVComplex::newComplexWithDouble(double x) { return alloc<QVComplex>()->initWithComplex({x, 0.0}); }
 
@@ -23,4 +24,28 @@ ComplexDouble QVComplex::principalCubeRoot(ComplexDouble z) {
   // On the positive real axis the root stays real: a real +∞ does not pick up ∞·0 = NaN.
   if (angle == 0.0) return {root, 0.0};
   return {root * std::cos(angle / 3.0), root * std::sin(angle / 3.0)};
+}
+
+std::string QVComplex::descriptionWithPartsTolerance(double real, double imaginary, double tolerance) {
+  auto below = [tolerance](double v) { return std::fabs(v) < tolerance; };
+  std::string imaginaryText;
+  if (below(imaginary)) {
+  } else if (below(imaginary - 1)) {
+    imaginaryText = "+i";
+  } else if (below(imaginary + 1)) {
+    imaginaryText = "-i";
+  } else {
+    imaginaryText = NSStringWithFormat(imaginary > 0 ? "+%gi" : "%gi", imaginary);
+  }
+  if (!below(real)) return NSStringWithFormat("%g", real) + imaginaryText;
+  if (imaginaryText.empty()) return "0";
+  return imaginaryText[0] == '+' ? imaginaryText.substr(1) : imaginaryText;
+}
+
+std::string QVComplex::description() const { return descriptionWithPartsTolerance(z_.real(), z_.imag(), 1e-11); }
+
+std::string QVComplex::roundedDescription() const {
+  const double re = std::fabs(z_.real()) < 1e-11 ? 0.0 : z_.real();
+  const double im = std::fabs(z_.imag()) < 1e-11 ? 0.0 : z_.imag();
+  return descriptionWithPartsTolerance(re, im, 1e-11);
 }

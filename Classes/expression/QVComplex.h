@@ -2,6 +2,8 @@
 // An object that holds one complex double: the form in which polynomial coefficients and solutions
 // travel, and the home of the principal cube root.
 
+#include <string>
+
 #include "Classes/expression/ComplexMath.h"
 #include "Platform/Foundation/NSObject.h"
 
@@ -21,6 +23,14 @@ class QVComplex : public NSObject {
   // non-negative real one its exact real root.
   Ref<QVComplex> cubeRoot() const;
   static ComplexDouble principalCubeRoot(ComplexDouble z);
+
+  // The text of a + bi, each part written with "%g" and dropped when its magnitude is below the
+  // tolerance: "2-3i", "2.5i", "-i", "0".
+  static std::string descriptionWithPartsTolerance(double real, double imaginary, double tolerance);
+  // The text with tolerance 1e-11.
+  std::string description() const override;
+  // The same after setting each part below 1e-11 in magnitude to 0.
+  std::string roundedDescription() const;
 
  private:
   ComplexDouble z_{0.0, 0.0};

@@ -28,7 +28,7 @@ void feed(void* userdata, Uint8* stream, int length) {
   std::lock_guard guard(o.queueLock);
   const std::size_t wanted = static_cast<std::size_t>(length) / sizeof(float);
   const std::size_t available = std::min(wanted, o.queue.size() - o.played);
-  std::memcpy(stream, o.queue.data() + o.played, available * sizeof(float));
+  if (available > 0) std::memcpy(stream, o.queue.data() + o.played, available * sizeof(float));
   std::memset(stream + available * sizeof(float), 0, static_cast<std::size_t>(length) - available * sizeof(float));
   o.played += available;
   o.samplesHeard += available;
