@@ -24,6 +24,7 @@
 #include "Classes/expression/TokenItem.h"
 #include "Classes/expression/UnivarFunction.h"
 #include "Classes/expression/Variable.h"
+#include "Classes/matrices/QVEWTAMatrix.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
@@ -52,16 +53,15 @@ bool isNegationAwaitingInput(const Ref<Expression>& node) {
 Ref<Expression> userdefinedConstantWithToken(const Ref<Token>&) { return nullptr; }
 // The three-input functions come with their own class.
 Ref<Expression> triFunctionWithToken(const Ref<Token>&) { return nullptr; }
-// Names of the matrix calculator's matrices: the matrix list is looked up here once it exists;
-// until then no name is a matrix.
-Ref<Expression> matrixWithToken(const Ref<Token>&) { return nullptr; }
+// Names of the matrix calculator's matrices: the live named matrix, not a copy.
+Ref<Expression> matrixWithToken(const Ref<Token>& token) { return QVEWTAMatrix::newExpressionWithToken(token); }
 // "compose(" makes a composition of user functions, which comes with them.
 Ref<Expression> composedExpressionWithToken(const Ref<Token>&) { return nullptr; }
 
 // Nodes after which a juxtaposed operand multiplies (2x, x y, 2(3), (2)(3)). The stored matrices and
 // the user's constants join this set with their classes.
 bool multipliesWhenFollowed(const Ref<Expression>& node) {
-  return cast<RightParen>(node) || cast<Variable>(node) || cast<Number>(node);
+  return cast<RightParen>(node) || cast<Variable>(node) || cast<Number>(node) || node->isMatrix();
 }
 
 Ref<Expression> recognizeToken(const Ref<Token>& token) {
