@@ -13,6 +13,8 @@
 #include "Classes/expression/FunctionTables.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/SigFigArithmetic.h"
+#include "Classes/expression/SummationOfUserdefinedFunction.h"
+#include "Classes/expression/TargetAndIndex.h"
 #include "Classes/expression/Token.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
@@ -35,8 +37,10 @@ int32_t BivarFunction::functionTypeWithAlphaString(const std::string& text) {
   for (const auto& entry : Tables::bivarAlphaTokens()) {
     if (entry.token == text) return entry.code;
   }
-  // Sums of the user's functions resolve against the equation lists, which come with the user
-  // functions; until they exist no other text names a two-input operation.
+  // A sum of the user's functions: "sumY" and the equation's number.
+  if (text.starts_with("sumY") && TargetAndIndex::newTargetAndIndexWithBivarToken(Token::tokenWithString(text))) {
+    return Tables::kBivarSummation;
+  }
   return Tables::kBivarNone;
 }
 
@@ -60,7 +64,11 @@ Ref<BivarFunction> BivarFunction::initWithFunctionTypeInput1Input2(int32_t code,
 
 Ref<BivarFunction> BivarFunction::initWithTokenInput1Input2(const Ref<Token>& token, const Ref<Expression>& input1,
                                                             const Ref<Expression>& input2) {
-  return initWithFunctionTypeInput1Input2(functionTypeWithToken(token), input1, input2);
+  const int32_t code = functionTypeWithToken(token);
+  if (code == Tables::kBivarSummation) {
+    return alloc<SummationOfUserdefinedFunction>()->initWithTokenInput1Input2(token, input1, input2);
+  }
+  return initWithFunctionTypeInput1Input2(code, input1, input2);
 }
 
 Ref<BivarFunction> BivarFunction::initWithFunctionType(int32_t code) {

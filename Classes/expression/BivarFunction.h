@@ -39,7 +39,7 @@ class BivarFunction : public Function {
   bool operatorIsInfix() const;
   bool isCommaExpectingBivarFunction() const;
   bool isInequality() const;
-  std::string operatorDescription() const;
+  virtual std::string operatorDescription() const;
   // The power node's rewrite of a fractional exponent a/b into the root nroot(b, x) raised to a.
   void checkForFractionalPower();
 

@@ -1,14 +1,12 @@
 #include "Classes/expression/BivarFunctionValues.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/FunctionTables.h"
 #include "Classes/expression/GcdOfIntegers.h"
 #include "Classes/expression/MyMath.h"
 #include "Classes/expression/NumericalRoutines.h"
-#include "Platform/Foundation/NSObject.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "Classes/expression/BivarFunction.h"
+#include "Classes/expression/ComposedExpression.h"
 #include "Classes/expression/EmptyExpression.h"
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/Expression.h"
@@ -21,8 +22,10 @@
 #include "Classes/expression/Number.h"
 #include "Classes/expression/ParserLimits.h"
 #include "Classes/expression/Token.h"
+#include "Classes/expression/TriFunction.h"
 #include "Classes/expression/TokenItem.h"
 #include "Classes/expression/UnivarFunction.h"
+#include "Classes/expression/UserdefinedConstant.h"
 #include "Classes/expression/Variable.h"
 #include "Classes/matrices/QVEWTAMatrix.h"
 #include "Platform/Foundation/NSArray.h"
@@ -49,19 +52,26 @@ bool isNegationAwaitingInput(const Ref<Expression>& node) {
 
 // ---- Recognisers of the node kinds that arrive with their own classes ----
 
-// The user's constants ("@k1") resolve against the model's constant list, which comes with them.
-Ref<Expression> userdefinedConstantWithToken(const Ref<Token>&) { return nullptr; }
-// The three-input functions come with their own class.
-Ref<Expression> triFunctionWithToken(const Ref<Token>&) { return nullptr; }
+// The user's constants ("@k1") resolve against the model's constant list.
+Ref<Expression> userdefinedConstantWithToken(const Ref<Token>& token) {
+  return UserdefinedConstant::newExpressionWithToken(token);
+}
+Ref<Expression> triFunctionWithToken(const Ref<Token>& token) {
+  if (!TriFunction::acceptsToken(token)) return nullptr;
+  return TriFunction::newTriFunctionWithToken(token);
+}
 // Names of the matrix calculator's matrices: the live named matrix, not a copy.
 Ref<Expression> matrixWithToken(const Ref<Token>& token) { return QVEWTAMatrix::newExpressionWithToken(token); }
-// "compose(" makes a composition of user functions, which comes with them.
-Ref<Expression> composedExpressionWithToken(const Ref<Token>&) { return nullptr; }
+// "compose(" makes a composition of two expressions.
+Ref<Expression> composedExpressionWithToken(const Ref<Token>& token) {
+  return ComposedExpression::newExpressionWithToken(token);
+}
 
 // Nodes after which a juxtaposed operand multiplies (2x, x y, 2(3), (2)(3)). The stored matrices and
 // the user's constants join this set with their classes.
 bool multipliesWhenFollowed(const Ref<Expression>& node) {
-  return cast<RightParen>(node) || cast<Variable>(node) || cast<Number>(node) || node->isMatrix();
+  return cast<RightParen>(node) || cast<Variable>(node) || cast<Number>(node) || cast<UserdefinedConstant>(node) ||
+         node->isMatrix();
 }
 
 Ref<Expression> recognizeToken(const Ref<Token>& token) {
@@ -223,14 +233,17 @@ Ref<Expression> Expression::newExpressionNextStepParens(std::vector<Ref<Expressi
       out.push_back(node);
       continue;
     }
-    // The nearest opener to the left; the rightmost comma met on the way.
-    std::optional<size_t> opener, rightComma;
+    // The nearest opener to the left; the rightmost and the leftmost comma met on the way.
+    std::optional<size_t> opener, rightComma, leftComma;
     for (size_t j = out.size(); j-- > 0;) {
       if (out[j]->needsToBePairedWithARightParen()) {
         opener = j;
         break;
       }
-      if (!rightComma && cast<Comma>(out[j])) rightComma = j;
+      if (cast<Comma>(out[j])) {
+        if (!rightComma) rightComma = j;
+        leftComma = j;
+      }
     }
     if (!opener || *opener + 1 == out.size()) return errorWithText(Texts::kParseErrorParentheses);
     const size_t o = *opener;
@@ -247,8 +260,17 @@ Ref<Expression> Expression::newExpressionNextStepParens(std::vector<Ref<Expressi
       bivar->setInput1(first);
       bivar->setInput2(second);
       if (!noteInputs(bivar)) return errorWithText(Texts::kUnableToParse);
+    } else if (auto tri = cast<TriFunction>(out[o])) {
+      if (!rightComma || *leftComma == *rightComma) return errorWithText(Texts::kParseErrorMissingComma);
+      auto first = parseInner(slice(o + 1, *leftComma));
+      auto second = parseInner(slice(*leftComma + 1, *rightComma));
+      auto third = parseInner(slice(*rightComma + 1, out.size()));
+      tri->setInput1(first);
+      tri->setInput2(second);
+      tri->setInput3(third);
+      if (!noteInputs(tri)) return errorWithText(Texts::kUnableToParse);
     } else {
-      // An opener of a kind this parser does not fill (three-input calls come with their class).
+      // An opener of a kind this parser does not fill.
       return errorWithText(Texts::kUnableToParse);
     }
     if (tooDeep()) return errorWithText(Texts::kUnableToParse);

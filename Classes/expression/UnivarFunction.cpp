@@ -1,7 +1,5 @@
 #include "Classes/expression/UnivarFunction.h"
 
-#include <cmath>
-
 #include "Classes/calculator/Model.h"
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/ErrorExpression.h"
@@ -9,10 +7,11 @@
 #include "Classes/expression/FunctionErrors.h"
 #include "Classes/expression/MatrixFunctionResults.h"
 #include "Classes/expression/FunctionTables.h"
-#include "Classes/expression/MyMath.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/SigFigArithmetic.h"
+#include "Classes/expression/TargetAndIndex.h"
 #include "Classes/expression/Token.h"
+#include "Classes/expression/UnivarUserdefinedFunction.h"
 #include "Classes/expression/UnivarFunctionValues.h"
 #include "Platform/Foundation/NSString.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
@@ -42,9 +41,14 @@ int32_t codeInList(std::span<const Tables::TokenCode> list, const std::string& t
   return Tables::kUnivarNone;
 }
 
-// Calls of the user's functions resolve against the model's equation lists, which come with the
-// user functions; until they exist no token names one.
-bool namesUserFunction(const std::string&) { return false; }
+// A call of the user's functions: a text that resolves to an entry of the model's function equations.
+bool namesUserFunction(const std::string& text) {
+  if (text.size() < 2 || text[0] != 'y') return false;
+  auto model = Model::m();
+  if (!model->currentEquations()) return false;
+  auto resolved = TargetAndIndex::newTargetAndIndexWithToken(Token::tokenWithString(text));
+  return resolved && resolved->target() && resolved->target() == model->equations();
+}
 
 }  // namespace
 
@@ -69,7 +73,9 @@ Ref<UnivarFunction> UnivarFunction::initWithFunctionTypeInput(int32_t code, cons
 }
 
 Ref<UnivarFunction> UnivarFunction::initWithTokenAndInput(const Ref<Token>& token, const Ref<Expression>& input) {
-  return initWithFunctionTypeInput(functionTypeWithToken(token), input);
+  const int32_t code = functionTypeWithToken(token);
+  if (code == Tables::kUnivarUserFunction) return alloc<UnivarUserdefinedFunction>()->initWithTokenAndInput(token, input);
+  return initWithFunctionTypeInput(code, input);
 }
 
 Ref<UnivarFunction> UnivarFunction::initWithToken(const Ref<Token>& token) { return initWithTokenAndInput(token, nullptr); }

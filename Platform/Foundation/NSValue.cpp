@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSNumberText.h"
 
 NS_REGISTER_CLASS(NSValue);
@@ -75,4 +76,71 @@ std::size_t NSValue::hash() const {
 
 void NSValue::report(const char* operation) const {
   std::fprintf(stderr, "-[NSValue %s]: the value holds %s\n", operation, objCType());
+}
+
+namespace {
+// The kinds' codes under "NS.special".
+enum : int { kSpecialPoint = 1, kSpecialSize = 2, kSpecialRect = 3, kSpecialRange = 4, kSpecialTransform = 12 };
+const char* const kTransformKeys[] = {"NS.atv.a", "NS.atv.b", "NS.atv.c", "NS.atv.d", "NS.atv.tx", "NS.atv.ty"};
+}  // namespace
+
+void NSValue::encodeWithCoder(NSCoder& coder) const {
+  std::visit(Visitor{
+                 [&](const CGPoint& p) {
+                   coder.encodeIntForKey(kSpecialPoint, "NS.special");
+                   coder.encodeDoubleForKey(p.x, "NS.pointval.x");
+                   coder.encodeDoubleForKey(p.y, "NS.pointval.y");
+                 },
+                 [&](const CGSize& z) {
+                   coder.encodeIntForKey(kSpecialSize, "NS.special");
+                   coder.encodeDoubleForKey(z.width, "NS.sizeval.width");
+                   coder.encodeDoubleForKey(z.height, "NS.sizeval.height");
+                 },
+                 [&](const CGRect& r) {
+                   coder.encodeIntForKey(kSpecialRect, "NS.special");
+                   coder.encodeDoubleForKey(r.origin.x, "NS.rectval.x");
+                   coder.encodeDoubleForKey(r.origin.y, "NS.rectval.y");
+                   coder.encodeDoubleForKey(r.size.width, "NS.rectval.width");
+                   coder.encodeDoubleForKey(r.size.height, "NS.rectval.height");
+                 },
+                 [&](const CGAffineTransform& t) {
+                   coder.encodeIntForKey(kSpecialTransform, "NS.special");
+                   const double fields[] = {t.a, t.b, t.c, t.d, t.tx, t.ty};
+                   for (int i = 0; i < 6; ++i) coder.encodeDoubleForKey(fields[i], kTransformKeys[i]);
+                 },
+                 [&](const NSRange& r) {
+                   coder.encodeIntForKey(kSpecialRange, "NS.special");
+                   coder.encodeInt64ForKey(static_cast<int64_t>(r.location), "NS.rangeval.location");
+                   coder.encodeInt64ForKey(static_cast<int64_t>(r.length), "NS.rangeval.length");
+                 },
+             },
+             value_);
+}
+
+Ref<NSObject> NSValue::initWithCoder(NSCoder& coder) {
+  switch (coder.decodeIntForKey("NS.special")) {
+    case kSpecialPoint:
+      value_ = CGPoint{coder.decodeDoubleForKey("NS.pointval.x"), coder.decodeDoubleForKey("NS.pointval.y")};
+      break;
+    case kSpecialSize:
+      value_ = CGSize{coder.decodeDoubleForKey("NS.sizeval.width"), coder.decodeDoubleForKey("NS.sizeval.height")};
+      break;
+    case kSpecialRect:
+      value_ = CGRect{{coder.decodeDoubleForKey("NS.rectval.x"), coder.decodeDoubleForKey("NS.rectval.y")},
+                      {coder.decodeDoubleForKey("NS.rectval.width"), coder.decodeDoubleForKey("NS.rectval.height")}};
+      break;
+    case kSpecialTransform: {
+      double f[6];
+      for (int i = 0; i < 6; ++i) f[i] = coder.decodeDoubleForKey(kTransformKeys[i]);
+      value_ = CGAffineTransform{f[0], f[1], f[2], f[3], f[4], f[5]};
+      break;
+    }
+    case kSpecialRange:
+      value_ = NSRange{static_cast<NSUInteger>(coder.decodeInt64ForKey("NS.rangeval.location")),
+                       static_cast<NSUInteger>(coder.decodeInt64ForKey("NS.rangeval.length"))};
+      break;
+    default:
+      return nullptr;
+  }
+  return self<NSValue>();
 }

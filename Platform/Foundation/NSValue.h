@@ -41,6 +41,13 @@ class NSValue : public NSObject {
   bool respondsToCopy() const override { return true; }
   Ref<NSObject> copy() const override { return std::const_pointer_cast<NSObject>(shared_from_this()); }
 
+  // Archived with its kind under "NS.special"; a range as the platform's archives hold it
+  // ("NS.rangeval.location", "NS.rangeval.length"), the geometry kinds as their fields. A kind
+  // that is not known decodes to nil.
+  bool supportsCoding() const override { return true; }
+  void encodeWithCoder(NSCoder& coder) const override;
+  Ref<NSObject> initWithCoder(NSCoder& coder) override;
+
  private:
   using Stored = std::variant<CGPoint, CGSize, CGRect, CGAffineTransform, NSRange>;
   static Ref<NSValue> make(Stored value) {

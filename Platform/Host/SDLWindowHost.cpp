@@ -8,6 +8,10 @@
 #include "Platform/Host/HostPointer.h"
 #include "Platform/Host/HostScreenBuffer.h"
 
+namespace {
+constexpr Uint16 kPinchKeys = KMOD_CTRL | KMOD_ALT;
+}  // namespace
+
 struct SDLWindowHost::Impl {
   std::shared_ptr<HostApplication> application;
   SDLWindowHostOptions options;
@@ -19,6 +23,9 @@ struct SDLWindowHost::Impl {
   int frames = 0;
   bool active = false;
   bool quitting = false;
+  // Whether Ctrl or Alt is down, as of the last key event in the queue: a press is judged by the
+  // keys held when it happened, not when it is handled.
+  bool pinchModifier = false;
 
   ~Impl() {
     if (pixels) SDL_FreeSurface(pixels);
@@ -80,7 +87,7 @@ struct SDLWindowHost::Impl {
       case SDL_QUIT: quit(); break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT)
-          pointer->press(pointOf(e.button.x, e.button.y), (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) != 0, now());
+          pointer->press(pointOf(e.button.x, e.button.y), pinchModifier || (SDL_GetModState() & kPinchKeys) != 0, now());
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.state & SDL_BUTTON_LMASK) pointer->move(pointOf(e.motion.x, e.motion.y), now());
@@ -89,10 +96,17 @@ struct SDLWindowHost::Impl {
         if (e.button.button == SDL_BUTTON_LEFT) pointer->release(pointOf(e.button.x, e.button.y), now());
         break;
       case SDL_TEXTINPUT: application->handleKeyPress({HostKey::text, e.text.text}); break;
-      case SDL_KEYDOWN: keyDown(e.key); break;
+      case SDL_KEYDOWN:
+        pinchModifier = (e.key.keysym.mod & kPinchKeys) != 0;
+        keyDown(e.key);
+        break;
+      case SDL_KEYUP: pinchModifier = (e.key.keysym.mod & kPinchKeys) != 0; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          pinchModifier = false;
+          setActive(false);
+        }
         else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) present(nullptr);
         break;
       default: break;

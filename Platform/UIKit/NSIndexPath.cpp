@@ -1,5 +1,14 @@
 #include "Platform/UIKit/NSIndexPath.h"
 
+#include <vector>
+
+#include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/Foundation/NSCoder.h"
+#include "Platform/Foundation/NSData.h"
+#include "Platform/Foundation/NSKeyedArchiveFormat.h"
+
+NS_REGISTER_CLASS(NSIndexPath);
+
 Ref<NSIndexPath> NSIndexPath::indexPathForRowInSection(NSInteger row, NSInteger section) {
   auto p = alloc<NSIndexPath>();
   p->row_ = row;
@@ -25,4 +34,29 @@ Ref<NSObject> NSIndexPath::copy() const { return std::const_pointer_cast<NSObjec
 
 std::string NSIndexPath::description() const {
   return "<NSIndexPath: {length = 2, path = " + std::to_string(section_) + " - " + std::to_string(row_) + "}>";
+}
+
+void NSIndexPath::encodeWithCoder(NSCoder& coder) const {
+  // The two indexes pack exactly as one range's location and length do.
+  const std::string packed = NSKeyedArchiveFormat::packedRanges(
+      {NSMakeRange(static_cast<NSUInteger>(section_), static_cast<NSUInteger>(row_))});
+  coder.encodeIntegerForKey(2, "NSIndexPathLength");
+  coder.encodeObjectForKey(NSData::dataWithString(packed), "NSIndexPathData");
+}
+
+Ref<NSObject> NSIndexPath::initWithCoder(NSCoder& coder) {
+  const NSInteger length = coder.decodeIntegerForKey("NSIndexPathLength");
+  if (length == 1 && coder.containsValueForKey("NSIndexPathValue")) {
+    section_ = coder.decodeIntegerForKey("NSIndexPathValue");
+    row_ = 0;
+    return self<NSIndexPath>();
+  }
+  auto data = coder.decodeObjectOfClassForKey<NSData>("NSIndexPathData");
+  if (length != 2 || !data) return nullptr;
+  std::vector<NSRange> ranges;
+  const std::string_view bytes(reinterpret_cast<const char*>(data->bytes()), data->length());
+  if (!NSKeyedArchiveFormat::unpackRanges(bytes, ranges) || ranges.size() != 1) return nullptr;
+  section_ = static_cast<NSInteger>(ranges[0].location);
+  row_ = static_cast<NSInteger>(ranges[0].length);
+  return self<NSIndexPath>();
 }

@@ -19,6 +19,13 @@ class NSIndexPath : public NSObject {
   Ref<NSObject> copy() const override;
   std::string description() const override;
 
+  // Archived as the platform does: the number of indexes under "NSIndexPathLength" and the
+  // indexes packed as unsigned base-128 numbers under "NSIndexPathData" (a one-index path under
+  // "NSIndexPathValue"). Anything else decodes to nil.
+  bool supportsCoding() const override { return true; }
+  void encodeWithCoder(NSCoder& coder) const override;
+  Ref<NSObject> initWithCoder(NSCoder& coder) override;
+
  private:
   NSInteger row_ = 0;
   NSInteger section_ = 0;

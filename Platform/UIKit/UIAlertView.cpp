@@ -11,6 +11,9 @@
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIAlertView);
 
 namespace {
 std::vector<Ref<UIAlertView>>& registry() {

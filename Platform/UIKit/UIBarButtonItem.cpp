@@ -1,6 +1,11 @@
 #include "Platform/UIKit/UIBarButtonItem.h"
 
+#include "Platform/UIKit/UIKitSelectorAction.h"
 #include "Platform/UIKit/UIView.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIBarItem);
+NS_REGISTER_CLASS(UIBarButtonItem);
 
 void UIBarItem::setTitle(const std::string& title) {
   title_ = title;
@@ -74,6 +79,11 @@ void UIBarButtonItem::setTargetAction(const Ref<NSObject>& target, Action action
   hasTarget_ = target != nullptr;
   target_ = target;
   action_ = std::move(action);
+}
+
+void UIBarButtonItem::setTargetSelector(const Ref<NSObject>& target, const SEL& selector) {
+  auto perform = UIKitSelectorAction(target, selector);
+  setTargetAction(target, [perform](const Ref<UIBarButtonItem>& sender) { perform(sender); });
 }
 
 void UIBarButtonItem::sendAction() {

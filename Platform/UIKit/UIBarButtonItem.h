@@ -70,6 +70,8 @@ class UIBarButtonItem : public UIBarItem {
   Ref<UIView> customView() const { return customView_; }
   void setCustomView(const Ref<UIView>& view);
   void setTargetAction(const Ref<NSObject>& target, Action action);
+  // The target's registered action of that name, with the item when the name ends in ":".
+  void setTargetSelector(const Ref<NSObject>& target, const SEL& selector);
   bool hasAction() const { return action_ != nullptr; }
   // What a tap on the item does.
   void sendAction();

@@ -7,6 +7,9 @@
 #include "Platform/UIKit/UIImage.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIButton);
 
 Ref<UIColor> UIButton::defaultTintColor() {
   static Ref<UIColor> tint = UIColor::colorWithRedGreenBlueAlpha(0, 122 / 255.0, 1, 1);

@@ -1,6 +1,10 @@
 #include "Platform/UIKit/UIControl.h"
 
+#include "Platform/UIKit/UIKitSelectorAction.h"
 #include "Platform/UIKit/UITouch.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIControl);
 
 Ref<UIControl> UIControl::initWithFrame(CGRect frame) {
   if (!UIView::initWithFrame(frame)) return nullptr;
@@ -10,6 +14,11 @@ Ref<UIControl> UIControl::initWithFrame(CGRect frame) {
 void UIControl::addTargetActionForControlEvents(const Ref<NSObject>& target, Action action, unsigned long events) {
   if (!action || events == 0) return;
   targets_.push_back({target != nullptr, target, std::move(action), events});
+}
+
+void UIControl::addTargetSelectorForControlEvents(const Ref<NSObject>& target, const SEL& selector, unsigned long events) {
+  auto perform = UIKitSelectorAction(target, selector);
+  addTargetActionForControlEvents(target, [perform](const Ref<UIControl>& sender, UIEvent*) { perform(sender); }, events);
 }
 
 void UIControl::removeTargetForControlEvents(const Ref<NSObject>& target, unsigned long events) {

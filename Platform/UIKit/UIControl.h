@@ -57,6 +57,8 @@ class UIControl : public UIView {
 
   // The action runs while the target lives; the control holds the target weakly.
   void addTargetActionForControlEvents(const Ref<NSObject>& target, Action action, unsigned long events);
+  // The target's registered action of that name, with the control when the name ends in ":".
+  void addTargetSelectorForControlEvents(const Ref<NSObject>& target, const SEL& selector, unsigned long events);
   // Removes every action of the target for those events (every target when nil).
   void removeTargetForControlEvents(const Ref<NSObject>& target, unsigned long events);
   void sendActionsForControlEvents(unsigned long events);

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "Platform/UIKit/UIKitSelectorAction.h"
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIView.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIGestureRecognizer);
 
 namespace {
 UIGestureRecognizer::Scheduler& schedulerSlot() {
@@ -23,6 +27,17 @@ Ref<UIGestureRecognizer> UIGestureRecognizer::initWithTargetAction(const Ref<NSO
 void UIGestureRecognizer::addTargetAction(const Ref<NSObject>& target, Action action) {
   if (!action) return;
   targets_.push_back({target != nullptr, target, std::move(action)});
+}
+
+Ref<UIGestureRecognizer> UIGestureRecognizer::initWithTargetSelector(const Ref<NSObject>& target, const SEL& selector) {
+  if (!init()) return nullptr;
+  addTargetSelector(target, selector);
+  return self<UIGestureRecognizer>();
+}
+
+void UIGestureRecognizer::addTargetSelector(const Ref<NSObject>& target, const SEL& selector) {
+  auto perform = UIKitSelectorAction(target, selector);
+  addTargetAction(target, [perform](const Ref<UIGestureRecognizer>& sender) { perform(sender); });
 }
 
 void UIGestureRecognizer::addAction(Action action) {

@@ -45,6 +45,9 @@ class UIGestureRecognizer : public NSObject {
   // The action runs while the target lives; the recogniser holds the target weakly.
   Ref<UIGestureRecognizer> initWithTargetAction(const Ref<NSObject>& target, Action action);
   void addTargetAction(const Ref<NSObject>& target, Action action);
+  // The target's registered action of that name, with the recogniser when the name ends in ":".
+  Ref<UIGestureRecognizer> initWithTargetSelector(const Ref<NSObject>& target, const SEL& selector);
+  void addTargetSelector(const Ref<NSObject>& target, const SEL& selector);
   // An action without a target, for code that owns the recogniser.
   void addAction(Action action);
   void removeTarget(const Ref<NSObject>& target);

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "Platform/UIKit/UIImage.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIImageView);
 
 Ref<UIImageView> UIImageView::initWithFrame(CGRect frame) {
   if (!UIView::initWithFrame(frame)) return nullptr;

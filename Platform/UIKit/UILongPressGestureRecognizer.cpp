@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "Platform/UIKit/UITouch.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UILongPressGestureRecognizer);
 
 void UILongPressGestureRecognizer::touchesBegan(const UITouchSet& touches, UIEvent* event) {
   super::touchesBegan(touches, event);

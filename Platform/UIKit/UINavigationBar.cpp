@@ -9,6 +9,9 @@
 #include "Platform/UIKit/UIImage.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UINavigationBar);
 
 namespace {
 constexpr CGFloat kSideMargin = 8;

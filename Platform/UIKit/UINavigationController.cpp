@@ -7,6 +7,9 @@
 #include "Platform/UIKit/UIScrollView.h"
 #include "Platform/UIKit/UITabBarController.h"
 #include "Platform/UIKit/UIView.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UINavigationController);
 
 
 Ref<UINavigationController> UINavigationController::init() {
@@ -129,6 +132,8 @@ void UINavigationController::setViewControllersAnimated(std::vector<Ref<UIViewCo
   }
   stack_ = controllers;
   for (const auto& c : stack_) addChildViewController(c);
+  // Without a title of its own, the controller's tab shows its root screen's title.
+  if (!stack_.empty() && tabBarItem()->title().empty()) tabBarItem()->setTitle(stack_.front()->title());
   transition(old, topViewController(), animated);
 }
 

@@ -1,6 +1,9 @@
 #include "Platform/UIKit/UINavigationItem.h"
 
 #include "Platform/UIKit/UIView.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UINavigationItem);
 
 Ref<UINavigationItem> UINavigationItem::initWithTitle(const std::string& title) {
   if (!init()) return nullptr;

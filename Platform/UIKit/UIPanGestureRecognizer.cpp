@@ -5,6 +5,9 @@
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIView.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIPanGestureRecognizer);
 
 CGPoint UIPanGestureRecognizer::centroidInWindow() const {
   CGPoint sum{0, 0};

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "Platform/UIKit/UITouch.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIPinchGestureRecognizer);
 
 bool UIPinchGestureRecognizer::distance(CGFloat& d) const {
   std::vector<CGPoint> down;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "Platform/UIKit/UIPanGestureRecognizer.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIScrollView);
 
 Ref<UIScrollView> UIScrollView::initWithFrame(CGRect frame) {
   if (!UIView::initWithFrame(frame)) return nullptr;

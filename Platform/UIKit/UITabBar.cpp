@@ -14,6 +14,11 @@
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UITouch.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UITabBar);
+NS_REGISTER_CLASS(UITabBarButton);
+NS_REGISTER_CLASS(UITabBarSelectionIndicatorView);
 
 namespace {
 // Tab icons are drawn as masks in the colour of their state, as the platform draws them.

@@ -8,6 +8,9 @@
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIScrollView.h"
 #include "Platform/UIKit/UITableView.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UITabBarController);
 
 namespace {
 // The More tab's list of the screens that found no tab.

@@ -1,4 +1,7 @@
 #include "Platform/UIKit/UITabBarItem.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UITabBarItem);
 
 Ref<UITabBarItem> UITabBarItem::initWithTitleImageTag(const std::string& title, const Ref<UIImage>& image, NSInteger tag) {
   if (!init()) return nullptr;

@@ -7,6 +7,9 @@
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UITouch.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UITableView);
 
 namespace {
 // A grouped table leaves this much room around sections without titles.

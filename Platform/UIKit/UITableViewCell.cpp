@@ -11,6 +11,9 @@
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UITableViewCell);
 
 namespace {
 // The platform's row margins: text starts 15 points in, an accessory ends 15 points from the edge.

@@ -1,6 +1,9 @@
 #include "Platform/UIKit/UITableViewController.h"
 
 #include "Platform/UIKit/UIScreen.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UITableViewController);
 
 Ref<UITableViewController> UITableViewController::initWithStyle(UITableViewStyle style) {
   if (!UIViewController::init()) return nullptr;

@@ -6,6 +6,10 @@
 #include "Platform/UIKit/UIGestureRecognizer.h"
 #include "Platform/UIKit/UIViewController.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIResponder);
+NS_REGISTER_CLASS(UIView);
 
 namespace {
 std::function<void()>& updateRequestHandler() {

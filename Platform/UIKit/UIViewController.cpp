@@ -8,6 +8,9 @@
 #include "Platform/UIKit/UITabBarItem.h"
 #include "Platform/UIKit/UIView.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIViewController);
 
 UIViewController::UIViewController() = default;
 UIViewController::~UIViewController() = default;

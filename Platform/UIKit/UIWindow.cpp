@@ -8,6 +8,9 @@
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIViewController.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(UIWindow);
 
 namespace {
 // Taps closer than this in time and space count as one repeated tap.

@@ -1,6 +1,11 @@
 #include "QVLibrary/Classes/foundation/QVChildView.h"
 
 #include "Platform/UIKit/UIColor.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVChildView);
+NS_REGISTER_CLASS(QVChildLabel);
+NS_REGISTER_CLASS(QVRemoveOnTapChildView);
 
 namespace {
 void moveTo(UIView& view, const Ref<NSObject>& parent) {

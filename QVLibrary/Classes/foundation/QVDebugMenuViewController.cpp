@@ -2,6 +2,9 @@
 
 #include "Platform/UIKit/UILabel.h"
 #include "QVLibrary/Classes/foundation/QVTableViewCell.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVDebugMenuViewController);
 
 Ref<QVDebugMenuViewController> QVDebugMenuViewController::initWithDebugMenuContentsDelegate(
     std::vector<std::string> items, const Weak<QVDebugMenuViewControllerDelegate>& delegate) {

@@ -1,4 +1,7 @@
 #include "QVLibrary/Classes/foundation/QVGenericFocusTracker.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVGenericFocusTracker);
 
 long QVGenericFocusTracker::focusType() const {
   NSRange r = focusRange();

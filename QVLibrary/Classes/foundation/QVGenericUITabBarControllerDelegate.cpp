@@ -4,6 +4,9 @@
 
 #include "Platform/Foundation/NSTimer.h"
 #include "Platform/UIKit/UIColor.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVGenericUITabBarControllerDelegate);
 
 namespace UITabBar_QVAdditions {
 

@@ -7,6 +7,9 @@
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIGraphics.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVGridView);
 
 Ref<QVGridView> QVGridView::initWithFrame(CGRect frame) {
   if (!UIView::initWithFrame(frame)) return nullptr;

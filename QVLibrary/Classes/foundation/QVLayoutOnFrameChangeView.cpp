@@ -6,6 +6,10 @@
 #include "QVLibrary/Classes/foundation/QVGeometry.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVLayoutOnFrameChangeView);
+NS_REGISTER_CLASS(QVStatusBarBackgroundView);
 
 Ref<QVLayoutOnFrameChangeView> QVLayoutOnFrameChangeView::initWithFramePreferredStatusBarStyle(CGRect frame, UIStatusBarStyle style) {
   preferredStatusBarStyle_ = style;

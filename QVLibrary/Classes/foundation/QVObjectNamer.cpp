@@ -5,6 +5,9 @@
 #include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVObjectNamer);
 
 Ref<QVObjectNamer> QVObjectNamer::sharedNamer() {
   static Ref<QVObjectNamer> shared = alloc<QVObjectNamer>();

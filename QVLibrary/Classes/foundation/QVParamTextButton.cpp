@@ -1,4 +1,7 @@
 #include "QVLibrary/Classes/foundation/QVParamTextButton.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVParamTextButton);
 
 Ref<QVParamTextButton> QVParamTextButton::initWithParentParamText(const Ref<UIView>& parent, const std::string& paramText) {
   if (!UIButton::initWithFrame(CGRectZero)) return nullptr;

@@ -2,6 +2,9 @@
 
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSStringUTF16.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVPartitionedString);
 
 Ref<QVPartitionedString> QVPartitionedString::initWithArray(const Ref<NSArray>& components) {
   if (!init()) return nullptr;

@@ -5,6 +5,9 @@
 #include "Platform/CoreGraphics/CGContext.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIGraphics.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVRadialDimmingView);
 
 Ref<QVRadialDimmingView> QVRadialDimmingView::initWithFrame(CGRect frame) {
   if (!UIView::initWithFrame(frame)) return nullptr;

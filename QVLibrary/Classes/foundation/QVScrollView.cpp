@@ -1,6 +1,9 @@
 #include "QVLibrary/Classes/foundation/QVScrollView.h"
 
 #include "Platform/UIKit/UIColor.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVScrollView);
 
 Ref<QVScrollView> QVScrollView::initWithFrame(CGRect frame) {
   if (!UIScrollView::initWithFrame(frame)) return nullptr;

@@ -1,6 +1,9 @@
 #include "QVLibrary/Classes/foundation/QVTableViewCell.h"
 
 #include "QVLibrary/Classes/foundation/UIView_QVAdditions.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVTableViewCell);
 
 Ref<QVTableViewCell> QVTableViewCell::initWithStyleReuseIdentifier(UITableViewCellStyle style, const std::string& reuseIdentifier) {
   if (!UITableViewCell::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;

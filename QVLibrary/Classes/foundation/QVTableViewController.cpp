@@ -5,6 +5,10 @@
 #include "QVLibrary/Classes/foundation/QVTableViewCell.h"
 #include "QVLibrary/Classes/foundation/UITableView_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/UIViewController_QVAdditions.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVViewController);
+NS_REGISTER_CLASS(QVTableViewController);
 
 Ref<QVTableViewController> QVTableViewController::initWithNibNameBundleViewEqualToTableView(const std::string& nibName,
                                                                                             const Ref<NSObject>& bundle,

@@ -3,6 +3,9 @@
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/QVTableViewCell.h"
 #include "QVLibrary/Classes/foundation/UITableView_QVAdditions.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+
+NS_REGISTER_CLASS(QVTableViewManager);
 
 Ref<QVTableViewManager> QVTableViewManager::init() {
   if (!NSObject::init()) return nullptr;

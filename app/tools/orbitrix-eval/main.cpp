@@ -13,6 +13,7 @@
 
 #include "Classes/calculator/Model.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
+#include "Definitions.h"
 #include "TokenLine.h"
 #include "EntryEvaluation.h"
 
@@ -22,8 +23,11 @@ void printUsage(std::FILE* out) {
   std::fputs(
       "usage: orbitrix-eval [--angle radians|degrees] [--digits N] [--sci N]\n"
       "                     [--output decimal|fraction|mixed] [--commas on|off] [--trailing-zeroes on|off]\n"
+      "                     [--define NAME=TOKENS-JSON]...\n"
       "Reads one entry per line, a JSON array of token texts such as [\"sin(\",\"3\",\"0\",\")\"],\n"
-      "and prints the text of its value on one line.\n",
+      "and prints the text of its value on one line.\n"
+      "--define sets a function equation y1 to y50 or a constant @k1 to @k50 first, as in\n"
+      "--define 'y1=[\"x\",\"^\",\"2\"]'; a definition that refers to itself is refused.\n",
       out);
 }
 
@@ -60,6 +64,12 @@ bool applyOption(Model& model, std::string_view option, std::string_view value) 
   } else if (option == "--commas") {
     if (!readSwitch(value, flag)) return false;
     model.setCommasInNumbers(flag);
+  } else if (option == "--define") {
+    const std::string refused = Definitions::define(model, value);
+    if (!refused.empty()) {
+      std::fprintf(stderr, "orbitrix-eval: %s\n", refused.c_str());
+      return false;
+    }
   } else if (option == "--trailing-zeroes") {
     if (!readSwitch(value, flag)) return false;
     model.setTrailingZeroes(flag);

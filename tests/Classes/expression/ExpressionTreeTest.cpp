@@ -316,3 +316,22 @@ TEST_F(EngineTest, BaseFunctionReportsInputsItDoesNotHave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, InitialisersFromTextsAndTokens) {
+  auto fromString = alloc<Expression>()->initWithString("7");
+  ASSERT_TRUE(fromString);
+  EXPECT_TRUE(fromString->isNumber());
+  EXPECT_EQ(fromString->value(), ComplexDouble(7, 0));
+  EXPECT_TRUE(alloc<Expression>()->initWithString("")->isEmpty());
+
+  // Parsing without a token list's cache reports first, then parses all the same.
+  StdoutCapture capture;
+  auto fromTokens = alloc<Expression>()->initWithTokens(engine_test::tokens({"2", "+", "3"}));
+  EXPECT_TRUE(capture.reported());
+  ASSERT_TRUE(fromTokens);
+  EXPECT_EQ(fromTokens->value(), ComplexDouble(5, 0));
+}
+
+}  // namespace

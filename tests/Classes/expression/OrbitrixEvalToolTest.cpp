@@ -102,7 +102,7 @@ TEST(OrbitrixEvalTool, OptionsSetTheModel) {
 
 TEST(OrbitrixEvalTool, MalformedLinesAndLogsDoNotDisturbTheOutput) {
   const ToolRun run = runTool({"not json", R"j(["zz"])j", R"j(["fact(","i",")"])j", R"j(["2",3])j", R"j(["2")j", "", R"j(["a\q"])j",
-                           R"j(["2"] extra)j", R"j(["4"])j"});
+                           R"j(["2"] extra)j", R"j(["x","+","1"])j", R"j(["4"])j"});
   ASSERT_EQ(run.status, 0);
   const std::vector<std::string> expected = {
       "error: expected \"[\" at column 1",
@@ -113,11 +113,13 @@ TEST(OrbitrixEvalTool, MalformedLinesAndLogsDoNotDisturbTheOutput) {
       "error: expected \"[\" at column 1",
       "error: unknown escape at column 5",
       "error: unexpected text after \"]\" at column 7",
+      "undefined",
       "4",
   };
   EXPECT_EQ(run.lines, expected);
   EXPECT_NE(run.errors.find("failed to parse token zz"), std::string::npos);
   EXPECT_NE(run.errors.find("It is possible to define the factorial of a complex number"), std::string::npos);
+  EXPECT_NE(run.errors.find("Error condition; hit pause to see, or set a breakpoint."), std::string::npos);
 }
 
 TEST(OrbitrixEvalTool, BadOptionsStopWithUsage) {
@@ -127,6 +129,42 @@ TEST(OrbitrixEvalTool, BadOptionsStopWithUsage) {
     EXPECT_TRUE(run.lines.empty()) << options;
     EXPECT_NE(run.errors.find("usage: orbitrix-eval"), std::string::npos) << options;
   }
+}
+
+TEST(OrbitrixEvalTool, DefinitionsOfUserFunctionsAndConstants) {
+  const std::string definitions =
+      R"o(--define 'y1=["x","^","2"]' --define 'y2=["y1(","x",")","+","1"]' --define 'y3=["x"]' )o"
+      R"o(--define '@k1=["2",".","5","0","sig"]' --define '@k2=["@k1","*","2"]')o";
+  expectLines({
+                  {R"j(["y1(","3",")"])j", "9"},
+                  {R"j(["y2(","2",")"])j", "5"},
+                  {R"j(["y4(","2",")"])j", "Undefined"},
+                  {R"j(["@k1"])j", "2.50"},
+                  {R"j(["@k2","+","1"])j", "6.00"},
+                  {R"j(["@k3"])j", "Undefined"},
+                  {R"j(["sumY1(","1",",","4",")"])j", "30"},
+                  {R"j(["sumY1(","4",",","1",")"])j", "0"},
+                  {R"j(["sumY1(","0",".","5",",","2",")"])j", "2.5"},
+                  {R"j(["RiemannY3(","0",",","1",",","2",")"])j", "0.25"},
+                  {R"j(["trapezoidY1(","0",",","1",",","2",")"])j", "0.375"},
+                  {R"j(["SimpsonY1(","0",",","1",",","1",")"])j", "0.333333"},
+                  {R"j(["DExactly(","6",",","2",",","7",")"])j", "0.166667"},
+                  {R"j(["pHeadsWeighted(","0",".","5",",","2",",","1",")"])j", "0.5"},
+                  {R"j(["DMSToDeg(","3","0",",","1","5",",","3","6",")"])j", "30.26"},
+              },
+              definitions);
+}
+
+TEST(OrbitrixEvalTool, DefinitionsThatReferToThemselvesOrNameNoEntryAreRefused) {
+  for (const std::string options :
+       {R"o(--define 'y1=["y1(","x",")","+","1"]')o", R"o(--define 'y2=["y1(","x",")"]' --define 'y1=["y2(","x",")"]')o",
+        R"o(--define '@k1=["@k1"]')o", R"o(--define 'y51=["x"]')o", R"o(--define 'k1=["2"]')o", R"o(--define 'y1=[x]')o",
+        R"o(--define 'y1')o"}) {
+    const ToolRun run = runTool({R"j(["2"])j"}, options);
+    EXPECT_EQ(run.status, 2) << options;
+    EXPECT_TRUE(run.lines.empty()) << options;
+  }
+  EXPECT_NE(runTool({}, R"o(--define '@k1=["@k1"]')o").errors.find("refused"), std::string::npos);
 }
 
 }  // namespace

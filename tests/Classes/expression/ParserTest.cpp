@@ -144,10 +144,8 @@ TEST_F(ParserTest, UnknownTokensAreReportedAndUnparsable) {
   EXPECT_EQ(shown({"2", "+", "zz"}), Texts::kUnableToParse);
   EXPECT_EQ(capture.standardOutput(), "failed to parse token zz\n");
   capture.clear();
-  EXPECT_EQ(shown({"@k3"}), Texts::kUnableToParse);  // no constant list yet
   // A call token that names nothing known is no opener, so its ")" has none.
-  EXPECT_EQ(shown({"conditional(", "0", ",", "1", ",", "2", ")"}), Texts::kParseErrorParentheses);
-  EXPECT_EQ(shown({"compose(", "x", ",", "x", ")"}), Texts::kParseErrorParentheses);
+  EXPECT_EQ(shown({"zz(", "0", ")"}), Texts::kParseErrorParentheses);
 }
 
 TEST_F(ParserTest, AnExpressionItemIsAnOperand) {

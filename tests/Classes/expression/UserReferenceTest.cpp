@@ -111,6 +111,23 @@ TEST_F(EngineTest, ConstantsReadTheirEntryAtEveryEvaluation) {
   EXPECT_TRUE(sameComplex(copied->value(), {2.5, 0}));
 }
 
+// A matrix has no scalar value (NaN), so a constant defined as one must not be judged by it.
+class MatrixLikeNode : public Expression {
+  NS_CLASS(MatrixLikeNode, Expression)
+  bool isMatrix() const override { return true; }
+  std::string displayStringValue() const override { return "[matrix]"; }
+};
+
+TEST_F(EngineTest, AConstantDefinedAsAMatrixKeepsIt) {
+  auto matrix = alloc<MatrixLikeNode>();
+  matrix->init();
+  setEntry(model->constants(), 0, matrix);
+  auto shown = constant("@k1")->expressionValueWithInfoDictionary(nullptr);
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->isErrorExpression());
+  EXPECT_EQ(shown->displayStringValue(), "[matrix]");
+}
+
 TEST_F(EngineTest, RecursionThroughConstantsIsRefusedOrBounded) {
   auto constants = model->constants();
   // @k1 = @k2, @k2 = @k3; then @k3 = @k1 closes a cycle.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "RecordingApplication.h"
+#include "OrbitrixProgram.h"
 #include "XvfbDisplay.h"
 
 namespace {
@@ -33,28 +34,6 @@ class WindowHost : public ::testing::Test {
 };
 XvfbDisplay* WindowHost::xvfb = nullptr;
 
-int runProgram(const std::vector<std::string>& arguments, int timeoutSeconds) {
-  std::vector<std::string> args{std::string(ORBITRIX_BINARY_DIR) + "/orbitrix"};
-  args.insert(args.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  for (int i = 0; i < timeoutSeconds * 20; ++i) {
-    int status;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  return -3;  // did not quit
-}
 }  // namespace
 
 TEST_F(WindowHost, TheProgramOpensItsWindowAndQuitsCleanly) {
@@ -87,9 +66,33 @@ TEST_F(WindowHost, MouseInputBecomesTouchesAndQuittingTerminates) {
   text.type = SDL_TEXTINPUT;
   std::snprintf(text.text.text, sizeof text.text.text, "%s", "π");
   SDL_PushEvent(&text);
+  // With Ctrl held, a drag pinches about the centre (160, 284): the second finger mirrors the first.
+  auto control = [](Uint32 type, Uint16 mod) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = SDLK_LCTRL;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+  };
+  control(SDL_KEYDOWN, KMOD_LCTRL);
+  mouse(SDL_MOUSEBUTTONDOWN, 400, 568, 0);
+  mouse(SDL_MOUSEMOTION, 440, 568, SDL_BUTTON_LMASK);
+  mouse(SDL_MOUSEBUTTONUP, 440, 568, 0);
+  control(SDL_KEYUP, KMOD_NONE);
+  mouse(SDL_MOUSEBUTTONDOWN, 10, 10, 0);
+  mouse(SDL_MOUSEBUTTONUP, 10, 10, 0);
   EXPECT_EQ(host->run(), 0);
-  std::vector<std::string> expected{"launch", "didBecomeActive", "began #1(50,100)x1", "moved #1(60,100)x1",
-                                    "ended #1(60,100)x1", "text π"};
+  std::vector<std::string> expected{"launch",
+                                    "didBecomeActive",
+                                    "began #1(50,100)x1",
+                                    "moved #1(60,100)x1",
+                                    "ended #1(60,100)x1",
+                                    "text π",
+                                    "began #3(200,284)x1 #4(120,284)x1",
+                                    "moved #3(220,284)x1 #4(100,284)x1",
+                                    "ended #3(220,284)x1 #4(100,284)x1",
+                                    "began #5(5,5)x1",
+                                    "ended #5(5,5)x1"};
   ASSERT_GE(app->log.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(app->log.begin(), app->log.begin() + expected.size()), expected);
   EXPECT_EQ(app->log.back(), "willTerminate");

@@ -71,6 +71,35 @@ TEST_F(FixedMeasurement, KeepsWholeLinesWithinTheHeightAndTruncates) {
   EXPECT_EQ(TextMeasurer::current().sizeOfText(limited, CGSizeMake(18, 0)), CGSizeMake(18, 24));
 }
 
+TEST_F(FixedMeasurement, TruncationKeepsTheHeadTailOrBothEnds) {
+  // "abcde" red then "fghij" blue, cut to five character widths: which colours survive, box by box
+  // (the ellipsis takes the colour of the text it stands next to).
+  struct Case {
+    NSLineBreakMode mode;
+    const char* boxes;
+  };
+  const Case cases[] = {
+      {NSLineBreakByTruncatingTail, "rrrrr"},    // "abcd…"
+      {NSLineBreakByTruncatingHead, "bbbbb"},    // "…ghij"
+      {NSLineBreakByTruncatingMiddle, "rrrbb"},  // "ab…ij"
+      {NSLineBreakByClipping, "rrrrr"},          // "abcde", the rest on lines not shown
+  };
+  for (const auto& k : cases) {
+    TextBlock block;
+    block.runs = {{"abcde", font, UIColor::redColor()}, {"fghij", font, UIColor::blueColor()}};
+    block.lineBreakMode = k.mode;
+    block.numberOfLines = 1;
+    auto c = makeBitmap(60, 12);
+    TextMeasurer::current().drawText(c, block, CGRectMake(0, 0, 30, 12));
+    std::string boxes;
+    for (int i = 0; i < 6; ++i) {
+      CGPixel p = CGBitmapContextGetPixel(c, 6 * i + 3, 6);
+      boxes += p.a == 0 ? '.' : p.r > 128 ? 'r' : 'b';
+    }
+    EXPECT_EQ(boxes, std::string(k.boxes) + ".") << "mode " << k.mode;
+  }
+}
+
 TEST_F(FixedMeasurement, MixedRunsTakeTheirOwnSizes) {
   TextBlock block;
   block.runs = {{"ab", UIFont::systemFontOfSize(10), nullptr}, {"cd", UIFont::systemFontOfSize(20), nullptr}};

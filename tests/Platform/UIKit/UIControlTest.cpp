@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
+#include "Platform/UIKit/UIBarButtonItem.h"
 #include "Platform/UIKit/UIButton.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
@@ -157,4 +159,36 @@ TEST(UILabel, ShrinksAOneLineTextToFitDownToTheMinimumScale) {
   label->setMinimumScaleFactor(0.75);
   EXPECT_DOUBLE_EQ(label->fontFittingWidth(60)->pointSize(), 15);
   EXPECT_DOUBLE_EQ(label->minimumFontSize(), 15);
+}
+
+namespace {
+class SelectorTarget : public NSObject {
+  NS_CLASS(SelectorTarget, NSObject)
+ public:
+  std::vector<std::string> calls;
+};
+NS_REGISTER_CLASS(SelectorTarget);
+const bool kSelectorActions = [] {
+  NSClassRegistry::registerAction("SelectorTarget", "pressed:", [](NSObject& o, const std::vector<Ref<NSObject>>& args) {
+    static_cast<SelectorTarget&>(o).calls.push_back("pressed: " + (args.empty() || !args[0] ? "nil" : args[0]->className()));
+    return Ref<NSObject>();
+  });
+  NSClassRegistry::registerAction("SelectorTarget", "refresh", [](NSObject& o, const std::vector<Ref<NSObject>>&) {
+    static_cast<SelectorTarget&>(o).calls.push_back("refresh");
+    return Ref<NSObject>();
+  });
+  return true;
+}();
+}  // namespace
+
+TEST(UIControl, ActionsByRegisteredSelectorName) {
+  ControlScene s;
+  auto target = alloc<SelectorTarget>();
+  s.button->addTargetSelectorForControlEvents(target, "pressed:", UIControlEventTouchUpInside);
+  s.button->addTargetSelectorForControlEvents(target, "refresh", UIControlEventTouchUpInside);
+  s.window->tapAtPoint(CGPointMake(110, 110), 0);
+  auto item = alloc<UIBarButtonItem>()->initWithTitleStyleTargetAction("Go", UIBarButtonItemStylePlain, nullptr, nullptr);
+  item->setTargetSelector(target, "pressed:");
+  item->sendAction();
+  EXPECT_EQ(target->calls, (std::vector<std::string>{"pressed: UIButton", "refresh", "pressed: UIBarButtonItem"}));
 }

@@ -131,6 +131,7 @@ TEST(UINavigationController, PushAndPopInThePlatformsOrder) {
                       "didShow B"}));
   EXPECT_EQ(b->navigationController(), nav);
   EXPECT_EQ(nav->topViewController(), b);
+  EXPECT_EQ(nav->tabBarItem()->title(), "A");  // a tab shows its root screen's title
   // The bar shows B's title and a back button named after A.
   auto bar = nav->navigationBar();
   EXPECT_EQ(bar->titleLabel()->text(), "B");

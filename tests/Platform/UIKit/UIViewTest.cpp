@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIWindow.h"
 
 namespace {
@@ -286,4 +287,17 @@ TEST(UIView, ViewWithTagSearchesTheSubtree) {
   b->setTag(5);
   EXPECT_EQ(root->viewWithTag(5), b);
   EXPECT_EQ(root->viewWithTag(6), nullptr);
+}
+
+TEST(UIView, ClassesAreFoundByName) {
+  for (const char* name : {"UIView", "UILabel", "UIButton", "UITableView", "UITableViewCell", "UINavigationController",
+                           "UITabBarSelectionIndicatorView"}) {
+    Class c = NSClassFromString(name);
+    ASSERT_TRUE(c) << name;
+    auto object = c->newInstance();
+    ASSERT_TRUE(object) << name;
+    EXPECT_EQ(object->className(), name);
+  }
+  auto label = NSClassFromString("UILabel")->newInstance();
+  EXPECT_TRUE(label->isKindOfClassNamed("UIView"));
 }
