@@ -11,6 +11,9 @@
 #include "Classes/expression/NamedExpressionList.h"
 #include "Classes/graphing/ExpressionWithLevelCurveHeightsList.h"
 #include "Classes/graphing/GuessMyFunctionGameState.h"
+#include "Classes/matrices/CalculationList.h"
+#include "Classes/matrices/MatrixList.h"
+#include "Classes/matrices/MatrixModel.h"
 #include "Platform/Foundation/NSBundle.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
@@ -86,6 +89,20 @@ void Model::makeExpressionLists() {
   impliedFunctions_ = alloc<ExpressionWithLevelCurveHeightsList>()->initWithMax(4);
   impliedFunctions_->setFunctionName("f");
   impliedFunctions_->setVariableNameString("x, y");
+  makeMatrixState();
+}
+
+void Model::makeMatrixState() {
+  matrices_ = alloc<MatrixList>()->init();
+  matrices_->setAllResizable(true);
+  setMatrixModel(alloc<MatrixModel>()->init());
+  matrixHistory_ = alloc<CalculationList>()->initWithParentCalculationList(nullptr);
+}
+
+void Model::setMatrixModel(const Ref<MatrixModel>& settings) {
+  matrixModel_ = settings;
+  // The singularity test and the settings screen read the shared instance.
+  MatrixModel::setM(settings);
 }
 
 void Model::setConstants(const Ref<NamedExpressionList>& list) {

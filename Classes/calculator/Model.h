@@ -15,6 +15,7 @@
 #include "Platform/Foundation/NSDictionary.h"
 #include "QVLibrary/Classes/foundation/QVFilePathObject.h"
 
+class CalculationList;
 class Expression;
 class ExpressionList;
 class ExpressionListNaming;
@@ -22,6 +23,8 @@ class ExpressionWithLevelCurveHeightsList;
 class ExpressionWithTokenArray;
 class GuessMyFunctionGameState;
 class HXStatModel;
+class MatrixList;
+class MatrixModel;
 class NSKeyedArchiver;
 class NSKeyedUnarchiver;
 class NSNotification;
@@ -107,6 +110,15 @@ class Model : public QVFilePathObject {
   void setConstantNames(std::shared_ptr<ExpressionListNaming> names) { constantNames_ = names; }
 
   // --- Other owned objects ---
+  // The ten named matrices, always resizable.
+  Ref<MatrixList> matrices() const { return matrices_; }
+  void setMatrices(const Ref<MatrixList>& list) { matrices_ = list; }
+  // The matrix settings, which are also the shared MatrixModel.
+  Ref<MatrixModel> matrixModel() const { return matrixModel_; }
+  void setMatrixModel(const Ref<MatrixModel>& settings);
+  // The matrix calculator's history.
+  Ref<CalculationList> matrixHistory() const { return matrixHistory_; }
+  void setMatrixHistory(const Ref<CalculationList>& list) { matrixHistory_ = list; }
   // The inequalities (InequalityTokens); at least 4 after every load.
   Ref<NSMutableArray> inequalityArray() const { return inequalityArray_; }
   void setInequalityArray(const Ref<NSMutableArray>& inequalities) { inequalityArray_ = inequalities; }
@@ -270,6 +282,7 @@ class Model : public QVFilePathObject {
 
  private:
   void makeExpressionLists();
+  void makeMatrixState();
   bool isTablet() const;
   void batteryStateDidChange(const Ref<NSNotification>&) { updateIdleTimer(); }
   // One pass over the archive's keys; throws when the data cannot be decoded.
@@ -286,6 +299,9 @@ class Model : public QVFilePathObject {
   Ref<ExpressionWithLevelCurveHeightsList> impliedFunctions_;
   Ref<NamedExpressionList> constants_;
   std::shared_ptr<ExpressionListNaming> constantNames_;
+  Ref<MatrixList> matrices_;
+  Ref<MatrixModel> matrixModel_;
+  Ref<CalculationList> matrixHistory_;
   Ref<NSMutableArray> inequalityArray_;
   Ref<ExpressionWithTokenArray> matrixCalculatorDisplayModel_;
   Ref<HXStatModel> statModel_;

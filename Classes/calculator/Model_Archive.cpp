@@ -13,6 +13,9 @@
 #include "Classes/graphing/ExpressionWithLevelCurveHeightsList.h"
 #include "Classes/graphing/GuessMyFunctionGameState.h"
 #include "Classes/graphing/LevelCurveHeights.h"
+#include "Classes/matrices/CalculationList.h"
+#include "Classes/matrices/MatrixList.h"
+#include "Classes/matrices/MatrixModel.h"
 #include "Classes/statistics/HXStatDataset.h"
 #include "Classes/statistics/HXStatModel.h"
 #include "Classes/statistics/HXUnivarStatDataset.h"
@@ -68,7 +71,9 @@ std::set<std::string> Model::archivedClassNames() {
   std::set<std::string> names = HXStatModel::archivedClassNames();
   for (const char* name : {"ExpressionWithTokenArray", "Token", "TokenList", "Number", "NamedExpression",
                            "InequalityTokens", "LevelCurveHeights", "GuessMyFunctionGameState",
-                           "GuessMyFunctionGameTurnHistory", "ExpressionList", "HXUnivarStatDataset"}) {
+                           "GuessMyFunctionGameTurnHistory", "ExpressionList", "HXUnivarStatDataset", "MatrixList",
+                           "MatrixModel", "QVEWTAMatrix", "QVComplexMatrix", "CalculationList", "Calculation",
+                           "CalculationHalf", "RowAndColumn", "MatrixExpression"}) {
     names.insert(name);
   }
   return names;
@@ -102,7 +107,7 @@ void Model::encodeWithCoder(NSCoder& coder) const {
   coder.encodeDoubleForKey(self.yMaxForGraph(), "yMaxForGraphKey");
   coder.encodeIntForKey(polarGraphLinesType_, "polarGraphLinesTypeKey");
   coder.encodeIntForKey(nSamplesForParametricGraph_, "nSamplesForParametricGraph");
-  // "matricesKey": written by the matrix lists when they join the model.
+  coder.encodeObjectForKey(matrices_, "matricesKey");
   coder.encodeDoubleForKey(tStartForParametricGraph_, "tStartForParametricGraph");
   coder.encodeDoubleForKey(tEndForParametricGraph_, "tEndForParametricGraph");
   coder.encodeDoubleForKey(thetaStartForPolarGraph_, "thetaStartForPolarGraph");
@@ -127,7 +132,7 @@ void Model::encodeWithCoder(NSCoder& coder) const {
                            "versionStringOnPreviousLoadKey");
   coder.encodeIntForKey(whichKeyboardMatrixEntry_, "WhichKeyboardMatrixEntry");
   coder.encodeBoolForKey(showAdditionalEquations_, "showAdditionalEquationsKey");
-  // "MatrixModelKey": written by the matrix settings when they join the model.
+  coder.encodeObjectForKey(matrixModel_, "MatrixModelKey");
   coder.encodeIntForKey(nEquationsForFunctionGraph_, "nEquationsForFunctionGraphKey");
   coder.encodeIntForKey(outputType_, "calculatorOutputType");
   coder.encodeBoolForKey(sigFigsOnMainKeyboard_, "sigFigsOnMainKeyboard");
@@ -138,7 +143,7 @@ void Model::encodeWithCoder(NSCoder& coder) const {
   coder.encodeObjectForKey(statModel_, "statModelKey");
   auto keys = std::dynamic_pointer_cast<NSObject>(mainKeyboardUserState_);
   if (keys && keys->supportsCoding()) coder.encodeObjectForKey(keys, "mainKeyboardUserStateModelKey");
-  // "matrixHistoryKey": written by the matrix history when it joins the model.
+  coder.encodeObjectForKey(matrixHistory_, "matrixHistoryKey");
   coder.encodeIntForKey(idleTimerState_, "idleTimerStateKey");
 }
 
@@ -222,7 +227,8 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
   check();
   // 5.
   loadStatsWithUnarchiver(coder);
-  // "MatrixModelKey" is read by the matrix settings when they join the model.
+  auto settings = coder.decodeObjectOfClassForKey<MatrixModel>("MatrixModelKey");
+  setMatrixModel(settings ? settings : alloc<MatrixModel>()->init());
   loadList(parametricX_, coder, "ParametricXTokenArrays");
   loadList(parametricY_, coder, "ParametricYTokenArrays");
   loadList(complexParametric_, coder, "complexParametricTokenArraysKey");
@@ -242,7 +248,11 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
     impliedFunctions_->setLevelCurveHeightsArray(heights);
   }
   check();
-  // 6. "matricesKey" is read by the matrix lists when they join the model.
+  // 6.
+  auto matrices = coder.decodeObjectOfClassForKey<MatrixList>("matricesKey");
+  if (!matrices) matrices = alloc<MatrixList>()->init();
+  matrices->setAllResizable(true);
+  matrices_ = matrices;
   if (coder.containsValueForKey("xMinForGraphKey")) {
     xMinForGraph_ = coder.decodeDoubleForKey("xMinForGraphKey");
     xMaxForGraph_ = coder.decodeDoubleForKey("xMaxForGraphKey");
@@ -289,7 +299,8 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
     }
   }
   while (inequalityArray_->count() < 4) inequalityArray_->addObject(alloc<InequalityTokens>()->init());
-  // "matrixHistoryKey" is read by the matrix history when it joins the model.
+  auto matrixHistory = coder.decodeObjectOfClassForKey<CalculationList>("matrixHistoryKey");
+  matrixHistory_ = matrixHistory ? matrixHistory : alloc<CalculationList>()->initWithParentCalculationList(nullptr);
   // 8.
   iOnMainKeyboard_ = false;
   if (coder.decodeBoolForKey("playingGuessMyFunctionGame")) setGraphType(kGuessMyFunctionGraph);

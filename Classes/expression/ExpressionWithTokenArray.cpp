@@ -214,8 +214,10 @@ void ExpressionWithTokenArray::insertToken(const Ref<NSObject>& element) {
   insertTokenAtIndex(element, cursorIndexWithinTokenArray());
 }
 
-void ExpressionWithTokenArray::insertTokenArray(const Ref<NSArray>& elements) {
-  if (!elements) return;
+void ExpressionWithTokenArray::insertTokenArray(const Ref<NSArray>& given) {
+  if (!given) return;
+  // A copy, so that inserting the entry's own array walks a list that does not grow under it.
+  auto elements = NSArray::arrayWithArray(given);
   const NSInteger cursorIndex = cursorIndexWithinTokenArray();
   tokenList_->insertTokensAtIndex(elements, cursorIndex);
   for (const auto& element : *elements) {

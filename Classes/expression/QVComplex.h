@@ -5,9 +5,10 @@
 #include <string>
 
 #include "Classes/expression/ComplexMath.h"
+#include "Classes/expression/ComplexNumberWrapperProtocol.h"
 #include "Platform/Foundation/NSObject.h"
 
-class QVComplex : public NSObject {
+class QVComplex : public NSObject, public ComplexNumberWrapperProtocol {
   NS_CLASS(QVComplex, NSObject)
 
  public:
@@ -15,9 +16,9 @@ class QVComplex : public NSObject {
   static Ref<QVComplex> newComplexWithComplex(ComplexDouble z);
   Ref<QVComplex> initWithComplex(ComplexDouble z);
 
-  ComplexDouble z() const { return z_; }
+  ComplexDouble z() const override { return z_; }
   void setZ(ComplexDouble z) { z_ = z; }
-  bool isZero() const { return ComplexMath::isZero(z_); }
+  bool isZero() const override { return ComplexMath::isZero(z_); }
 
   // The principal cube root ∛|z| · e^(i·arg(z)/3): a negative real number gets a complex root, a
   // non-negative real one its exact real root.
@@ -30,7 +31,7 @@ class QVComplex : public NSObject {
   // The text with tolerance 1e-11.
   std::string description() const override;
   // The same after setting each part below 1e-11 in magnitude to 0.
-  std::string roundedDescription() const;
+  std::string roundedDescription() const override;
 
  private:
   ComplexDouble z_{0.0, 0.0};

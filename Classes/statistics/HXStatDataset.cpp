@@ -36,12 +36,14 @@ Ref<HXStatDataset> HXStatDataset::initWithUnivarStatDataset(const Ref<HXUnivarSt
   // Row 0 is the header, so the k-th old value (from 0) goes to row k + 1, whether or not the
   // values before it were empty.
   NSUInteger row = 0;
-  for (const auto& item : *old->data()) {
+  const auto values = old->data();
+  for (const auto& item : *values) {
     ++row;
     auto text = cast<NSString>(item);
     if (!text || text->string().empty()) continue;
     auto cell = column->datumAtIndex(row);
-    for (const auto& character : *NSString_QVAdditions::qvArrayOfSingleCharacterStrings(text->string())) {
+    const auto characters = NSString_QVAdditions::qvArrayOfSingleCharacterStrings(text->string());
+    for (const auto& character : *characters) {
       cell->insertToken(Token::tokenWithString(character->description()));
     }
   }
@@ -62,7 +64,9 @@ void HXStatDataset::setDataColumnArray(const Ref<NSMutableArray>& columns) {
 
 NSUInteger HXStatDataset::nRows() const {
   NSUInteger rows = 0;
-  for (NSUInteger i = 0; i < nColumns(); ++i) rows = std::max(rows, existingColumnAtIndex(static_cast<NSInteger>(i))->count());
+  for (NSUInteger i = 0; i < nColumns(); ++i) {
+    if (auto column = existingColumnAtIndex(static_cast<NSInteger>(i))) rows = std::max(rows, column->count());
+  }
   return rows;
 }
 
@@ -99,8 +103,12 @@ void HXStatDataset::resetExistingDatumAtIndexPath(const Ref<NSIndexPath>& path) 
 
 void HXStatDataset::purgeEmptyData() {
   if (!dataColumnArray_) return;
-  for (const auto& column : *dataColumnArray_) cast<HXStatDatasetDataColumn>(column)->purgeEmptyData();
-  while (nColumns() > 0 && dataColumnArray_->lastObject<HXStatDatasetDataColumn>()->isEmpty()) {
+  for (const auto& item : *dataColumnArray_) {
+    if (auto column = cast<HXStatDatasetDataColumn>(item)) column->purgeEmptyData();
+  }
+  while (nColumns() > 0) {
+    auto last = dataColumnArray_->lastObject<HXStatDatasetDataColumn>();
+    if (last && !last->isEmpty()) break;
     dataColumnArray_->removeLastObject();
   }
 }
@@ -111,7 +119,7 @@ std::vector<std::string> HXStatDataset::columnHeaderOrPlaceholderArray() const {
   std::vector<std::string> names;
   for (NSUInteger i = 0; i < nColumns(); ++i) {
     const auto index = static_cast<NSInteger>(i);
-    names.push_back(existingColumnAtIndex(index)->columnHeaderOrPlaceholderWithIndexIncludingWordColumnIfPlaceholder(index, false));
+    names.push_back(HXStatDatasetDataColumn::headerOrPlaceholderOfColumn(existingColumnAtIndex(index), index, false));
   }
   return names;
 }
@@ -132,7 +140,10 @@ Ref<NSObject> HXStatDataset::copy() const {
 
 std::string HXStatDataset::description() const {
   std::string text = NSObject::description();
-  for (NSUInteger i = 0; i < nColumns(); ++i) text += "  " + existingColumnAtIndex(static_cast<NSInteger>(i))->description() + "\r";
+  for (NSUInteger i = 0; i < nColumns(); ++i) {
+    auto column = existingColumnAtIndex(static_cast<NSInteger>(i));
+    text += "  " + (column ? column->description() : std::string("(null)")) + "\r";
+  }
   return text;
 }
 

@@ -95,7 +95,11 @@ void HXStatDatasetDataColumn::resetExistingDatumAtIndex(NSUInteger index) {
 }
 
 void HXStatDatasetDataColumn::purgeEmptyData() {
-  while (count() > 0 && data_->lastObject<ExpressionWithTokenArray>()->count() == 0) data_->removeLastObject();
+  while (count() > 0) {
+    auto last = data_->lastObject<ExpressionWithTokenArray>();
+    if (last && last->count() > 0) break;
+    data_->removeLastObject();
+  }
 }
 
 Ref<HXHistogramBinSettings> HXStatDatasetDataColumn::histogramBinSettings() {

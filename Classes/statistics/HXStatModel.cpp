@@ -79,9 +79,6 @@ std::set<std::string> HXStatModel::archivedClassNames() {
           "HXRegressionSettingsModel",
           "HXHistogramBinSettings",
           "HXUnivarStatDataset",
-          "ExpressionWithTokenArray",
-          "TokenList",
-          "Token",
           "NSIndexPath",
           "NSValue"};
 }

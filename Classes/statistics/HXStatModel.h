@@ -35,7 +35,8 @@ class HXStatModel : public NSObject {
   // The model of an old archive's dataset list ("datasetArray") and index ("iDataset"): every old
   // one-column dataset is converted in place first.
   static Ref<HXStatModel> modelWithOldDatasetArrayIDataset(const Ref<NSArray>& datasets, NSInteger iDataset);
-  // Every class that a statistics archive may hold, for an unarchiver's allow-list.
+  // The statistics classes of an archive and the platform boxes they write (index paths, ranges),
+  // for an unarchiver's allow-list; the cells' own classes are the expression engine's.
   static std::set<std::string> archivedClassNames();
 
   // --- Entries ---

@@ -15,6 +15,7 @@ Ref<AVAudioPlayer> AVAudioPlayer::initWithDataError(const Ref<NSData>& data, std
   }
   const std::string_view bytes(reinterpret_cast<const char*>(data->bytes()), data->length());
   sound_ = HostAudio::decodeWAV(bytes, error);
+  identity_ = HostAudio::newPlayerIdentity();
   return sound_ ? self<AVAudioPlayer>() : nullptr;
 }
 
@@ -22,10 +23,10 @@ bool AVAudioPlayer::prepareToPlay() { return sound_ != nullptr; }
 
 bool AVAudioPlayer::play() {
   if (!sound_) return false;
-  HostAudio::play(*sound_, volume_);  // silent when the host has no sound output
+  HostAudio::play(identity_, sound_, volume_);  // silent when the host has no sound output
   return true;
 }
 
-void AVAudioPlayer::stop() { HostAudio::stop(); }
+void AVAudioPlayer::stop() { HostAudio::stop(identity_); }
 
 double AVAudioPlayer::duration() const { return sound_ ? sound_->duration : 0; }

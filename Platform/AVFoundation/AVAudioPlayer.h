@@ -2,6 +2,7 @@
 // An audio player for one sound held in memory, played at a volume through the host's sound
 // output. Offscreen, where the host has no output, playing is silent but otherwise the same.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,5 +31,6 @@ class AVAudioPlayer : public NSObject {
 
  private:
   std::shared_ptr<const HostSound> sound_;
+  uint64_t identity_ = 0;
   float volume_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -12,30 +13,43 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 
+// One sound playing: its samples at their volume, and how far the device has taken them.
+struct Voice {
+  uint64_t player = 0;
+  std::shared_ptr<const HostSound> sound;
+  float gain = 1;
+  std::size_t position = 0;
+  std::size_t remaining() const { return sound->samples.size() - position; }
+};
+
 struct Output {
   std::mutex lock;  // the device
   SDL_AudioDeviceID device = 0;
-  std::mutex queueLock;  // the samples waiting, shared with the device's thread
-  std::vector<float> queue;
-  std::size_t played = 0;  // samples of the queue already handed to the device
+  std::mutex voiceLock;  // the voices, shared with the device's thread
+  std::vector<Voice> voices;
   uint64_t samplesHeard = 0;
 };
 
 // Our own feed rather than SDL's queue: SDL runs its queue on a thread with a tiny stack, which
-// cannot be made in a program with as much thread-local storage as this one.
+// cannot be made in a program with as much thread-local storage as this one. The voices are
+// mixed, so one player's sound does not cut off another's.
 void feed(void* userdata, Uint8* stream, int length) {
   auto& o = *static_cast<Output*>(userdata);
-  std::lock_guard guard(o.queueLock);
   const std::size_t wanted = static_cast<std::size_t>(length) / sizeof(float);
-  const std::size_t available = std::min(wanted, o.queue.size() - o.played);
-  if (available > 0) std::memcpy(stream, o.queue.data() + o.played, available * sizeof(float));
-  std::memset(stream + available * sizeof(float), 0, static_cast<std::size_t>(length) - available * sizeof(float));
-  o.played += available;
-  o.samplesHeard += available;
-  if (o.played == o.queue.size()) {
-    o.queue.clear();
-    o.played = 0;
+  std::vector<float> mix(wanted, 0.0f);
+  {
+    std::lock_guard guard(o.voiceLock);
+    for (auto& voice : o.voices) {
+      const std::size_t taken = std::min(wanted, voice.remaining());
+      for (std::size_t i = 0; i < taken; ++i) mix[i] += voice.sound->samples[voice.position + i] * voice.gain;
+      voice.position += taken;
+      o.samplesHeard += taken;
+    }
+    std::erase_if(o.voices, [](const Voice& v) { return v.remaining() == 0; });
   }
+  for (float& sample : mix) sample = std::clamp(sample, -1.0f, 1.0f);
+  std::memset(stream, 0, static_cast<std::size_t>(length));
+  if (wanted > 0) std::memcpy(stream, mix.data(), wanted * sizeof(float));
 }
 
 Output& output() {
@@ -82,9 +96,8 @@ void close() {
   if (!o.device) return;
   SDL_CloseAudioDevice(o.device);
   o.device = 0;
-  std::lock_guard queueGuard(o.queueLock);
-  o.queue.clear();
-  o.played = 0;
+  std::lock_guard voiceGuard(o.voiceLock);
+  o.voices.clear();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -130,36 +143,39 @@ std::shared_ptr<const HostSound> decodeWAV(std::string_view bytes, std::string* 
   return sound;
 }
 
-bool play(const HostSound& sound, float volume) {
+bool play(uint64_t player, const std::shared_ptr<const HostSound>& sound, float volume) {
   auto& o = output();
   std::lock_guard guard(o.lock);
-  if (!o.device) return false;
+  if (!o.device || !sound) return false;
   const float gain = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-  std::lock_guard queueGuard(o.queueLock);
-  for (float sample : sound.samples) o.queue.push_back(sample * gain);
+  std::lock_guard voiceGuard(o.voiceLock);
+  o.voices.push_back(Voice{player, sound, gain, 0});
   return true;
 }
 
-void stop() {
+void stop(uint64_t player) {
   auto& o = output();
-  std::lock_guard guard(o.lock);
-  std::lock_guard queueGuard(o.queueLock);
-  o.queue.clear();
-  o.played = 0;
+  std::lock_guard voiceGuard(o.voiceLock);
+  std::erase_if(o.voices, [player](const Voice& v) { return v.player == player; });
 }
 
 uint32_t queuedBytes() {
   auto& o = output();
-  std::lock_guard guard(o.lock);
-  if (!o.device) return 0;
-  std::lock_guard queueGuard(o.queueLock);
-  return static_cast<uint32_t>((o.queue.size() - o.played) * sizeof(float));
+  std::lock_guard voiceGuard(o.voiceLock);
+  std::size_t samples = 0;
+  for (const auto& voice : o.voices) samples = std::max(samples, voice.remaining());
+  return static_cast<uint32_t>(samples * sizeof(float));
+}
+
+uint64_t samplesPlayed() {
+  auto& o = output();
+  std::lock_guard voiceGuard(o.voiceLock);
+  return o.samplesHeard;
+}
+
+uint64_t newPlayerIdentity() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1);
 }
 
 }  // namespace HostAudio
-
-uint64_t HostAudio::samplesPlayed() {
-  auto& o = output();
-  std::lock_guard queueGuard(o.queueLock);
-  return o.samplesHeard;
-}

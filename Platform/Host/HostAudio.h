@@ -1,7 +1,8 @@
 #pragma once
 // The host's sound output. The window host opens it; offscreen it stays closed and every sound is
 // silent. Sounds are decoded from WAV bytes into the output's one format (32-bit float, stereo,
-// 44100 frames a second) whether or not the output is open, so a sound can be prepared early.
+// 44100 frames a second) whether or not the output is open, so a sound can be prepared early;
+// sounds that play at once are mixed.
 
 #include <cstdint>
 #include <memory>
@@ -25,12 +26,14 @@ bool isOpen();
 // The decoded sound; nullptr with the reason when the bytes are not a sound SDL can read.
 std::shared_ptr<const HostSound> decodeWAV(std::string_view bytes, std::string* error);
 
-// Queues the sound at the volume (0 to 1; other values are clamped); false when the output is
-// closed, so nothing is heard.
-bool play(const HostSound& sound, float volume);
-// Drops what is queued and not yet heard.
-void stop();
-// The bytes queued and not yet heard.
+// Each player plays under its own identity, so that stopping one leaves the others' sounds.
+uint64_t newPlayerIdentity();
+// Starts the sound at the volume (0 to 1; other values are clamped), mixed with whatever else
+// plays; false when the output is closed, so nothing is heard.
+bool play(uint64_t player, const std::shared_ptr<const HostSound>& sound, float volume);
+// Drops what the player has not yet had heard.
+void stop(uint64_t player);
+// The bytes of the longest sound still waiting to be heard.
 uint32_t queuedBytes();
 // The samples of sounds handed to the device since the program started.
 uint64_t samplesPlayed();

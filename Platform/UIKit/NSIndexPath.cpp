@@ -1,7 +1,4 @@
 #include "Platform/UIKit/NSIndexPath.h"
-#include "Platform/Foundation/NSClassRegistry.h"
-
-NS_REGISTER_CLASS(NSIndexPath);
 
 #include <vector>
 

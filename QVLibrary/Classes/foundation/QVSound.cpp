@@ -6,12 +6,12 @@
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVResourceFinder.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 
 NS_REGISTER_CLASS(QVSound);
 
 namespace {
-// A simulated device plays nothing; its model name says so.
-bool isSimulator() { return UIDevice::currentDevice()->model().find("imulator") != std::string::npos; }
+bool isSimulator() { return UIDevice_QVAdditions::qvIsSimulator(UIDevice::currentDevice()); }
 }  // namespace
 
 Ref<QVSound> QVSound::s() {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
-#include "QVLibrary/Classes/layout/QVDeviceSuffix.h"
+#include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 
 namespace NSDictionary_QVUIAdditions {
 
 Ref<NSMutableDictionary> qvDeviceCustomizedDictionary(const Ref<NSDictionary>& dictionary) {
-  return qvDeviceCustomizedDictionaryWithSuffix(dictionary, QVDeviceSuffix::nameSuffix());
+  return qvDeviceCustomizedDictionaryWithSuffix(dictionary, UIDevice_QVAdditions::qvDeviceNameSuffix().value_or(""));
 }
 
 Ref<NSMutableDictionary> qvDeviceCustomizedDictionaryWithSuffix(const Ref<NSDictionary>& dictionary,
@@ -55,7 +55,7 @@ Ref<NSString> qvContentString(const Ref<NSDictionary>& dictionary) {
 namespace NSArray_QVUIAdditions {
 
 Ref<NSMutableArray> qvDeviceCustomizedArray(const Ref<NSArray>& array) {
-  return qvDeviceCustomizedArrayWithSuffix(array, QVDeviceSuffix::nameSuffix());
+  return qvDeviceCustomizedArrayWithSuffix(array, UIDevice_QVAdditions::qvDeviceNameSuffix().value_or(""));
 }
 
 Ref<NSMutableArray> qvDeviceCustomizedArrayWithSuffix(const Ref<NSArray>& array, const std::string& deviceSuffix) {

@@ -11,6 +11,8 @@
 #include "Platform/Foundation/NSString.h"
 #include "Platform/Foundation/NSValue.h"
 #include "QVLibrary/Classes/foundation/QVGeometry.h"
+#include "QVLibrary/Classes/foundation/QVLogOutput.h"
+#include "QVLibrary/Classes/foundation/QVObjectNamer.h"
 #include "QVLibrary/Classes/layout/QVNamedObject.h"
 
 namespace {
@@ -114,6 +116,16 @@ CGPoint qvqv_performNoArgumentSelectorReturningCGPoint(const Ref<NSObject>& obje
   if (!invocation) return CGPointMake(std::nan(""), std::nan(""));
   const auto value = cast<NSValue>(invocation());
   return value && value->holds<CGPoint>() ? value->CGPointValue() : CGPointZero;
+}
+
+std::string qvqv_myDebugName(const Ref<NSObject>& object) { return QVObjectNamer::sharedNamer()->nameForObject(object); }
+
+std::string qvDescription(const Ref<NSObject>& object) { return qvqv_myDebugName(object); }
+
+std::string qvqv_markInitialization(const Ref<NSObject>& object) {
+  std::string name = qvqv_myDebugName(object);
+  QVLogOutput::writeSystemLog(name + " init");
+  return name;
 }
 
 CGRect qvqv_adjustRectToDevice(const Ref<NSObject>& object, CGRect rect) {

@@ -51,6 +51,12 @@ double qvqv_performNoArgumentSelectorReturningDouble(const Ref<NSObject>& object
 // (NaN, NaN) when the object does not answer the operation; else the point it answers.
 CGPoint qvqv_performNoArgumentSelectorReturningCGPoint(const Ref<NSObject>& object, const SEL& selector);
 
+// The object's debugging name from the shared namer ("QVStyleSheet3").
+std::string qvqv_myDebugName(const Ref<NSObject>& object);
+std::string qvDescription(const Ref<NSObject>& object);
+// Writes "<name> init" to the system log and answers the name.
+std::string qvqv_markInitialization(const Ref<NSObject>& object);
+
 // The rectangle scaled by the object's "qvqv_scaleFactor" and moved by its
 // "rectAdjustTranslateByPoint" (none moves nothing); the zero rectangle when it has no scale factor.
 CGRect qvqv_adjustRectToDevice(const Ref<NSObject>& object, CGRect rect);

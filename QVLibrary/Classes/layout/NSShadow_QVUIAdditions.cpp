@@ -1,31 +1,16 @@
 #include "QVLibrary/Classes/layout/NSShadow_QVUIAdditions.h"
 
 #include "Platform/Foundation/NSString.h"
-#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions.h"
 #include "QVLibrary/Classes/layout/NSObject_QVAdditions.h"
-#include "QVLibrary/Classes/layout/QVScannedNumbers.h"
 #include "QVLibrary/Classes/layout/UIColor_QVAdditions.h"
-
-namespace {
-
-// Two numbers, width and height; without a second number the error-condition line and zero.
-CGSize sizeOfText(const std::string& text) {
-  const auto numbers = QVScannedNumbers::scanFloats(text, 2);
-  if (numbers.size() < 2) {
-    reportErrorCondition();
-    return CGSizeZero;
-  }
-  return CGSizeMake(numbers[0], numbers[1]);
-}
-
-}  // namespace
 
 namespace NSShadow_QVUIAdditions {
 
 Ref<NSShadow> initQVWithDictionary(const Ref<NSDictionary>& dictionary) {
   auto shadow = alloc<NSShadow>();
   if (!dictionary) return shadow;
-  if (const auto offset = dictionary->objectForKey("shadowOffset")) shadow->setShadowOffset(sizeOfText(offset->description()));
+  if (const auto offset = dictionary->objectForKey("shadowOffset")) shadow->setShadowOffset(NSString_QVAdditions::qvCGSizeValue(offset->description()));
   const auto radius = dictionary->objectForKey("shadowBlurRadius");
   shadow->setShadowBlurRadius(radius ? NSString(radius->description()).floatValue() : 0.0f);
   const auto color = dictionary->objectForKey("shadowColor");

@@ -6,8 +6,8 @@
 #include "Platform/UIKit/UIScreen.h"
 #include "QVLibrary/Classes/foundation/NSDictionary_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
-#include "QVLibrary/Classes/layout/QVDeviceSuffix.h"
-#include "QVLibrary/Classes/layout/QVScannedNumbers.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions.h"
+#include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 #include "QVLibrary/Classes/layout/UIFont_QVAdditions.h"
 
 NS_REGISTER_CLASS(QVGraphicsModel);
@@ -21,10 +21,9 @@ Ref<QVGraphicsModel> QVGraphicsModel::initWithGraphicsDictionary(const Ref<NSDic
   NSObject::init();
   graphicsDictionary_ = dictionary ? NSDictionary_QVAdditions::copyQVDeepMutable(dictionary) : NSMutableDictionary::dictionary();
   using NSMutableDictionary_QVAdditions::qvRemoveExtensionFromKeys;
-  const std::string suffix = QVDeviceSuffix::nameSuffix();
-  if (!suffix.empty()) qvRemoveExtensionFromKeys(graphicsDictionary_, "-" + suffix);
-  if (UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPhone)
-    qvRemoveExtensionFromKeys(graphicsDictionary_, "-" + QVDeviceSuffix::fullNameSuffix());
+  // The short suffix first, so that the full one ("-phone320") wins over it.
+  if (const auto suffix = UIDevice_QVAdditions::qvDeviceNameSuffix()) qvRemoveExtensionFromKeys(graphicsDictionary_, "-" + *suffix);
+  if (const auto full = UIDevice_QVAdditions::qvDeviceNameFullSuffix()) qvRemoveExtensionFromKeys(graphicsDictionary_, "-" + *full);
   return self<QVGraphicsModel>();
 }
 
@@ -68,11 +67,5 @@ NSInteger QVGraphicsModel::integerForClassKey(const std::string& className, cons
 
 UIEdgeInsets QVGraphicsModel::insetsForClassKey(const std::string& className, const std::string& key) const {
   const auto text = cast<NSString>(objectForClassKey(className, key));
-  if (!text) return UIEdgeInsetsZero;
-  const auto numbers = QVScannedNumbers::scanFloats(text->string(), 4);
-  if (numbers.size() < 4) {
-    reportErrorCondition();
-    return UIEdgeInsetsZero;
-  }
-  return UIEdgeInsetsMake(numbers[0], numbers[1], numbers[2], numbers[3]);
+  return text ? NSString_QVAdditions::qvUIEdgeInsetsValue(text->string()) : UIEdgeInsetsZero;
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Platform/Foundation/NSDeclaredProperty.h"
-#include "QVLibrary/Classes/foundation/QVTextComponents.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions_LayoutStrings.h"
 
 NS_REGISTER_CLASS(QVOrientedGradientModel);
 NS_REGISTER_PROPERTY_ACCESSORS(QVOrientedGradientModel, components, &QVOrientedGradientModel::components,
@@ -24,8 +24,9 @@ CGGradientRef QVOrientedGradientModel::newGradientRef() const {
     if (i > 0 && i + 1 < n && mark != std::string::npos) location = NSString(text.substr(mark + 2)).floatValue();
     if (i + 1 == n && n > 1) location = 1;
     std::vector<std::string> items;
-    for (auto& item : QVTextComponents::componentsSeparatedByCharacters(colour, " ,\t\n\r"))
-      if (!item.empty()) items.push_back(item);
+    const auto pieces = NSString_QVAdditions::qvMutableArrayValue(colour);
+    for (const auto& item : *pieces)
+      if (!item->description().empty()) items.push_back(item->description());
     if (items.empty()) items.push_back("1");
     while (items.size() < 4) items.push_back(items.back());
     for (std::size_t c = 0; c < 4; ++c) colours.push_back(NSString(items[c]).floatValue());

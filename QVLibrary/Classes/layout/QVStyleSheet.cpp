@@ -256,7 +256,9 @@ CGRect QVStyleSheet::frameForPieceOfSizeWithXWithinObjectOfHeight(CGSize size, C
 
 std::string QVStyleSheet::description() const {
   const auto describe = [](const Ref<NSObject>& o) { return o ? o->description() : std::string("(null)"); };
-  return NSStringWithFormat("%@ \n  %@\n  bgColor: %@\n  textColor: %@", NSObject::description(), describe(font_),
+  const auto owned = std::const_pointer_cast<NSObject>(weak_from_this().lock());
+  const std::string name = owned ? NSObject_QVAdditions::qvqv_myDebugName(owned) : NSObject::description();
+  return NSStringWithFormat("%@ \n  %@\n  bgColor: %@\n  textColor: %@", name, describe(font_),
                             describe(backgroundColor_), describe(textColor_));
 }
 

@@ -17,6 +17,12 @@
 #include "Classes/graphing/ExpressionWithLevelCurveHeightsList.h"
 #include "Classes/graphing/GuessMyFunctionGameState.h"
 #include "Classes/graphing/LevelCurveHeights.h"
+#include "Classes/matrices/Calculation.h"
+#include "Classes/matrices/CalculationHalf.h"
+#include "Classes/matrices/CalculationList.h"
+#include "Classes/matrices/MatrixList.h"
+#include "Classes/matrices/MatrixModel.h"
+#include "Classes/matrices/QVEWTAMatrix.h"
 #include "Classes/statistics/HXStatDataset.h"
 #include "Classes/statistics/HXStatDatasetAndFriends.h"
 #include "Classes/statistics/HXStatModel.h"
@@ -152,6 +158,14 @@ TEST_F(ModelArchiveTest, ASavedModelComesBackKeyByKey) {
   saved->statModel()->setIDatasetForPlot(4);
   saved->setIdleTimerState(2);
   saved->setSoundVolume(0.9);
+  auto matrix = saved->matrices()->matrixAtIndex(1);
+  matrix->resetWithNRowsNColumns(4, 4);
+  matrix->setEntryAtRowColumn(entry("5"), 0, 3);
+  saved->matrixModel()->setRoundToIntegers(false);
+  for (NSInteger i = 0; i < 25; ++i) {
+    saved->matrixHistory()->addCalculation(alloc<Calculation>()->initWithParentInputObjectOutputObject(
+        saved->matrixHistory(), entry("B * " + std::to_string(i)), QVEWTAMatrix::identityMatrixWithSize(3)));
+  }
   saved->save();
 
   auto loaded = launch();
@@ -216,6 +230,24 @@ TEST_F(ModelArchiveTest, ASavedModelComesBackKeyByKey) {
   EXPECT_EQ(loaded->statModel()->datasetAndFriendsAtIndex(4)->dataset()->title(), "Rainfall");
   EXPECT_EQ(loaded->statModel()->iDatasetForPlot(), 4);
   EXPECT_EQ(loaded->idleTimerState(), 2);
+  ASSERT_TRUE(loaded->matrices());
+  EXPECT_EQ(loaded->matrices()->matrixAtIndex(1)->description(), matrix->description());
+  EXPECT_EQ(loaded->matrices()->matrixAtIndex(1)->nRows(), 4);
+  EXPECT_TRUE(loaded->matrices()->matrixAtIndex(1)->resizable());
+  EXPECT_EQ(loaded->matrices()->matrixWithName("B"), loaded->matrices()->matrixAtIndex(1));
+  ASSERT_TRUE(loaded->matrixModel());
+  EXPECT_FALSE(loaded->matrixModel()->roundToIntegers());
+  EXPECT_EQ(MatrixModel::m(), loaded->matrixModel());
+  ASSERT_EQ(loaded->matrixHistory()->count(), 25);
+  for (NSInteger i = 0; i < 25; ++i) {
+    auto calculation = loaded->matrixHistory()->calculationAtIndex(i);
+    ASSERT_TRUE(calculation->input()->mathObject());
+    ASSERT_TRUE(calculation->output()->mathObject());
+    EXPECT_EQ(calculation->input()->mathObject()->description(),
+              saved->matrixHistory()->calculationAtIndex(i)->input()->mathObject()->description());
+    EXPECT_EQ(calculation->output()->mathObject()->description(),
+              saved->matrixHistory()->calculationAtIndex(i)->output()->mathObject()->description());
+  }
   // Not carried by the archive.
   EXPECT_FALSE(loaded->trailingZeroes());
   EXPECT_EQ(loaded->soundVolume(), 0.3);
@@ -257,6 +289,10 @@ TEST_F(ModelArchiveTest, AFirstLaunchGivesEveryDefault) {
   EXPECT_EQ(model->displayMode(), Model::kPhoneDisplayMode);
   EXPECT_FALSE(model->existingGuessMyFunctionGameState());
   EXPECT_FALSE(model->versionStringOnPreviousLoad());
+  EXPECT_EQ(model->matrices()->count(), 10);
+  EXPECT_TRUE(model->matrices()->matrixAtIndex(0)->resizable());
+  EXPECT_EQ(model->matrixHistory()->count(), 0);
+  EXPECT_EQ(MatrixModel::m(), model->matrixModel());
 }
 
 TEST_F(ModelArchiveTest, KeysReadIfPresentOrDirectlyAsTheirRulesSay) {

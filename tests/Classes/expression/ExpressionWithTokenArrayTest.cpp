@@ -131,6 +131,12 @@ TEST_F(EngineTest, InsertingAKeyTextWithCommasLeavesTheCursorAfterItsFirstToken)
   EXPECT_EQ(e->cursorPosition(), 2);
   EXPECT_EQ(e->cursorIndexWithinTokenArray(), 2);
 
+  // An entry's own array can be inserted into it.
+  auto doubled = editable({"1", "+"});
+  doubled->insertTokenArray(doubled->tokenArray());
+  EXPECT_EQ(textsOf(doubled), Texts({"1", "+", "1", "+"}));
+  EXPECT_EQ(doubled->cursorPosition(), 3);
+
   // Leading markers do not count as the first token.
   auto marked = editable({"3"});
   marked->insertTokenArray(tokens({"sig", "+", "4"}));

@@ -271,3 +271,41 @@ TEST_F(SampleComparisonTest, AnEmptyTableAgreesWithEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+Ref<Expression> parsed(const std::vector<std::string>& texts) {
+  return Expression::newExpressionWithProcessedTokens(engine_test::tokens(texts));
+}
+
+// The same searches over parsed trees, as the graph calls them.
+TEST_F(EngineTest, SearchesOverParsedExpressions) {
+  auto zero = parsed({"x", "^", "2", "-", "2"})->zeroWithFixedYXMinXMax(0, 0, 2);
+  ASSERT_TRUE(zero.has_value());
+  EXPECT_NEAR(*zero, std::sqrt(2.0), 1e-12);
+
+  auto crossing = parsed({"sin(", "x", ")"})->intersectionWithExpressionXMinXMaxFixedY(parsed({"x", "/", "2"}), 1, 3, 0);
+  ASSERT_TRUE(crossing.has_value());
+  EXPECT_NEAR(*crossing, 1.895494267033981, 1e-12);
+
+  EXPECT_FALSE(parsed({"1", "/", "(", "x", "-", "1", ")"})->zeroWithFixedYXMinXMax(0, 0, 3).has_value());
+
+  auto edge = doubles(parsed({"sqrt(", "x", "-", "1", ")"})->inputsAtEndpointOfRealValuedDomainWithGoodXBadX(5, -5));
+  EXPECT_NEAR(edge.front(), 1, 1e-15);
+
+  auto peak = parsed({"sin(", "x", ")"})->findMinMax(1.0 - 3, 1.0 + 3, -2, 2, 1.0, 0.1);
+  ASSERT_NE(peak, nullptr);
+  EXPECT_FALSE(peak->isMin());
+  EXPECT_NEAR(peak->x(), kPi / 2, 1e-7);
+
+  auto y = parsed({"x", "y", "-", "3"})->zeroWithFixedYXMinXMax(2, 0, 5);
+  ASSERT_TRUE(y.has_value());
+  EXPECT_NEAR(*y, 1.5, 1e-12);
+
+  EXPECT_TRUE(parsed({"sin(", "x", ")", "^", "2", "+", "cos(", "x", ")", "^", "2"})->appearsToBeConstant());
+  EXPECT_TRUE(parsed({"(", "x", "+", "1", ")", "^", "2"})
+                  ->valuesEqualValuesOfExpression(parsed({"x", "^", "2", "+", "2", "x", "+", "1"})));
+  EXPECT_FALSE(parsed({"sqrt(", "x", "^", "2", ")"})->valuesEqualValuesOfExpression(parsed({"x"})));
+}
+
+}  // namespace

@@ -39,7 +39,8 @@ inline void type(const Ref<HXStatDatasetDataColumn>& column, NSUInteger row, con
 inline std::vector<std::string> tokensOf(const Ref<ExpressionWithTokenArray>& cell) {
   if (!cell) return {"<none>"};
   std::vector<std::string> texts;
-  for (const auto& token : *cell->tokenArray()) texts.push_back(token->description());
+  const auto tokens = cell->tokenArray();
+  for (const auto& token : *tokens) texts.push_back(token->description());
   return texts;
 }
 

@@ -73,6 +73,47 @@ TEST(Sound, TheClickPlaysInTheWindowHost) {
   EXPECT_EQ(HostAudio::queuedBytes(), 0u);
 }
 
+namespace {
+// A second of a quiet tone as 16-bit mono WAV bytes.
+std::string toneWAV() {
+  const uint32_t frames = 44100;
+  std::string bytes;
+  const auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xff); };
+  const auto put16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xff); };
+  bytes += "RIFF";
+  put32(36 + frames * 2);
+  bytes += "WAVEfmt ";
+  put32(16);
+  put16(1);  // PCM
+  put16(1);  // mono
+  put32(44100);
+  put32(44100 * 2);
+  put16(2);
+  put16(16);
+  bytes += "data";
+  put32(frames * 2);
+  for (uint32_t i = 0; i < frames; ++i) put16(static_cast<uint16_t>(static_cast<int16_t>(1000 * std::sin(i * 0.05))));
+  return bytes;
+}
+}  // namespace
+
+TEST(Sound, PlayersMixAndStopOnlyTheirOwnSound) {
+  WindowHostAudio audio;
+  if (!audio.opened) GTEST_SKIP() << "no dummy sound driver: " << audio.error;
+  const auto data = NSData::dataWithString(toneWAV());
+  std::string error;
+  const auto first = alloc<AVAudioPlayer>()->initWithDataError(data, &error);
+  const auto second = alloc<AVAudioPlayer>()->initWithDataError(data, &error);
+  ASSERT_TRUE(first && second) << error;
+  EXPECT_NEAR(first->duration(), 1.0, 1e-3);
+  ASSERT_TRUE(first->play());
+  ASSERT_TRUE(second->play());
+  first->stop();
+  EXPECT_GT(HostAudio::queuedBytes(), 0u);  // the second still plays
+  second->stop();
+  EXPECT_EQ(HostAudio::queuedBytes(), 0u);
+}
+
 TEST(Sound, MissingAndBrokenSoundsAreLoggedAndRetried) {
   ScratchFolder folder;
   folder.write("Sounds/broken.wav", "RIFF nonsense");

@@ -9,6 +9,7 @@
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UILabel.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
+#include "QVLibrary/Classes/foundation/QVObjectNamer.h"
 #include "QVLibrary/Classes/layout/NSDictionary_QVUIAdditions.h"
 #include "QVLibrary/Classes/layout/QVStyleSheet.h"
 #include "QVLibrary/Classes/layout/UIColor_QVAdditions.h"
@@ -356,4 +357,12 @@ TEST(ContentEntries, TextsAndOtherValues) {
   EXPECT_EQ(qvContentString(NSDictionary::dictionaryWithEntries({{"content", number(2.5)}}))->string(), "2.5");
   EXPECT_EQ(capture.standardOutput(), kErrorLine);
   EXPECT_TRUE(qvContentObject(NSDictionary::dictionaryWithEntries({{"content", number(1)}}))->isEqual(number(1)));
+}
+
+TEST(StyleSheet, DescriptionNamesTheSheetAndItsLook) {
+  const auto sheet = sheetWith({{"textColor", text("red")}});
+  const std::string name = QVObjectNamer::sharedNamer()->nameForObject(sheet);
+  EXPECT_EQ(sheet->description(), name + " \n  " + sheet->font()->description() + "\n  bgColor: " +
+                                      UIColor::clearColor()->description() + "\n  textColor: " + UIColor::redColor()->description());
+  EXPECT_EQ(name.rfind("QVStyleSheet", 0), 0u);
 }
