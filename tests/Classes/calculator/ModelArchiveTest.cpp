@@ -25,6 +25,8 @@
 #include "Classes/matrices/QVEWTAMatrix.h"
 #include "Classes/statistics/HXStatDataset.h"
 #include "Classes/statistics/HXStatDatasetAndFriends.h"
+#include "Classes/statistics/HXStatDatasetDataColumn.h"
+#include "Classes/expression/Token.h"
 #include "Classes/statistics/HXStatModel.h"
 #include "Classes/statistics/HXUnivarStatDataset.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
@@ -255,6 +257,24 @@ TEST_F(ModelArchiveTest, ASavedModelComesBackKeyByKey) {
   EXPECT_EQ(loaded->graphTypeNamesArray()->count(), 7u);
   ASSERT_TRUE(loaded->matrixCalculatorDisplayModel());
   EXPECT_EQ(loaded->matrixCalculatorDisplayModel()->count(), 0);
+}
+
+// Archives of 64 KiB and more store wider offsets; they must read back like small ones.
+TEST_F(ModelArchiveTest, ALargeArchiveReadsBack) {
+  auto model = launch();
+  forgetOldDatasetMapping();
+  for (NSInteger d = 0; d < 10; ++d) {
+    auto column = model->statModel()->datasetAndFriendsAtIndex(d)->dataset()->columnAtIndex(0);
+    for (NSUInteger row = 0; row < 300; ++row) column->datumAtIndex(row)->insertToken(Token::tokenWithString(std::to_string(row)));
+  }
+  model->setDisplayDigits(10);
+  model->save();
+  ASSERT_GT(std::filesystem::file_size(archivePath()), 65536u);
+  LogCapture log;
+  auto loaded = launch();
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  EXPECT_EQ(loaded->displayDigits(), 10);
+  EXPECT_EQ(loaded->statModel()->datasetAndFriendsAtIndex(9)->dataset()->columnAtIndex(0)->count(), 300u);
 }
 
 TEST_F(ModelArchiveTest, AFirstLaunchGivesEveryDefault) {
