@@ -187,6 +187,10 @@ TEST_F(EngineTest, DotAndCrossProducts) {
                       "Both inputs to cross product must be vectors with length 3."));
 }
 
+TEST_F(EngineTest, DescriptionsListTheRows) {
+  EXPECT_EQ(matrix({{1, 2}, {3, 4}})->description(), "QVComplexMatrix\n  1  2\n  3  4\n");
+}
+
 TEST_F(EngineTest, SetIdentityMatrixChangesTheSharedEntries) {
   auto m = matrix({{5, 6, 7}, {8, 9, 10}});
   auto shared = m->numberAtRowColumn(0, 0);
