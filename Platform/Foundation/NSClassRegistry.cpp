@@ -11,6 +11,7 @@ namespace {
 struct Registry {
   std::mutex lock;
   std::map<std::string, std::unique_ptr<NSClassRecord>> classes;  // records never move once made
+  std::vector<std::string> duplicates;  // names registered more than once
 };
 
 // Made on first use, so that registrations from static initialisers in any order find it.
@@ -100,6 +101,7 @@ bool registerClass(const std::string& name, const std::string& superclassName,
   NSClassRecord* record = recordNamed(r, name);
   if (record && record->factory) {
     std::fprintf(stderr, "NSClassRegistry: class %s is registered twice; the first stays\n", name.c_str());
+    r.duplicates.push_back(name);
     return true;
   }
   if (!record) {  // else a placeholder made by an earlier property or action registration
@@ -111,6 +113,12 @@ bool registerClass(const std::string& name, const std::string& superclassName,
   record->superclassName = superclassName == name ? std::string() : superclassName;
   record->factory = factory ? std::move(factory) : [] { return Ref<NSObject>(); };
   return true;
+}
+
+std::vector<std::string> duplicateClassRegistrations() {
+  Registry& r = registry();
+  std::lock_guard guard(r.lock);
+  return r.duplicates;
 }
 
 bool registerProperty(const std::string& className, NSPropertyRecord property) {

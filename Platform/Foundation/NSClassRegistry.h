@@ -57,6 +57,8 @@ namespace NSClassRegistry {
 bool registerClass(const std::string& name, const std::string& superclassName,
                    std::function<Ref<NSObject>()> factory);
 bool registerProperty(const std::string& className, NSPropertyRecord property);
+// The names of classes that were registered more than once (a second NS_REGISTER_CLASS).
+std::vector<std::string> duplicateClassRegistrations();
 bool registerAction(const std::string& className, const SEL& selector, NSActionFunction action);
 Class classNamed(const std::string& name);
 // The names of every registered class, sorted.

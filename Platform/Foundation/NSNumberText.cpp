@@ -37,7 +37,16 @@ std::string shortest(F value) {
     } else {
       back = std::strtod(buffer, nullptr);
     }
-    if (back == value) return buffer;
+    if (back == value) {
+      // %g switches to an exponent once the exponent reaches the precision, so 250 at two digits
+      // would read "2.5e+02"; like the platform, write whole numbers of up to 17 digits out.
+      const double magnitude = std::fabs(static_cast<double>(value));
+      const int exponent = magnitude > 0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
+      if (exponent >= precision && exponent < most) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", exponent + 1, static_cast<double>(value));
+      }
+      return buffer;
+    }
   }
   std::snprintf(buffer, sizeof buffer, "%.*g", most, static_cast<double>(value));
   return buffer;

@@ -1,6 +1,7 @@
 #include "Platform/UIKit/UINavigationBar.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIButton.h"
@@ -127,7 +128,25 @@ Ref<UIView> UINavigationBar::viewForItem(const Ref<UIBarButtonItem>& item) {
   return button;
 }
 
+std::string UINavigationBar::signature() const {
+  auto top = topItem();
+  if (!top) return "";
+  char address[32];
+  auto describe = [&](const Ref<UIBarButtonItem>& item) {
+    std::snprintf(address, sizeof address, "%p", static_cast<const void*>(item.get()));
+    return std::string(address) + item->title() + (item->isEnabled() ? "+" : "-") +
+           (item->image() ? "i" : "") + (item->customView() ? "v" : "");
+  };
+  std::string s = top->title() + "\n" + backButtonTitle() + (top->hidesBackButton() ? "h" : "") + "\n";
+  std::snprintf(address, sizeof address, "%p", static_cast<const void*>(top->titleView().get()));
+  s += address;
+  for (const auto& i : top->leftBarButtonItems()) s += "\nL" + describe(i);
+  for (const auto& i : top->rightBarButtonItems()) s += "\nR" + describe(i);
+  return s;
+}
+
 void UINavigationBar::rebuild() {
+  builtSignature_ = signature();
   for (const auto& v : leftViews_) v->removeFromSuperview();
   for (const auto& v : rightViews_) v->removeFromSuperview();
   leftViews_.clear();
@@ -158,6 +177,7 @@ void UINavigationBar::rebuild() {
 CGSize UINavigationBar::sizeThatFits(CGSize size) const { return CGSizeMake(size.width, height); }
 
 void UINavigationBar::layoutSubviews() {
+  if (signature() != builtSignature_) rebuild();
   CGRect b = bounds();
   // The bar's colour runs up under the status bar above it.
   CGFloat above = UIApplication::sharedApplication()->isStatusBarHidden() ? 0 : UIApplication::statusBarHeightPoints;

@@ -60,6 +60,9 @@ class UINavigationBar : public UIView {
  private:
   Ref<UIView> viewForItem(const Ref<UIBarButtonItem>& item);
   void rebuild();
+  // What the bar shows, summed up, so that a change of any item is noticed at layout.
+  std::string signature() const;
+  std::string builtSignature_;
   void applyColours();
 
   std::vector<Ref<UINavigationItem>> items_;

@@ -203,7 +203,8 @@ CGSize UITabBar::sizeThatFits(CGSize size) const { return CGSizeMake(size.width,
 void UITabBar::layoutSubviews() {
   // Keeps the buttons' texts current when items change their titles or images.
   for (const auto& b : buttons_) {
-    if (b->titleLabel->text() != b->item->title()) {
+    auto shown = b->item == selectedItem_ ? b->item->selectedImage() : b->item->image();
+    if (b->titleLabel->text() != b->item->title() || b->imageView->image() != shown) {
       refreshButtons();
       break;
     }

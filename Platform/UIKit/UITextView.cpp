@@ -38,6 +38,13 @@ void UITextView::setText(const std::string& text) {
   layoutSubviews();
 }
 
+Ref<NSAttributedString> UITextView::attributedText() const { return label_->attributedText(); }
+
+void UITextView::setAttributedText(const Ref<NSAttributedString>& text) {
+  label_->setAttributedText(text);
+  layoutSubviews();
+}
+
 Ref<UIFont> UITextView::font() const { return label_->font(); }
 
 void UITextView::setFont(const Ref<UIFont>& font) {

@@ -8,6 +8,17 @@
 #include "Platform/UIKit/UIScrollView.h"
 
 class UIFont;
+class NSAttributedString;
+
+// The platform's input aids, which the system's own keyboards never want.
+enum UITextAutocapitalizationType : long {
+  UITextAutocapitalizationTypeNone = 0,
+  UITextAutocapitalizationTypeWords = 1,
+  UITextAutocapitalizationTypeSentences = 2,
+  UITextAutocapitalizationTypeAllCharacters = 3,
+};
+enum UITextAutocorrectionType : long { UITextAutocorrectionTypeDefault = 0, UITextAutocorrectionTypeNo = 1, UITextAutocorrectionTypeYes = 2 };
+enum UITextSpellCheckingType : long { UITextSpellCheckingTypeDefault = 0, UITextSpellCheckingTypeNo = 1, UITextSpellCheckingTypeYes = 2 };
 class UIColor;
 class UILabel;
 
@@ -18,6 +29,14 @@ class UITextView : public UIScrollView {
 
   std::string text() const;
   void setText(const std::string& text);
+  Ref<NSAttributedString> attributedText() const;
+  void setAttributedText(const Ref<NSAttributedString>& text);
+  UITextAutocapitalizationType autocapitalizationType() const { return autocapitalization_; }
+  void setAutocapitalizationType(UITextAutocapitalizationType t) { autocapitalization_ = t; }
+  UITextAutocorrectionType autocorrectionType() const { return autocorrection_; }
+  void setAutocorrectionType(UITextAutocorrectionType t) { autocorrection_ = t; }
+  UITextSpellCheckingType spellCheckingType() const { return spellChecking_; }
+  void setSpellCheckingType(UITextSpellCheckingType t) { spellChecking_ = t; }
   Ref<UIFont> font() const;
   void setFont(const Ref<UIFont>& font);
   Ref<UIColor> textColor() const;
@@ -39,6 +58,9 @@ class UITextView : public UIScrollView {
  private:
   Ref<UILabel> label_;
   bool editable_ = true;
+  UITextAutocapitalizationType autocapitalization_ = UITextAutocapitalizationTypeSentences;
+  UITextAutocorrectionType autocorrection_ = UITextAutocorrectionTypeDefault;
+  UITextSpellCheckingType spellChecking_ = UITextSpellCheckingTypeDefault;
   bool selectable_ = true;
   UIEdgeInsets inset_{8, 0, 8, 0};
 };

@@ -6,23 +6,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "Platform/Foundation/NSNumberText.h"
+
 namespace QVIntegerConversion {
 
 // Truncates toward zero, saturating at the 32-bit limits; NaN gives 0.
-inline int32_t saturatingInt32(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-  if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
+inline int32_t saturatingInt32(double value) { return NSNumberText::saturatingInt(value); }
 
 // The same for 64-bit results.
-inline int64_t saturatingInt64(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-  if (value <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(value);
-}
+inline int64_t saturatingInt64(double value) { return NSNumberText::saturatingLongLong(value); }
 
 // A 64-bit count or exponent clamped into the 32-bit range (±2147483647, the sentinel range).
 inline int32_t clampToInt32(int64_t value) {

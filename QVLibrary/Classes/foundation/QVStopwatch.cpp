@@ -8,6 +8,7 @@
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UILabel.h"
+#include "Platform/UIKit/UIPasteboard.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIWindow.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
@@ -55,6 +56,7 @@ void QVStopwatch::log() {
   std::string text = results().value_or("");
   QVLogOutput::writeStandardOutput("times are in ms\n");
   QVLogOutput::writeStandardOutput(text + "\n");
+  UIPasteboard::generalPasteboard()->setString(text);
   if (!logToScreen_) return;
   auto window = UIApplication::sharedApplication()->keyWindow();
   auto label = alloc<UILabel>()->initWithFrame(CGRectZero);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/UIKit/UIButton.h"
 #include "Platform/UIKit/UILongPressGestureRecognizer.h"
 #include "Platform/UIKit/UIPanGestureRecognizer.h"
 #include "Platform/UIKit/UIPinchGestureRecognizer.h"
@@ -367,4 +368,33 @@ TEST(UIGestureRecognizer, TargetActionStopsWhenTheTargetIsGone) {
   EXPECT_EQ(tap->view(), s.view);
   s.view->removeGestureRecognizer(tap);
   EXPECT_EQ(tap->view(), nullptr);
+}
+
+TEST(UIGestureRecognizer, AKeysLongPressLeavesItsButtonsTouchAlone) {
+  auto window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, 320, 480));
+  auto key = alloc<UIButton>()->initWithFrame(CGRectMake(10, 10, 60, 40));
+  window->addSubview(key);
+  std::vector<std::string> log;
+  key->addTargetActionForControlEvents(nullptr, [&](const Ref<UIControl>&, UIEvent*) { log.push_back("down"); },
+                                       UIControlEventTouchDown);
+  key->addTargetActionForControlEvents(nullptr, [&](const Ref<UIControl>&, UIEvent*) { log.push_back("up"); },
+                                       UIControlEventTouchUpInside);
+  auto press = alloc<UILongPressGestureRecognizer>();
+  press->init();
+  press->setMinimumPressDuration(1.2);
+  press->setCancelsTouchesInView(false);
+  press->addAction([&](const Ref<UIGestureRecognizer>& g) {
+    if (g->state() == UIGestureRecognizerStateBegan) log.push_back("long");
+  });
+  key->addGestureRecognizer(press);
+  window->touchBegan(1, CGPointMake(30, 30), 0);
+  window->advanceTimeTo(1.0);
+  EXPECT_EQ(log, (std::vector<std::string>{"down"}));
+  window->advanceTimeTo(1.2);
+  window->touchEnded(1, CGPointMake(30, 30), 1.5);
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "long", "up"}));
+  // A quick press right after is an ordinary press.
+  log.clear();
+  window->tapAtPoint(CGPointMake(30, 30), 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "up"}));
 }

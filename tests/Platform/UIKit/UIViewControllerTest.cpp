@@ -188,6 +188,18 @@ TEST(UINavigationController, BackButtonAndBarItemsWork) {
   CGPoint backCentre = back->convertPointToView(CGPointMake(back->bounds().size.width / 2, 22), nullptr);
   app.window->tapAtPoint(backCentre, 1);
   EXPECT_EQ(nav->topViewController(), a);
+  // Titles and items changed later show at the next layout.
+  a->setTitle("List");
+  app.window->layoutPass();
+  EXPECT_EQ(bar->titleLabel()->text(), "List");
+  a->navigationItem()->setRightBarButtonItem(
+      alloc<UIBarButtonItem>()->initWithTitleStyleTargetAction("Done", UIBarButtonItemStyleDone, nullptr, nullptr));
+  app.window->layoutPass();
+  ASSERT_EQ(bar->rightItemViews().size(), 1u);
+  EXPECT_EQ(cast<UIButton>(bar->rightItemViews()[0])->currentTitle(), "Done");
+  a->navigationItem()->rightBarButtonItem()->setTitle("Edit");
+  app.window->layoutPass();
+  EXPECT_EQ(cast<UIButton>(bar->rightItemViews()[0])->currentTitle(), "Edit");
   // A long title gives way to "Back"; a back item's title wins over both.
   a->setTitle("A title much too long");
   nav->pushViewControllerAnimated(b, false);

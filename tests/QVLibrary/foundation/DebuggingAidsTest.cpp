@@ -6,6 +6,7 @@
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
+#include "Platform/UIKit/UIPasteboard.h"
 #include "Platform/UIKit/UIScrollView.h"
 #include "Platform/UIKit/UIWindow.h"
 #include "QVLibrary/Classes/foundation/QVDebugViewAids.h"
@@ -80,6 +81,7 @@ TEST(QVStopwatch, ResultsRoundHalfToEven) {
   QVScopedOutputCapture capture;
   watch->log();
   EXPECT_EQ(capture.standardOutput(), "times are in ms\na: 250 b: 2 c: 2 \n");
+  EXPECT_EQ(UIPasteboard::generalPasteboard()->string(), "a: 250 b: 2 c: 2 ");
   watch->reset();
   ASSERT_EQ(watch->markArray().size(), 1u);
   EXPECT_EQ(watch->markArray()[0]->note(), "start");

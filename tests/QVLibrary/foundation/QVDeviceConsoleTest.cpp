@@ -4,7 +4,9 @@
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
+#include "Platform/UIKit/NSAttributedString.h"
 #include "QVLibrary/Classes/foundation/QVDeviceConsole.h"
+#include "QVLibrary/Classes/foundation/UITextView_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/QVLog.h"
 
 namespace {
@@ -31,4 +33,18 @@ TEST(QVDeviceConsole, ShowsPostedLinesAtTheBottomUntilRemoved) {
   console->removeFromSuperview();
   post(NSString::stringWithString("late\r"));
   EXPECT_EQ(console->text().find("late"), std::string::npos);
+}
+
+TEST(UITextView_QVAdditions, AttributedTextAndNoInputAids) {
+  auto view = alloc<UITextView>()->initWithFrame(CGRectMake(0, 0, 100, 100));
+  UITextView_QVAdditions::qvDisableUnwantedFunctionality(view);
+  EXPECT_EQ(view->autocapitalizationType(), UITextAutocapitalizationTypeNone);
+  EXPECT_EQ(view->autocorrectionType(), UITextAutocorrectionTypeNo);
+  EXPECT_EQ(view->spellCheckingType(), UITextSpellCheckingTypeNo);
+  auto text = alloc<NSAttributedString>()->initWithString("x²");
+  UITextView_QVAdditions::qvSetAttributedText(view, text);
+  EXPECT_EQ(view->attributedText(), text);
+  EXPECT_EQ(view->text(), "x²");
+  UITextView_QVAdditions::qvSetTextAlignment(view, NSTextAlignmentCenter);
+  EXPECT_EQ(view->textAlignment(), NSTextAlignmentCenter);
 }
