@@ -135,6 +135,11 @@ TEST_F(EngineTest, CopiesOfNamedMatricesShareEntriesButAreNotResizable) {
   EXPECT_FALSE(copy->resizable());
   EXPECT_EQ(copy->editingRowAndColumn()->column(), 1);
   EXPECT_NE(copy->editingRowAndColumn(), m->editingRowAndColumn());
+  EXPECT_FALSE(copy->isEqualToExpression(m.get()));
+  EXPECT_TRUE(m->isEqualToExpression(m.get()));
+  auto transpose = cast<QVEWTAMatrix>(m->copyTranspose());
+  ASSERT_TRUE(transpose && transpose->editingRowAndColumn());
+  EXPECT_EQ(transpose->expressionAtRowColumn(0, 1)->toInputDisplayString(), "3");
   auto vector = QVEWTAMatrix::columnVectorWithStringArray({"3", "x", "5"});
   EXPECT_EQ(vector->nRows(), 3);
   EXPECT_EQ(vector->expressionAtRowColumn(1, 0)->toInputDisplayString(), "x");
