@@ -13,6 +13,7 @@ class CalculationList;
 class ExpressionList;
 class ExpressionListNaming;
 class MatrixList;
+class NSCoder;
 class MatrixModel;
 class NamedExpressionList;
 
@@ -63,6 +64,11 @@ class Model : public NSObject {
   // The matrix calculator's history.
   Ref<CalculationList> matrixHistory() const { return matrixHistory_; }
   void setMatrixHistory(const Ref<CalculationList>& list) { matrixHistory_ = list; }
+  // The matrix state in the model's archive: "matricesKey", "MatrixModelKey", "matrixHistoryKey".
+  // Reading takes each object from the archive where it is there and of its class, else a new
+  // one; the named matrices are then made resizable and the settings become the shared instance.
+  void encodeMatrixStateWithCoder(NSCoder& coder) const;
+  void decodeMatrixStateWithCoder(NSCoder& coder);
 
   // The programmable keys of the main keyboard; nil until they exist.
   std::shared_ptr<KeyboardUserState> mainKeyboardUserStateModel() const { return mainKeyboardUserState_; }
