@@ -5,6 +5,9 @@
 #include "Classes/expression/ExpressionList.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/NamedExpressionList.h"
+#include "Classes/matrices/CalculationList.h"
+#include "Classes/matrices/MatrixList.h"
+#include "Classes/matrices/MatrixModel.h"
 
 namespace {
 std::mutex& modelLock() {
@@ -54,6 +57,20 @@ void Model::makeExpressionLists() {
   constants->setFunctionName("@k");
   constants->setVariableNameString("");
   setConstants(constants);
+  makeMatrixState();
+}
+
+void Model::makeMatrixState() {
+  matrices_ = alloc<MatrixList>()->init();
+  matrices_->setAllResizable(true);
+  setMatrixModel(alloc<MatrixModel>()->init());
+  matrixHistory_ = alloc<CalculationList>()->initWithParentCalculationList(nullptr);
+}
+
+void Model::setMatrixModel(const Ref<MatrixModel>& settings) {
+  matrixModel_ = settings;
+  // The singularity test and the settings screen read the shared instance.
+  MatrixModel::setM(settings);
 }
 
 void Model::setConstants(const Ref<NamedExpressionList>& list) {

@@ -9,8 +9,12 @@
 
 #include "Platform/Foundation/NSObject.h"
 
+class CalculationList;
 class ExpressionList;
 class ExpressionListNaming;
+class MatrixList;
+class NSCoder;
+class MatrixModel;
 class NamedExpressionList;
 
 // What the editing objects need of the programmable keys of the main keyboard.
@@ -51,6 +55,21 @@ class Model : public NSObject {
   Ref<NamedExpressionList> constants() const { return constants_; }
   void setConstants(const Ref<NamedExpressionList>& list);
 
+  // The ten named matrices, always resizable.
+  Ref<MatrixList> matrices() const { return matrices_; }
+  void setMatrices(const Ref<MatrixList>& list) { matrices_ = list; }
+  // The matrix settings, which are also the shared MatrixModel.
+  Ref<MatrixModel> matrixModel() const { return matrixModel_; }
+  void setMatrixModel(const Ref<MatrixModel>& settings);
+  // The matrix calculator's history.
+  Ref<CalculationList> matrixHistory() const { return matrixHistory_; }
+  void setMatrixHistory(const Ref<CalculationList>& list) { matrixHistory_ = list; }
+  // The matrix state in the model's archive: "matricesKey", "MatrixModelKey", "matrixHistoryKey".
+  // Reading takes each object from the archive where it is there and of its class, else a new
+  // one; the named matrices are then made resizable and the settings become the shared instance.
+  void encodeMatrixStateWithCoder(NSCoder& coder) const;
+  void decodeMatrixStateWithCoder(NSCoder& coder);
+
   // The programmable keys of the main keyboard; nil until they exist.
   std::shared_ptr<KeyboardUserState> mainKeyboardUserStateModel() const { return mainKeyboardUserState_; }
   void setMainKeyboardUserStateModel(std::shared_ptr<KeyboardUserState> state) { mainKeyboardUserState_ = state; }
@@ -87,10 +106,14 @@ class Model : public NSObject {
  private:
   // Gives a new instance its lists.
   void makeExpressionLists();
+  void makeMatrixState();
 
   Ref<ExpressionList> equations_;
   Ref<ExpressionList> history_;
   Ref<NamedExpressionList> constants_;
+  Ref<MatrixList> matrices_;
+  Ref<MatrixModel> matrixModel_;
+  Ref<CalculationList> matrixHistory_;
   std::shared_ptr<KeyboardUserState> mainKeyboardUserState_;
   int angleMode_ = 0;
   int displayDigits_ = 6;

@@ -9,6 +9,7 @@
 #include "Classes/expression/ComplexMath.h"
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/FunctionErrors.h"
+#include "Classes/expression/MatrixFunctionResults.h"
 #include "Classes/expression/FunctionTables.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/SigFigArithmetic.h"
@@ -229,6 +230,7 @@ Ref<Expression> BivarFunction::evaluateWithMatrixInputs() {
     if (scalar && function_ == Tables::kBivarDivide && scalar->isNumberZero()) return errorWithText(Texts::kDivisionByZero);
   }
   // Sums, products and powers of matrices are the matrices' own operations.
+  if (auto matrixResult = MatrixFunctionResults::bivarResult(function_, input1_, input2_)) return matrixResult;
   return FunctionErrors::unableToEvaluate(genericDescription());
 }
 

@@ -11,6 +11,7 @@
 
 #include "Platform/Foundation/NSObject.h"
 
+class Calculation;
 class Expression;
 class ExpressionWithTokenArray;
 class NSArray;
@@ -57,6 +58,8 @@ class ExpressionList : public NSObject {
   // "y1(x)=2x+1".
   std::string descriptionWithIndex(NSInteger i);
   std::vector<std::string> variableNameArray() const;
+  // Entry i's parse as input and its value as output, with this list as parent (history rows).
+  Ref<Calculation> calculationAtIndex(NSInteger i);
 
   // Takes the entries of an archived list: an array of entries, or of old token-string arrays.
   void loadWithObject(const Ref<NSObject>& archived);

@@ -27,6 +27,7 @@
 #include "Classes/expression/UnivarFunction.h"
 #include "Classes/expression/UserdefinedConstant.h"
 #include "Classes/expression/Variable.h"
+#include "Classes/matrices/QVEWTAMatrix.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
@@ -59,9 +60,8 @@ Ref<Expression> triFunctionWithToken(const Ref<Token>& token) {
   if (!TriFunction::acceptsToken(token)) return nullptr;
   return TriFunction::newTriFunctionWithToken(token);
 }
-// Names of the matrix calculator's matrices: the matrix list is looked up here once it exists;
-// until then no name is a matrix.
-Ref<Expression> matrixWithToken(const Ref<Token>&) { return nullptr; }
+// Names of the matrix calculator's matrices: the live named matrix, not a copy.
+Ref<Expression> matrixWithToken(const Ref<Token>& token) { return QVEWTAMatrix::newExpressionWithToken(token); }
 // "compose(" makes a composition of two expressions.
 Ref<Expression> composedExpressionWithToken(const Ref<Token>& token) {
   return ComposedExpression::newExpressionWithToken(token);
@@ -70,7 +70,8 @@ Ref<Expression> composedExpressionWithToken(const Ref<Token>& token) {
 // Nodes after which a juxtaposed operand multiplies (2x, x y, 2(3), (2)(3)). The stored matrices and
 // the user's constants join this set with their classes.
 bool multipliesWhenFollowed(const Ref<Expression>& node) {
-  return cast<RightParen>(node) || cast<Variable>(node) || cast<Number>(node) || cast<UserdefinedConstant>(node);
+  return cast<RightParen>(node) || cast<Variable>(node) || cast<Number>(node) || cast<UserdefinedConstant>(node) ||
+         node->isMatrix();
 }
 
 Ref<Expression> recognizeToken(const Ref<Token>& token) {

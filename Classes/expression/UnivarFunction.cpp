@@ -5,6 +5,7 @@
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/FunctionErrors.h"
+#include "Classes/expression/MatrixFunctionResults.h"
 #include "Classes/expression/FunctionTables.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/SigFigArithmetic.h"
@@ -139,6 +140,9 @@ Ref<Expression> UnivarFunction::expressionValueWithInfoDictionary(const Ref<NSDi
     return number;
   }
   // The matrix functions are evaluated by the matrices themselves; no other function takes one.
+  if (auto matrixResult = MatrixFunctionResults::univarResult(function_, evaluated->input(), mutableCopyOfAttributes())) {
+    return matrixResult;
+  }
   return FunctionErrors::unableToEvaluate(genericDescription());
 }
 

@@ -11,32 +11,65 @@ class Reader {
 
   Parsed read() {
     Parsed result;
-    if (!readArray(result.texts)) {
+    if (!readArray(result.texts) || !atEnd()) {
       result.texts.clear();
-      result.error = error_ + " at column " + std::to_string(position_ + 1);
+      result.error = errorText();
+    }
+    return result;
+  }
+
+  ParsedRows readRows() {
+    ParsedRows result;
+    const bool read = readList([&] {
+      std::vector<std::vector<std::string>> row;
+      const bool readRow = readList([&] {
+        std::vector<std::string> texts;
+        if (!readArray(texts)) return false;
+        row.push_back(std::move(texts));
+        return true;
+      });
+      result.rows.push_back(std::move(row));
+      return readRow;
+    });
+    if (!read || !atEnd()) {
+      result.rows.clear();
+      result.error = errorText();
     }
     return result;
   }
 
  private:
-  bool readArray(std::vector<std::string>& texts) {
-    skipSpace();
-    if (!take('[')) return fail("expected \"[\"");
-    skipSpace();
-    if (!take(']')) {
-      for (;;) {
-        skipSpace();
-        std::string text;
-        if (!readString(text)) return false;
-        texts.push_back(std::move(text));
-        skipSpace();
-        if (take(']')) break;
-        if (!take(',')) return fail("expected \",\" or \"]\"");
-      }
-    }
+  std::string errorText() const { return error_ + " at column " + std::to_string(position_ + 1); }
+
+  bool atEnd() {
     skipSpace();
     if (position_ != line_.size()) return fail("unexpected text after \"]\"");
     return true;
+  }
+
+  // A JSON array whose items readItem reads.
+  template <class ReadItem>
+  bool readList(ReadItem readItem) {
+    skipSpace();
+    if (!take('[')) return fail("expected \"[\"");
+    skipSpace();
+    if (take(']')) return true;
+    for (;;) {
+      skipSpace();
+      if (!readItem()) return false;
+      skipSpace();
+      if (take(']')) return true;
+      if (!take(',')) return fail("expected \",\" or \"]\"");
+    }
+  }
+
+  bool readArray(std::vector<std::string>& texts) {
+    return readList([&] {
+      std::string text;
+      if (!readString(text)) return false;
+      texts.push_back(std::move(text));
+      return true;
+    });
   }
 
   bool fail(const std::string& what) {
@@ -143,5 +176,7 @@ class Reader {
 }  // namespace
 
 Parsed parse(const std::string& line) { return Reader(line).read(); }
+
+ParsedRows parseRows(const std::string& line) { return Reader(line).readRows(); }
 
 }  // namespace TokenLine

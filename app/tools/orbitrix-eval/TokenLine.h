@@ -16,4 +16,12 @@ struct Parsed {
 // included); anything else is an error that names the column where reading stopped.
 Parsed parse(const std::string& line);
 
+struct ParsedRows {
+  std::vector<std::vector<std::vector<std::string>>> rows;  // rows of entries of token texts
+  std::string error;                                        // empty when the text was read
+};
+
+// Reads the rows of a matrix, each entry a token array: [[["1"],["2"]],[["3"],["4"]]].
+ParsedRows parseRows(const std::string& line);
+
 }  // namespace TokenLine

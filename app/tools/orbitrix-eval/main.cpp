@@ -14,6 +14,7 @@
 #include "Classes/calculator/Model.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "Definitions.h"
+#include "MatrixDefinitions.h"
 #include "TokenLine.h"
 #include "EntryEvaluation.h"
 
@@ -23,11 +24,13 @@ void printUsage(std::FILE* out) {
   std::fputs(
       "usage: orbitrix-eval [--angle radians|degrees] [--digits N] [--sci N]\n"
       "                     [--output decimal|fraction|mixed] [--commas on|off] [--trailing-zeroes on|off]\n"
-      "                     [--define NAME=TOKENS-JSON]...\n"
+      "                     [--define NAME=TOKENS-JSON]... [--matrix NAME=ROWS-JSON]...\n"
       "Reads one entry per line, a JSON array of token texts such as [\"sin(\",\"3\",\"0\",\")\"],\n"
       "and prints the text of its value on one line.\n"
       "--define sets a function equation y1 to y50 or a constant @k1 to @k50 first, as in\n"
-      "--define 'y1=[\"x\",\"^\",\"2\"]'; a definition that refers to itself is refused.\n",
+      "--define 'y1=[\"x\",\"^\",\"2\"]'; a definition that refers to itself is refused.\n"
+      "--matrix sets a named matrix (A to K, no E) from its rows of token arrays, as in\n"
+      "--matrix 'A=[[[\"1\"],[\"2\"]],[[\"3\"],[\"4\"]]]'; a matrix value prints as its rows, [[1,2],[3,4]].\n",
       out);
 }
 
@@ -66,6 +69,12 @@ bool applyOption(Model& model, std::string_view option, std::string_view value) 
     model.setCommasInNumbers(flag);
   } else if (option == "--define") {
     const std::string refused = Definitions::define(model, value);
+    if (!refused.empty()) {
+      std::fprintf(stderr, "orbitrix-eval: %s\n", refused.c_str());
+      return false;
+    }
+  } else if (option == "--matrix") {
+    const std::string refused = MatrixDefinitions::define(model, value);
     if (!refused.empty()) {
       std::fprintf(stderr, "orbitrix-eval: %s\n", refused.c_str());
       return false;

@@ -167,4 +167,35 @@ TEST(OrbitrixEvalTool, DefinitionsThatReferToThemselvesOrNameNoEntryAreRefused) 
   EXPECT_NE(runTool({}, R"o(--define '@k1=["@k1"]')o").errors.find("refused"), std::string::npos);
 }
 
+TEST(OrbitrixEvalTool, NamedMatricesAndMatrixValues) {
+  const std::string matrices = R"o(--matrix 'A=[[["1"],["2"]],[["3"],["4"]]]' --matrix 'B=[[["0"],["1"]],[["1"],[]]]')o"
+                               R"o( --matrix 'C=[[["1"],["2"],["3"]]]' --matrix 'D=[[["1"],["i"]],[["2",".","5"],["0"]]]')o";
+  expectLines({
+                  {R"j(["A"])j", "[[1,2],[3,4]]"},
+                  {R"j(["A","*","B"])j", "[[2,1],[4,3]]"},
+                  {R"j(["A","B"])j", "[[2,1],[4,3]]"},
+                  {R"j(["A","^","-","1"])j", "[[-2,1],[1.5,-0.5]]"},
+                  {R"j(["A","^","0"])j", "[[1,0],[0,1]]"},
+                  {R"j(["det(","A",")"])j", "-2"},
+                  {R"j(["T(","C",")"])j", "[[1],[2],[3]]"},
+                  {R"j(["CT(","D",")"])j", "[[1,2.5],[-i,0]]"},
+                  {R"j(["C","^","2"])j", "You can't raise a non-square matrix to a power."},
+                  {R"j(["C","*","A"])j",
+                   "Cannot multiply matrices.  First matrix has 3 columns and second matrix has 2 rows.  Numbers must be the same."},
+                  {R"j(["A","/","3"])j", "[[0.333333,0.666667],[1,1.333333]]"},
+              },
+              matrices);
+  expectLines({{R"j(["A","/","4"])j", "[[1/4,1/2],[3/4,1]]"}}, matrices + " --output fraction");
+}
+
+TEST(OrbitrixEvalTool, MatrixDefinitionsThatDoNotFitAreRefused) {
+  for (const std::string options :
+       {R"o(--matrix 'E=[[["1"]]]')o", R"o(--matrix 'A=[]')o", R"o(--matrix 'A=[[]]')o", R"o(--matrix 'A=[[["1"]],[["1"],["2"]]]')o",
+        R"o(--matrix 'A=[[["1"],["2"],["3"],["4"],["5"],["6"]]]')o", R"o(--matrix 'A=[["1"]]')o", R"o(--matrix 'A')o"}) {
+    const ToolRun run = runTool({R"j(["A"])j"}, options);
+    EXPECT_EQ(run.status, 2) << options;
+    EXPECT_TRUE(run.lines.empty()) << options;
+  }
+}
+
 }  // namespace
