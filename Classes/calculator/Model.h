@@ -24,6 +24,7 @@ class ExpressionWithTokenArray;
 class GuessMyFunctionGameState;
 class HXStatModel;
 class MatrixList;
+class NSCoder;
 class MatrixModel;
 class NSKeyedArchiver;
 class NSKeyedUnarchiver;
@@ -119,6 +120,12 @@ class Model : public QVFilePathObject {
   // The matrix calculator's history.
   Ref<CalculationList> matrixHistory() const { return matrixHistory_; }
   void setMatrixHistory(const Ref<CalculationList>& list) { matrixHistory_ = list; }
+  // The matrix state in the model's archive: "matricesKey", "MatrixModelKey", "matrixHistoryKey".
+  // Reading takes each object from the archive where it is there and of its class, else a new
+  // one; the named matrices are then made resizable and the settings become the shared instance.
+  void encodeMatrixStateWithCoder(NSCoder& coder) const;
+  void decodeMatrixStateWithCoder(NSCoder& coder);
+
   // The inequalities (InequalityTokens); at least 4 after every load.
   Ref<NSMutableArray> inequalityArray() const { return inequalityArray_; }
   void setInequalityArray(const Ref<NSMutableArray>& inequalities) { inequalityArray_ = inequalities; }

@@ -13,9 +13,6 @@
 #include "Classes/graphing/ExpressionWithLevelCurveHeightsList.h"
 #include "Classes/graphing/GuessMyFunctionGameState.h"
 #include "Classes/graphing/LevelCurveHeights.h"
-#include "Classes/matrices/CalculationList.h"
-#include "Classes/matrices/MatrixList.h"
-#include "Classes/matrices/MatrixModel.h"
 #include "Classes/statistics/HXStatDataset.h"
 #include "Classes/statistics/HXStatModel.h"
 #include "Classes/statistics/HXUnivarStatDataset.h"
@@ -107,7 +104,7 @@ void Model::encodeWithCoder(NSCoder& coder) const {
   coder.encodeDoubleForKey(self.yMaxForGraph(), "yMaxForGraphKey");
   coder.encodeIntForKey(polarGraphLinesType_, "polarGraphLinesTypeKey");
   coder.encodeIntForKey(nSamplesForParametricGraph_, "nSamplesForParametricGraph");
-  coder.encodeObjectForKey(matrices_, "matricesKey");
+  encodeMatrixStateWithCoder(coder);
   coder.encodeDoubleForKey(tStartForParametricGraph_, "tStartForParametricGraph");
   coder.encodeDoubleForKey(tEndForParametricGraph_, "tEndForParametricGraph");
   coder.encodeDoubleForKey(thetaStartForPolarGraph_, "thetaStartForPolarGraph");
@@ -132,7 +129,6 @@ void Model::encodeWithCoder(NSCoder& coder) const {
                            "versionStringOnPreviousLoadKey");
   coder.encodeIntForKey(whichKeyboardMatrixEntry_, "WhichKeyboardMatrixEntry");
   coder.encodeBoolForKey(showAdditionalEquations_, "showAdditionalEquationsKey");
-  coder.encodeObjectForKey(matrixModel_, "MatrixModelKey");
   coder.encodeIntForKey(nEquationsForFunctionGraph_, "nEquationsForFunctionGraphKey");
   coder.encodeIntForKey(outputType_, "calculatorOutputType");
   coder.encodeBoolForKey(sigFigsOnMainKeyboard_, "sigFigsOnMainKeyboard");
@@ -143,7 +139,6 @@ void Model::encodeWithCoder(NSCoder& coder) const {
   coder.encodeObjectForKey(statModel_, "statModelKey");
   auto keys = std::dynamic_pointer_cast<NSObject>(mainKeyboardUserState_);
   if (keys && keys->supportsCoding()) coder.encodeObjectForKey(keys, "mainKeyboardUserStateModelKey");
-  coder.encodeObjectForKey(matrixHistory_, "matrixHistoryKey");
   coder.encodeIntForKey(idleTimerState_, "idleTimerStateKey");
 }
 
@@ -227,8 +222,8 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
   check();
   // 5.
   loadStatsWithUnarchiver(coder);
-  auto settings = coder.decodeObjectOfClassForKey<MatrixModel>("MatrixModelKey");
-  setMatrixModel(settings ? settings : alloc<MatrixModel>()->init());
+  // The named matrices, the matrix settings and the matrix history.
+  decodeMatrixStateWithCoder(coder);
   loadList(parametricX_, coder, "ParametricXTokenArrays");
   loadList(parametricY_, coder, "ParametricYTokenArrays");
   loadList(complexParametric_, coder, "complexParametricTokenArraysKey");
@@ -249,10 +244,6 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
   }
   check();
   // 6.
-  auto matrices = coder.decodeObjectOfClassForKey<MatrixList>("matricesKey");
-  if (!matrices) matrices = alloc<MatrixList>()->init();
-  matrices->setAllResizable(true);
-  matrices_ = matrices;
   if (coder.containsValueForKey("xMinForGraphKey")) {
     xMinForGraph_ = coder.decodeDoubleForKey("xMinForGraphKey");
     xMaxForGraph_ = coder.decodeDoubleForKey("xMaxForGraphKey");
@@ -299,8 +290,6 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
     }
   }
   while (inequalityArray_->count() < 4) inequalityArray_->addObject(alloc<InequalityTokens>()->init());
-  auto matrixHistory = coder.decodeObjectOfClassForKey<CalculationList>("matrixHistoryKey");
-  matrixHistory_ = matrixHistory ? matrixHistory : alloc<CalculationList>()->initWithParentCalculationList(nullptr);
   // 8.
   iOnMainKeyboard_ = false;
   if (coder.decodeBoolForKey("playingGuessMyFunctionGame")) setGraphType(kGuessMyFunctionGraph);

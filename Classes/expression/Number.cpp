@@ -27,6 +27,8 @@ constexpr double kE = 2.718281828459045;
 constexpr double kPi = 3.141592653589793;
 // Seconds that would print as "60" with two digits.
 constexpr double kSecondsThatCarry = 59.995;
+// Below this the degrees, after any carry, still fit the 32-bit integer of the text.
+constexpr double kLargestDMSDegrees = 2147483647.0;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -168,7 +170,11 @@ std::string Number::valueText(bool forInput) const {
   const auto form = attributeStringForKey(ExpressionTexts::kExpressionFormAttribute);
   if (form && complexIsNearlyReal(number_)) {
     const double re = number_.real();
-    if (*form == ExpressionTexts::kFormDegreesToDMS && !forInput) return degreesMinutesSeconds(re);
+    // Undefined, infinite and astronomically large values have no whole number of degrees: they keep
+    // their ordinary text instead of a made-up angle.
+    if (*form == ExpressionTexts::kFormDegreesToDMS && !forInput && std::fabs(re) < kLargestDMSDegrees) {
+      return degreesMinutesSeconds(re);
+    }
     if (*form == ExpressionTexts::kFormToFraction || *form == ExpressionTexts::kFormToMixedNumber) {
       auto fraction = fractionFromDouble(re);
       if (hasFraction(fraction)) {

@@ -59,6 +59,19 @@ Ref<QVComplexMatrix> QVComplexMatrix::matrixWithRows(const std::vector<std::vect
   return matrix;
 }
 
+bool QVComplexMatrix::isEqualToExpression(const Expression* other) const {
+  if (!MatrixExpression::isEqualToExpression(other)) return false;
+  const auto& matrix = static_cast<const QVComplexMatrix&>(*other);
+  if (matrix.nRows() != nRows() || matrix.nColumns() != nColumns()) return false;
+  for (int32_t i = 0; i < nRows(); ++i) {
+    for (int32_t j = 0; j < nColumns(); ++j) {
+      const auto a = numberAtRowColumn(i, j), b = matrix.numberAtRowColumn(i, j);
+      if (a != b && (!a || !b || !a->isEqualToExpression(b.get()))) return false;
+    }
+  }
+  return true;
+}
+
 Ref<NSObject> QVComplexMatrix::entryAtRowColumn(int32_t row, int32_t column) const {
   return numberAtRowColumn(row, column);
 }

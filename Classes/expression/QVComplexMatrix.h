@@ -24,6 +24,8 @@ class QVComplexMatrix : public MatrixExpression {
   static Ref<QVComplexMatrix> matrixWithRows(const std::vector<std::vector<ComplexDouble>>& rows);
 
   bool isComplexMatrix() const override { return true; }
+  // The same size and equal entries.
+  bool isEqualToExpression(const Expression* other) const override;
   // nil for an entry that is not a Number.
   Ref<NSObject> entryAtRowColumn(int32_t row, int32_t column) const override;
   Ref<Number> numberAtRowColumn(int32_t row, int32_t column) const;

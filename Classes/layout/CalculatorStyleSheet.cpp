@@ -4,6 +4,7 @@
 #include "Platform/Foundation/NSString.h"
 #include "QVLibrary/Classes/foundation/NSDictionary_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "QVLibrary/Classes/layout/QVBooleanText.h"
 
 NS_REGISTER_CLASS(CalculatorStyleSheet);
 
@@ -11,7 +12,7 @@ namespace {
 const char* const kLayoutNames[] = {"CalculationLayoutStringOneLine", "CalculationLayoutVertical",
                                     "CalculationLayoutHorizontalCentered"};
 
-bool booleanOf(const Ref<NSObject>& value) { return NSString(value->description()).boolValue(); }
+bool booleanOf(const Ref<NSObject>& value) { return QVBooleanText::readBoolean(value->description()); }
 }  // namespace
 
 Ref<QVStyleSheet> CalculatorStyleSheet::init() {

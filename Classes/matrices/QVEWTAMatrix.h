@@ -46,6 +46,8 @@ class QVEWTAMatrix : public MatrixExpression {
   // The product of two named matrices, without the overflow test of values.
   Ref<Expression> timesMatrix(const Ref<QVEWTAMatrix>& other) const;
 
+  // A named matrix equals only itself.
+  bool isEqualToExpression(const Expression* other) const override { return other == this; }
   bool isGraphable() const override { return false; }
   bool dependsOnExpression(const Expression*) const override { return false; }
   // The display texts of the real parts of the entry values, row after row, run together.
@@ -66,5 +68,7 @@ class QVEWTAMatrix : public MatrixExpression {
 
  private:
   std::string name_;
-  Ref<RowAndColumn> editingRowAndColumn_;
+  // Set from the start, so that matrices made through the base initialiser (transposes, minors)
+  // have an editing cell too.
+  Ref<RowAndColumn> editingRowAndColumn_ = alloc<RowAndColumn>()->initZero();
 };

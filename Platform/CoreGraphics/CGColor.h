@@ -64,3 +64,7 @@ const CGFloat* CGColorGetComponents(const CGColorRef& color);
 size_t CGColorGetNumberOfComponents(const CGColorRef& color);
 CGFloat CGColorGetAlpha(const CGColorRef& color);
 CGColorSpaceRef CGColorGetColorSpace(const CGColorRef& color);
+
+// What the device can show of a colour number: colours keep whatever numbers they were given, and
+// only painting limits them to 0...1, with NaN (which has no place in that range) as 0.
+inline CGFloat CGColorDeviceComponent(CGFloat v) { return v > 0 ? (v < 1 ? v : 1) : 0; }

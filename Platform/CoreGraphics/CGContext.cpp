@@ -136,23 +136,34 @@ CGPoint CGContextConvertPointToUserSpace(const CGContextRef& c, CGPoint p) {
   return CGPointApplyAffineTransform(p, CGAffineTransformInvert(CGContextGetCTM(c)));
 }
 
+namespace {
+void setDeviceColor(CGFloat* to, CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
+  to[0] = CGColorDeviceComponent(r), to[1] = CGColorDeviceComponent(g), to[2] = CGColorDeviceComponent(b);
+  to[3] = CGColorDeviceComponent(a);
+}
+}  // namespace
+
 void CGContextSetRGBFillColor(const CGContextRef& c, CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
   if (!c) return;
-  auto& f = c->state().fill;
-  f[0] = r, f[1] = g, f[2] = b, f[3] = a;
+  setDeviceColor(c->state().fill, r, g, b, a);
 }
 void CGContextSetRGBStrokeColor(const CGContextRef& c, CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
   if (!c) return;
-  auto& s = c->state().stroke;
-  s[0] = r, s[1] = g, s[2] = b, s[3] = a;
+  setDeviceColor(c->state().stroke, r, g, b, a);
 }
 void CGContextSetGrayFillColor(const CGContextRef& c, CGFloat w, CGFloat a) { CGContextSetRGBFillColor(c, w, w, w, a); }
 void CGContextSetGrayStrokeColor(const CGContextRef& c, CGFloat w, CGFloat a) { CGContextSetRGBStrokeColor(c, w, w, w, a); }
 void CGContextSetFillColorWithColor(const CGContextRef& c, const CGColorRef& color) {
-  if (c && color) color->getRGBA(c->state().fill);
+  if (!c || !color) return;
+  CGFloat rgba[4];
+  color->getRGBA(rgba);
+  setDeviceColor(c->state().fill, rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 void CGContextSetStrokeColorWithColor(const CGContextRef& c, const CGColorRef& color) {
-  if (c && color) color->getRGBA(c->state().stroke);
+  if (!c || !color) return;
+  CGFloat rgba[4];
+  color->getRGBA(rgba);
+  setDeviceColor(c->state().stroke, rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 void CGContextSetAlpha(const CGContextRef& c, CGFloat alpha) {
   if (c && !std::isnan(alpha)) c->state().alpha = std::clamp(alpha, 0.0, 1.0);

@@ -6,6 +6,11 @@ namespace {
 CGFloat evenLocation(size_t i, size_t count) { return count < 2 ? 0 : static_cast<CGFloat>(i) / (count - 1); }
 
 CGGradientRef sorted(std::vector<CGGradient::Stop> stops) {
+  // Device values only: a NaN location or colour number would otherwise break the sort and the paint.
+  for (auto& stop : stops) {
+    stop.location = CGColorDeviceComponent(stop.location);
+    for (auto& v : stop.rgba) v = CGColorDeviceComponent(v);
+  }
   std::stable_sort(stops.begin(), stops.end(), [](auto& a, auto& b) { return a.location < b.location; });
   return alloc<CGGradient>(std::move(stops));
 }

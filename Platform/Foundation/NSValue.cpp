@@ -18,6 +18,9 @@ template <class... Fs>
 struct Visitor : Fs... {
   using Fs::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang before 17), used by the fuzz build.
+template <class... Fs>
+Visitor(Fs...) -> Visitor<Fs...>;
 
 std::size_t mix(std::size_t seed, double v) {
   return seed ^ (std::hash<double>()(v == 0 ? 0.0 : v) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));

@@ -278,7 +278,7 @@ void UITableView::updateVisibleCells() {
   }
   // Cells that left the view go back to the pool before new ones are asked for.
   for (auto& [key, cell] : visible_) {
-    if (std::find_if(wanted.begin(), wanted.end(), [&](const Key& k) { return !(k < key) && !(key < k); }) == wanted.end())
+    if (std::find_if(wanted.begin(), wanted.end(), [&shown = key](const Key& k) { return !(k < shown) && !(shown < k); }) == wanted.end())
       enqueue(cell);
     else
       next[key] = cell;

@@ -7,6 +7,7 @@
 #include "QVLibrary/Classes/foundation/QVDebug.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVResourceFinder.h"
+#include "QVLibrary/Classes/layout/QVBooleanText.h"
 #include "QVLibrary/Classes/layout/NSObject_QVAdditions.h"
 
 NS_REGISTER_CLASS(QVNamedObject);
@@ -206,7 +207,7 @@ void QVNamedObject::fillPropertiesFromDictionary(NSObject& object, const Ref<NSD
     switch (code) {
       case 'c':
       case 'B':  // booleans of the registry's own encoding
-        newValue = NSNumber::numberWithBool(NSString(text).boolValue());
+        newValue = NSNumber::numberWithBool(QVBooleanText::readBoolean(text));
         break;
       case 'd':
         newValue = NSNumber::numberWithDouble(NSString(text).doubleValue());

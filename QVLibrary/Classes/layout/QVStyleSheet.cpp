@@ -16,6 +16,7 @@
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "QVLibrary/Classes/layout/QVBooleanText.h"
 #include "QVLibrary/Classes/layout/NSDictionary_QVUIAdditions.h"
 #include "QVLibrary/Classes/layout/NSObject_QVAdditions.h"
 #include "QVLibrary/Classes/layout/UIColor_QVAdditions.h"
@@ -126,7 +127,7 @@ void QVStyleSheet::setLocalPropertiesWithDictionary(const Ref<NSDictionary>& d) 
   readMargin(d, {"topMarginOverride", "topBottomMarginOverride", "marginOverride"}, topMarginOverride_);
   readMargin(d, {"bottomMarginOverride", "topBottomMarginOverride", "marginOverride"}, bottomMarginOverride_);
   if (entry(d, "minWidthOverride")) minWidthOverride_ = NSDictionary_QVAdditions::qvFloatForKey(d, "minWidthOverride");
-  if (const auto value = entry(d, "isStatic")) isStatic_ = NSString(textOf(value)).boolValue();
+  if (const auto value = entry(d, "isStatic")) isStatic_ = QVBooleanText::readBoolean(textOf(value));
   if (const auto value = entry(d, "lineBreakMode")) lineBreakMode_ = NSString(textOf(value)).intValue();
 }
 

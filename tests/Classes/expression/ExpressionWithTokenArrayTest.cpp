@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Classes/calculator/Model.h"
+#include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/Token.h"
@@ -15,6 +18,7 @@
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIPasteboard.h"
 
 using engine_test::EngineTest;
@@ -183,6 +187,13 @@ TEST_F(EngineTest, TouchesMapToCursorPositions) {
     EXPECT_EQ(e->cursorPosition(), c.cursor);
     EXPECT_FALSE(out.reported());
   }
+  // A measured value shows its trailing significant zero, "(3.20)+1", which its plain text "(3.2)" lacks.
+  auto measured = tokens({"+", "1"});
+  measured->insertObjectAtIndex(alloc<ApproximateNumber>()->initWithComplexSigFigs({3.2, 0}, 3), 0);
+  auto withMeasured = alloc<ExpressionWithTokenArray>()->initWithTokenArray(measured);
+  ASSERT_EQ(withMeasured->attributedInputDisplayStringValue()->string(), "(3.20)+1");
+  const std::pair<double, NSInteger> touches[] = {{2.0, 0}, {6.3, 1}, {6.8, 2}, {7.6, 3}};
+  for (const auto& [at, cursor] : touches) EXPECT_EQ(withMeasured->cursorIndexForStringIndex(at), cursor) << at;
 }
 
 TEST_F(EngineTest, TextBeforeTheCursor) {

@@ -134,6 +134,11 @@ TEST_F(EngineTest, OutputTextsInEachForm) {
       {-1.5, "degreesToDMS", "-1°30′0″"},
       {1.9999999, "degreesToDMS", "2°0′0″"},  // 59.99964 seconds carry into the minutes and degrees
       {10.9999, "degreesToDMS", "10°59′59.64″"},
+      // No whole number of degrees: the ordinary text, never "0°0′undefined″" or a clamped angle.
+      {std::nan(""), "degreesToDMS", "undefined"},
+      {-std::numeric_limits<double>::infinity(), "degreesToDMS", "Negative Overflow"},
+      {1e20, "degreesToDMS", "1E+20"},
+      {2147483646.5, "degreesToDMS", "2147483646°30′0″"},
       {0.75, "toFraction", "3/4"},
       {2, "toFraction", "2"},
       {0.7071067811865476, "toFraction", "0.707107"},  // no fraction: the decimal text

@@ -155,6 +155,22 @@ TEST(OrbitrixEvalTool, DefinitionsOfUserFunctionsAndConstants) {
               definitions);
 }
 
+// Every equation and every constant in one chain, @k1 = y1(1), y1 = @k2, … y50 = 7: the deepest
+// nesting honest entries can reach stays inside the bound on nested references.
+TEST(OrbitrixEvalTool, TheLongestChainOfDefinitionsEvaluates) {
+  std::string definitions = R"o(--define 'y50=["7"]')o";
+  for (int i = 49; i >= 1; --i) definitions += " --define 'y" + std::to_string(i) + "=[\"@k" + std::to_string(i + 1) + "\"]'";
+  for (int i = 50; i >= 1; --i)
+    definitions += " --define '@k" + std::to_string(i) + "=[\"y" + std::to_string(i) + "(\",\"1\",\")\"]'";
+  expectLines({
+                  {R"j(["@k1"])j", "7"},
+                  {R"j(["@k1","+","y1(","2",")"])j", "14"},
+                  {R"j(["sumY1(","1",",","3",")"])j", "21"},
+                  {R"j(["trapezoidY1(","0",",","1",",","2",")"])j", "7"},
+              },
+              definitions);
+}
+
 TEST(OrbitrixEvalTool, DefinitionsThatReferToThemselvesOrNameNoEntryAreRefused) {
   for (const std::string options :
        {R"o(--define 'y1=["y1(","x",")","+","1"]')o", R"o(--define 'y2=["y1(","x",")"]' --define 'y1=["y2(","x",")"]')o",

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cblas.h>
+
 #include <cmath>
 #include <limits>
 
@@ -187,6 +189,15 @@ TEST_F(EngineTest, DotAndCrossProducts) {
                       "Both inputs to cross product must be vectors with length 3."));
 }
 
+TEST_F(EngineTest, DescriptionsAndEquality) {
+  EXPECT_EQ(matrix({{1, 2}, {3, 4}})->description(), "QVComplexMatrix\n  1  2\n  3  4\n");
+  auto a = matrix({{1, i1}, {3, 4}});
+  EXPECT_TRUE(a->isEqualToExpression(matrix({{1, i1}, {3, 4}}).get()));
+  EXPECT_FALSE(a->isEqualToExpression(matrix({{1, i1}, {3, 5}}).get()));
+  EXPECT_FALSE(a->isEqualToExpression(matrix({{1, i1, 3, 4}}).get()));
+  EXPECT_FALSE(a->isEqualToExpression(Number::numberOne().get()));
+}
+
 TEST_F(EngineTest, SetIdentityMatrixChangesTheSharedEntries) {
   auto m = matrix({{5, 6, 7}, {8, 9, 10}});
   auto shared = m->numberAtRowColumn(0, 0);
@@ -294,6 +305,11 @@ TEST_F(EngineTest, OrderZeroNeverReachesTheRoutines) {
   ASSERT_TRUE(d);
   EXPECT_EQ(d->number(), ComplexDouble(1));
   EXPECT_TRUE(isError(zero->inverseMatrix(), "Unable to invert singular matrix."));
+}
+
+TEST_F(EngineTest, TheRoutinesRunOnOneThread) {
+  ASSERT_TRUE(cast<Number>(matrix({{1, 2}, {3, 4}})->determinant()));
+  EXPECT_EQ(openblas_get_num_threads(), 1);
 }
 
 TEST_F(EngineTest, AFailedDecompositionIsNoResult) {

@@ -30,6 +30,7 @@ class MatrixEntryTest : public EngineTest {
     set("B", {{"0", "1"}, {"1", "0"}});
     set("C", {{"1", "2", "3"}, {"4", "5", "6"}});
     set("D", {{"1", "i"}});
+    set("G", {{"2", "0"}, {"0", "3"}});
   }
 
   void set(const std::string& name, const std::vector<std::vector<std::string>>& rows) {
@@ -84,6 +85,9 @@ TEST_F(MatrixEntryTest, MatrixArithmeticInEntries) {
       {"T( C )", {{1, 4}, {2, 5}, {3, 6}}},
       {"CT( D )", {{1}, {{0, -1}}}},
       {"cofactorMatrix( A )", {{4, -3}, {-2, 1}}},
+      {"eigenvalues( G )", {{2}, {3}}},
+      {"Eigenvectors( G )", {{1, 0}, {0, 1}}},
+      {"lEigenvectors( G )", {{1, 0}, {0, 1}}},
       {"mSVD( C )", {{9.508032000695724}, {0.7728696356734838}}},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/calculator/Model.h"
+#include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/QVComplexMatrix.h"
 #include "Classes/expression/Token.h"
@@ -134,6 +135,11 @@ TEST_F(EngineTest, CopiesOfNamedMatricesShareEntriesButAreNotResizable) {
   EXPECT_FALSE(copy->resizable());
   EXPECT_EQ(copy->editingRowAndColumn()->column(), 1);
   EXPECT_NE(copy->editingRowAndColumn(), m->editingRowAndColumn());
+  EXPECT_FALSE(copy->isEqualToExpression(m.get()));
+  EXPECT_TRUE(m->isEqualToExpression(m.get()));
+  auto transpose = cast<QVEWTAMatrix>(m->copyTranspose());
+  ASSERT_TRUE(transpose && transpose->editingRowAndColumn());
+  EXPECT_EQ(transpose->expressionAtRowColumn(0, 1)->toInputDisplayString(), "3");
   auto vector = QVEWTAMatrix::columnVectorWithStringArray({"3", "x", "5"});
   EXPECT_EQ(vector->nRows(), 3);
   EXPECT_EQ(vector->expressionAtRowColumn(1, 0)->toInputDisplayString(), "x");
@@ -245,6 +251,41 @@ TEST_F(EngineTest, TheModelHoldsTheMatrixState) {
   model->setMatrixModel(settings);
   EXPECT_EQ(MatrixModel::m(), settings);
   EXPECT_EQ(QVEWTAMatrix::matrixWithName("K"), model->matrices()->matrixAtIndex(9));
+}
+
+TEST_F(EngineTest, TheModelsMatrixStateSurvivesItsArchive) {
+  auto c = model->matrices()->matrixWithName("C");
+  c->setEntryAtRowColumn(alloc<ExpressionWithTokenArray>()->initWithString("7"), 1, 0);
+  ASSERT_TRUE(c->addRow());
+  model->matrixModel()->setRoundToIntegers(false);
+  model->matrixHistory()->addCalculation(alloc<Calculation>()->initWithParentInputObjectOutputObject(
+      nullptr, alloc<ExpressionWithTokenArray>()->initWithString("det( C )"),
+      ErrorExpression::newErrorExpressionWithString("input to determinant must be a square matrix [have 3x2 matrix]")));
+  auto archiver = alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false);
+  model->encodeMatrixStateWithCoder(*archiver);
+  auto data = archiver->encodedData();
+  ASSERT_TRUE(data);
+
+  auto loaded = Model::installFreshModelForTesting();
+  auto reader = alloc<NSKeyedUnarchiver>()->initForReadingWithData(data);
+  loaded->decodeMatrixStateWithCoder(*reader);
+  auto decoded = loaded->matrices()->matrixWithName("C");
+  EXPECT_TRUE(isMatrix(decoded->complexMatrix(), {{1, 0}, {7, 1}, {0, 0}}));
+  EXPECT_TRUE(decoded->resizable());
+  EXPECT_EQ(decoded->maxRows(), 5);
+  EXPECT_FALSE(MatrixModel::m()->roundToIntegers());
+  EXPECT_EQ(loaded->matrixModel(), MatrixModel::m());
+  ASSERT_EQ(loaded->matrixHistory()->count(), 1);
+  EXPECT_TRUE(isError(cast<Expression>(loaded->matrixHistory()->calculationAtIndex(0)->output()->mathObject()),
+                      "input to determinant must be a square matrix [have 3x2 matrix]"));
+
+  // An archive without the keys gives the defaults, resizable named matrices included.
+  auto empty = alloc<NSKeyedUnarchiver>()->initForReadingWithData(alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false)->encodedData());
+  loaded->decodeMatrixStateWithCoder(*empty);
+  EXPECT_EQ(loaded->matrices()->count(), 10);
+  EXPECT_TRUE(loaded->matrices()->matrixWithName("C")->resizable());
+  EXPECT_TRUE(MatrixModel::m()->roundToIntegers());
+  EXPECT_EQ(loaded->matrixHistory()->count(), 0);
 }
 
 }  // namespace

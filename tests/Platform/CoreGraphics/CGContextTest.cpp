@@ -269,6 +269,29 @@ TEST(CGContext, GradientsReachTheirEndColoursAndStopWithoutOptions) {
   EXPECT_FALSE(CGGradientCreateWithColors(space, {}, nullptr));
 }
 
+TEST(CGContext, ColourNumbersOutsideTheDeviceRangePaintAsTheNearestEnd) {
+  // Colours keep the numbers they were given; painting takes each within 0...1, NaN as 0.
+  const CGFloat nan = std::nan("");
+  auto c = makeBitmap(8, 2);
+  CGContextSetFillColorWithColor(c, CGColorCreateGenericRGB(2, -1, nan, 1));
+  CGContextFillRect(c, CGRectMake(0, 0, 4, 2));
+  EXPECT_PIXEL(c, 1, 1, 255, 0, 0, 255);
+  CGContextSetRGBFillColor(c, nan, 0.5 + 1e9, -0.0, 7);
+  CGContextFillRect(c, CGRectMake(4, 0, 4, 2));
+  EXPECT_PIXEL(c, 5, 1, 0, 255, 0, 255);
+
+  auto space = CGColorSpaceCreateDeviceRGB();
+  const CGFloat components[] = {nan, 3, -2, 1, 0, 0, 1, nan};
+  const CGFloat locations[] = {nan, 1};
+  auto gradient = CGGradientCreateWithColorComponents(space, components, locations, 2);
+  ASSERT_TRUE(gradient);
+  EXPECT_EQ(gradient->stops()[0].location, 0);
+  auto g = makeBitmap(100, 2);
+  CGContextDrawLinearGradient(g, gradient, CGPointMake(0, 0), CGPointMake(100, 0), 0);
+  EXPECT_PIXEL(g, 0, 1, 0, 255, 0, 255);
+  EXPECT_LE(CGBitmapContextGetPixel(g, 99, 1).a, 2) << "a NaN alpha paints nothing";
+}
+
 TEST(CGImage, CopiesBitmapsAndDrawsThemScaledAndUpright) {
   auto c = makeBitmap(4, 4);
   CGContextSetRGBFillColor(c, 1, 0, 0, 1);

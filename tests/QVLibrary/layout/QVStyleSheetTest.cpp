@@ -11,6 +11,7 @@
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVObjectNamer.h"
 #include "QVLibrary/Classes/layout/NSDictionary_QVUIAdditions.h"
+#include "QVLibrary/Classes/layout/QVBooleanText.h"
 #include "QVLibrary/Classes/layout/QVStyleSheet.h"
 #include "QVLibrary/Classes/layout/UIColor_QVAdditions.h"
 #include "tests/QVLibrary/layout/DeviceScope.h"
@@ -141,6 +142,19 @@ TEST(StyleSheet, OtherKeysAndTheirTexts) {
   EXPECT_FALSE(sheetWith({{"isStatic", NSNumber::numberWithBool(false)}})->isStatic());
   EXPECT_TRUE(sheetWith({{"isStatic", NSNumber::numberWithBool(true)}})->isStatic());
   EXPECT_FALSE(sheetWith({{"isStatic", text("")}})->isStatic());
+}
+
+TEST(StyleSheet, YesOrNoTextsLookAtTheirFirstCharacterOnly) {
+  const struct {
+    const char* text;
+    bool yes;
+  } cases[] = {{"YES", true}, {"y", true}, {"True", true}, {"t", true}, {"1", true}, {"9", true}, {" \t\n7", true},
+               {"NO", false}, {"0", false}, {"", false}, {"   ", false}, {"01", false}, {"-1", false}, {"+1", false},
+               {"x1", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(QVBooleanText::readBoolean(c.text), c.yes) << '"' << c.text << '"';
+    EXPECT_EQ(sheetWith({{"isStatic", text(c.text)}})->isStatic(), c.yes) << '"' << c.text << '"';
+  }
 }
 
 TEST(StyleSheet, AlignmentNames) {
