@@ -1,9 +1,12 @@
 #include "Classes/calculator/HXRequirementsAdditions.h"
 
+#include "Classes/calculator/Model.h"
 #include "Classes/converters/HXUnitText.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/UIScreen.h"
+#include "QVLibrary/Classes/foundation/NSArray_QVAdditions.h"
+#include "QVLibrary/Classes/foundation/NSDictionary_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 namespace {
@@ -87,7 +90,34 @@ bool isValidRequirementsObject(const Ref<NSObject>& node) {
   return true;
 }
 
+bool meetsRequirements(const Ref<NSObject>& node) {
+  return meetsRequirementsWithMetSet(node, HXRequirementsProtocolHelper::genericMetRequirements());
+}
+
 }  // namespace HXRequirementsAdditions
+
+namespace HXIndirectReferences {
+
+Ref<NSObject> stringByReplacingIndirectReferences(const Ref<NSString>& text) {
+  static constexpr std::string_view kSuffix = ".indirect";
+  if (!text) return nullptr;
+  const std::string& value = text->string();
+  if (value.size() < kSuffix.size() || value.compare(value.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
+    return text;
+  }
+  auto table = Model::m()->indirectLookupDictionary();
+  auto entry = table ? table->objectForKey(value.substr(0, value.size() - kSuffix.size())) : nullptr;
+  if (!entry) return text;
+  if (auto array = cast<NSArray>(entry)) return NSArray_QVAdditions::copyQVDeepMutable(array);
+  if (auto dictionary = cast<NSDictionary>(entry)) return NSDictionary_QVAdditions::copyQVDeepMutable(dictionary);
+  return entry;
+}
+
+Ref<NSObject> objectByReplacingIndirectReferences(const Ref<NSString>& text) {
+  return stringByReplacingIndirectReferences(text);
+}
+
+}  // namespace HXIndirectReferences
 
 namespace HXRequirementsProtocolHelper {
 

@@ -9,6 +9,7 @@
 
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSObject.h"
+#include "Platform/Foundation/NSString.h"
 
 namespace HXRequirementsAdditions {
 
@@ -28,7 +29,22 @@ Ref<NSObject> trimmedObjectWithMetSetUnwrapDictionaries(const Ref<NSObject>& nod
 // Whether every dictionary with "requires" in the node has a valid "content".
 bool isValidRequirementsObject(const Ref<NSObject>& node);
 
+// The same with the application's own met set.
+bool meetsRequirements(const Ref<NSObject>& node);
+
+
 }  // namespace HXRequirementsAdditions
+
+// Lists share entries through strings ending in ".indirect": the text before the suffix is a key of
+// the model's indirect lookup table.
+namespace HXIndirectReferences {
+
+// The table's entry for an indirect reference, or the string itself. The entry is a deep copy, so
+// that trimming it in place never changes the table that every caller shares.
+Ref<NSObject> stringByReplacingIndirectReferences(const Ref<NSString>& text);
+Ref<NSObject> objectByReplacingIndirectReferences(const Ref<NSString>& text);
+
+}  // namespace HXIndirectReferences
 
 namespace HXRequirementsProtocolHelper {
 

@@ -17,6 +17,7 @@
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNumber.h"
+#include "Platform/Foundation/NSString.h"
 #include "Platform/Foundation/NSStringUTF16.h"
 #include "Platform/UIKit/NSAttributedString.h"
 
@@ -167,9 +168,10 @@ void ExpressionWithTokenArray::setAttributeDictionary(const Ref<NSMutableDiction
 }
 
 float ExpressionWithTokenArray::graphLineWidthMultiplier() const {
-  if (auto number = cast<NSNumber>(tokenList_->attributeForKey(kGraphLineWidthMultiplierKey))) {
-    return number->floatValue();
-  }
+  auto value = tokenList_->attributeForKey(kGraphLineWidthMultiplierKey);
+  if (auto number = cast<NSNumber>(value)) return number->floatValue();
+  // The guessing game stores the multiplier as text.
+  if (auto text = cast<NSString>(value)) return static_cast<float>(text->doubleValue());
   return 1.0f;
 }
 

@@ -22,6 +22,9 @@ using namespace NSKeyedArchiveFormat;
 
 struct NSKeyedArchiver::State {
   NSPropertyListLimits::OwnedPlist objects{plist_new_array()};
+  // The objects by uid, gathered into `objects` when the archive is finished: the property-list
+  // library replaces array items in linear time, which made large archives quadratic.
+  std::vector<plist_t> slots;
   NSPropertyListLimits::OwnedPlist top{plist_new_dict()};
   // The dictionary of the object being encoded; the top level when none is.
   std::vector<plist_t> current;
@@ -35,12 +38,22 @@ struct NSKeyedArchiver::State {
   bool finished = false;
   bool failed = false;
 
-  plist_t objectArray() const { return static_cast<plist_t>(objects.get()); }
+  ~State() {
+    for (plist_t slot : slots) plist_free(slot);
+  }
+  uint64_t reserveSlot(plist_t node) {
+    slots.push_back(node);
+    return slots.size() - 1;
+  }
+  void fillSlot(uint64_t uid, plist_t node) {
+    plist_free(slots[uid]);
+    slots[uid] = node;
+  }
   plist_t target() const { return current.empty() ? static_cast<plist_t>(top.get()) : current.back(); }
 };
 
 NSKeyedArchiver::NSKeyedArchiver() : state_(std::make_unique<State>()) {
-  plist_array_append_item(state_->objectArray(), plist_new_string("$null"));
+  state_->reserveSlot(plist_new_string("$null"));
 }
 
 NSKeyedArchiver::~NSKeyedArchiver() = default;
@@ -82,13 +95,12 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
     uid = known->second;
     s.conditionalOnly.erase(pending);
   } else {
-    uid = plist_array_get_size(s.objectArray());
-    plist_array_append_item(s.objectArray(), plist_new_string("$null"));
+    uid = s.reserveSlot(plist_new_string("$null"));
     s.uids[written.get()] = uid;
     s.kept.push_back(written);
   }
   if (plist_t bare = bareNodeForValue(*written)) {
-    plist_array_set_item(s.objectArray(), bare, static_cast<uint32_t>(uid));
+    s.fillSlot(uid, bare);
     return uid;
   }
   if (s.current.size() >= static_cast<std::size_t>(NSPropertyListLimits::kMaxDepth)) {
@@ -103,7 +115,7 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
   plist_t dict = plist_new_dict();
   // The dictionary takes its place before its contents are written, so that it belongs to the
   // archive whatever happens while they are.
-  plist_array_set_item(s.objectArray(), dict, static_cast<uint32_t>(uid));
+  s.fillSlot(uid, dict);
   s.current.push_back(dict);
   if (!encodeBuiltInContents(*written)) written->encodeWithCoder(*this);
   s.current.pop_back();
@@ -120,8 +132,7 @@ uint64_t NSKeyedArchiver::classReference(const NSObject& object) {
   plist_t chain = plist_new_array();
   for (const std::string& each : classChainOf(object)) plist_array_append_item(chain, plist_new_string(each.c_str()));
   plist_dict_set_item(record, "$classes", chain);
-  uint64_t uid = plist_array_get_size(s.objectArray());
-  plist_array_append_item(s.objectArray(), record);
+  uint64_t uid = s.reserveSlot(record);
   s.classUids[name] = uid;
   return uid;
 }
@@ -151,8 +162,7 @@ void NSKeyedArchiver::encodeConditionalObjectForKey(const Ref<NSObject>& object,
     }
   } else {
     // Reserve the object's place; it is filled if something writes the object unconditionally.
-    uint64_t uid = plist_array_get_size(state_->objectArray());
-    plist_array_append_item(state_->objectArray(), plist_new_string("$null"));
+    uint64_t uid = state_->reserveSlot(plist_new_string("$null"));
     state_->uids[written.get()] = uid;
     state_->kept.push_back(written);
     reference = plist_new_uid(uid);
@@ -183,6 +193,8 @@ void NSKeyedArchiver::finishEncoding() {
     for (plist_t reference : references) plist_set_uid_val(reference, 0);
   }
   if (s.failed) return;
+  for (plist_t slot : s.slots) plist_array_append_item(s.objects.get(), slot);
+  s.slots.clear();
   plist_t root = plist_new_dict();
   plist_dict_set_item(root, "$archiver", plist_new_string("NSKeyedArchiver"));
   plist_dict_set_item(root, "$objects", static_cast<plist_t>(s.objects.release()));

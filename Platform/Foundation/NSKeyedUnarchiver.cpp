@@ -2,6 +2,8 @@
 
 #include <plist/plist.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <limits>
 #include <map>
@@ -100,6 +102,8 @@ bool uidOf(plist_t node, uint64_t& uid) {
 struct NSKeyedUnarchiver::State {
   NSPropertyListLimits::OwnedPlist root;
   plist_t objects = nullptr;
+  // The items of $objects by uid: the property-list library finds an array item in linear time.
+  std::vector<plist_t> items;
   uint32_t count = 0;
   enum Status : uint8_t { unseen, decoding, done };
   std::vector<Status> status;
@@ -158,6 +162,16 @@ Ref<NSKeyedUnarchiver> NSKeyedUnarchiver::initForReadingWithBytes(const std::str
       fail("the archive has no $top or $objects");
     } else {
       s.count = plist_array_get_size(s.objects);
+      s.items.reserve(s.count);
+      plist_array_iter iter = nullptr;
+      plist_array_new_iter(s.objects, &iter);
+      for (plist_t item = nullptr;;) {
+        plist_array_next_item(s.objects, iter, &item);
+        if (!item) break;
+        s.items.push_back(item);
+      }
+      free(iter);
+      s.count = static_cast<uint32_t>(s.items.size());
       s.status.assign(s.count, State::unseen);
       s.decoded.assign(s.count, nullptr);
       s.contexts.push_back({top, 0, {}});
@@ -219,7 +233,7 @@ Ref<NSObject> NSKeyedUnarchiver::decodeReference(uint64_t uid) {
     s.contexts.back().backReferences.emplace_back(uid, s.decoded[uid].use_count());
     return s.decoded[uid];
   }
-  plist_t node = plist_array_get_item(s.objects, static_cast<uint32_t>(uid));
+  plist_t node = s.items[static_cast<std::size_t>(uid)];
   if (plist_get_node_type(node) != PLIST_DICT) {
     Ref<NSObject> value = NSPropertyListNodes::scalarObject(node);
     if (!value) fail("an object of the archive has no class");
@@ -231,7 +245,7 @@ Ref<NSObject> NSKeyedUnarchiver::decodeReference(uint64_t uid) {
   std::string archivedName;
   plist_t record = nullptr;
   if (!uidOf(plist_dict_get_item(node, "$class"), classUid) || classUid == 0 || classUid >= s.count ||
-      !(record = plist_array_get_item(s.objects, static_cast<uint32_t>(classUid))) ||
+      !(record = classUid < s.items.size() ? s.items[static_cast<std::size_t>(classUid)] : nullptr) ||
       plist_get_node_type(record) != PLIST_DICT ||
       !NSPropertyListNodes::stringOf(plist_dict_get_item(record, "$classname"), archivedName)) {
     fail("an object of the archive has no class record");
@@ -403,6 +417,10 @@ Ref<NSObject> NSKeyedUnarchiver::decodeIndexSet(const std::string& name, plist_t
 }
 
 bool NSKeyedUnarchiver::containsValueForKey(const std::string& key) const { return state_->valueForKey(key) != nullptr; }
+
+bool NSKeyedUnarchiver::containsNumberForKey(const std::string& key) const {
+  return numberOf(state_->valueForKey(key)).has_value();
+}
 
 Ref<NSObject> NSKeyedUnarchiver::decodeObjectForKey(const std::string& key) {
   uint64_t uid = 0;

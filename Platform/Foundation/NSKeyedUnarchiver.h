@@ -55,6 +55,8 @@ class NSKeyedUnarchiver : public NSCoder {
   std::string classNameForClassName(const std::string& archivedName) const;
 
   bool containsValueForKey(const std::string& key) const override;
+  // Whether the key holds a number or a boolean (a value that the scalar reads take as it is).
+  bool containsNumberForKey(const std::string& key) const;
   Ref<NSObject> decodeObjectForKey(const std::string& key) override;
   bool decodeBoolForKey(const std::string& key) override;
   int decodeIntForKey(const std::string& key) override;

@@ -46,7 +46,9 @@ class BinaryScan {
   }
 
  private:
-  static bool validWidth(unsigned w) { return w == 1 || w == 2 || w == 4 || w == 8; }
+  // Writers use the fewest bytes that hold every offset, so a file of 64 KiB or more has offsets 3
+  // bytes wide (and references may be too).
+  static bool validWidth(unsigned w) { return w >= 1 && w <= 8; }
 
   // Reads the object header at an offset; false when it is malformed or runs out of its area.
   bool readObject(std::size_t index, BinaryObject& object) const {
