@@ -8,6 +8,7 @@
 
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSAtomicFile.h"
+#include "Platform/Foundation/NSBinaryPropertyListWriter.h"
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSDictionary.h"
@@ -200,16 +201,8 @@ void NSKeyedArchiver::finishEncoding() {
   plist_dict_set_item(root, "$objects", static_cast<plist_t>(s.objects.release()));
   plist_dict_set_item(root, "$top", static_cast<plist_t>(s.top.release()));
   plist_dict_set_item(root, "$version", plist_new_uint(100000));
-  char* bin = nullptr;
-  uint32_t length = 0;
-  plist_to_bin(root, &bin, &length);
+  s.bytes = NSBinaryPropertyListWriter::binaryPropertyList(root);
   plist_free(root);
-  if (!bin) {
-    s.failed = true;
-    return;
-  }
-  s.bytes.assign(bin, length);
-  plist_to_bin_free(bin);
   s.kept.clear();
   s.uids.clear();
   if (s.destination) s.destination->setData(NSData::dataWithString(s.bytes));
