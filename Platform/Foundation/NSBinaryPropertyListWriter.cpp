@@ -48,14 +48,14 @@ struct Writer {
     }
   }
 
-  // Counts the objects the tree will be written as, so that reference widths are known before
-  // any container is written.
-  uint64_t countObjects(plist_t node, std::unordered_map<std::string, bool>& seen) {
+  // How many objects the tree could be written as, before equal values are merged: the widths of
+  // references are fixed before any container is written, and an estimate costs one walk.
+  static uint64_t countObjects(plist_t node) {
     switch (plist_get_node_type(node)) {
       case PLIST_ARRAY: {
         uint64_t count = 1;
         uint32_t size = plist_array_get_size(node);
-        for (uint32_t i = 0; i < size; ++i) count += countObjects(plist_array_get_item(node, i), seen);
+        for (uint32_t i = 0; i < size; ++i) count += countObjects(plist_array_get_item(node, i));
         return count;
       }
       case PLIST_DICT: {
@@ -67,17 +67,14 @@ struct Writer {
           plist_t value = nullptr;
           plist_dict_next_item(node, it, &key, &value);
           if (!key) break;
-          count += seen.emplace(stringKey(key, std::strlen(key)), true).second ? 1 : 0;
           std::free(key);
-          count += countObjects(value, seen);
+          count += 1 + countObjects(value);
         }
         std::free(it);
         return count;
       }
-      case PLIST_DATA:
-        return 1;
       default:
-        return seen.emplace(scalarKey(node), true).second ? 1 : 0;
+        return 1;
     }
   }
 
@@ -294,11 +291,10 @@ struct Writer {
 
 std::string binaryPropertyList(plist_t root) {
   Writer writer;
-  std::unordered_map<std::string, bool> seen;
-  uint64_t count = writer.countObjects(root, seen);
+  uint64_t count = Writer::countObjects(root);
   writer.refSize = Writer::bytesFor(count);
   writer.offsets.reserve(count);
-  writer.written.reserve(seen.size());
+  writer.written.reserve(count);
   writer.out = "bplist00";
   uint64_t top = writer.write(root);
   uint64_t tableAt = writer.out.size();

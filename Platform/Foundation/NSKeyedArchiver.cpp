@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <map>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Foundation/NSArray.h"
@@ -15,6 +17,7 @@
 #include "Platform/Foundation/NSIndexSet.h"
 #include "Platform/Foundation/NSKeyedArchiveFormat.h"
 #include "Platform/Foundation/NSNull.h"
+#include "Platform/Foundation/NSPropertyListNodes.h"
 #include "Platform/Foundation/NSPropertyListLimits.h"
 #include "Platform/Foundation/NSSet.h"
 #include "Platform/Foundation/NSString.h"
@@ -38,6 +41,18 @@ struct NSKeyedArchiver::State {
   std::string bytes;
   bool finished = false;
   bool failed = false;
+  // What kind of value each class of object is. Telling it takes a dozen dynamic casts, which
+  // dominated the writing of archives holding thousands of objects of a few classes.
+  struct Kinds {
+    bool bare;
+    bool builtIn;
+  };
+  std::unordered_map<std::type_index, Kinds> kinds;
+  const Kinds& kindsOf(const NSObject& object) {
+    auto [at, fresh] = kinds.try_emplace(std::type_index(typeid(object)), Kinds{false, false});
+    if (fresh) at->second = Kinds{isBareValue(object), isBuiltInValue(object)};
+    return at->second;
+  }
 
   ~State() {
     for (plist_t slot : slots) plist_free(slot);
@@ -100,7 +115,8 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
     s.uids[written.get()] = uid;
     s.kept.push_back(written);
   }
-  if (plist_t bare = bareNodeForValue(*written)) {
+  const State::Kinds kinds = s.kindsOf(*written);
+  if (plist_t bare = kinds.bare ? NSPropertyListNodes::scalarNode(*written) : nullptr) {
     s.fillSlot(uid, bare);
     return uid;
   }
@@ -108,7 +124,7 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
     fail("objects nest too deeply to archive");
     return 0;
   }
-  if (!isBuiltInValue(*written) && !written->supportsCoding()) {
+  if (!kinds.builtIn && !written->supportsCoding()) {
     std::string reason = "objects of class " + written->className() + " do not archive themselves";
     fail(reason.c_str());
     return 0;
@@ -118,7 +134,7 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
   // archive whatever happens while they are.
   s.fillSlot(uid, dict);
   s.current.push_back(dict);
-  if (!encodeBuiltInContents(*written)) written->encodeWithCoder(*this);
+  if (!(kinds.builtIn && encodeBuiltInContents(*written))) written->encodeWithCoder(*this);
   s.current.pop_back();
   plist_dict_set_item(dict, "$class", plist_new_uid(classReference(*written)));
   return uid;
