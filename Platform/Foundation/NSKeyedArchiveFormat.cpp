@@ -18,13 +18,14 @@ namespace NSKeyedArchiveFormat {
 
 std::string archiveKey(const std::string& key) { return !key.empty() && key[0] == '$' ? "$" + key : key; }
 
+bool isBareValue(const NSObject& object) {
+  if (dynamic_cast<const NSMutableString*>(&object) || dynamic_cast<const NSMutableData*>(&object)) return false;
+  return dynamic_cast<const NSString*>(&object) || dynamic_cast<const NSNumber*>(&object) ||
+         dynamic_cast<const NSData*>(&object);
+}
+
 plist_t bareNodeForValue(const NSObject& object) {
-  if (dynamic_cast<const NSMutableString*>(&object) || dynamic_cast<const NSMutableData*>(&object)) return nullptr;
-  if (dynamic_cast<const NSString*>(&object) || dynamic_cast<const NSNumber*>(&object) ||
-      dynamic_cast<const NSData*>(&object)) {
-    return NSPropertyListNodes::scalarNode(object);
-  }
-  return nullptr;
+  return isBareValue(object) ? NSPropertyListNodes::scalarNode(object) : nullptr;
 }
 
 bool isBuiltInValue(const NSObject& object) {

@@ -18,6 +18,8 @@ std::string archiveKey(const std::string& key);
 // Immutable strings and data, and numbers, stand in $objects as plain property-list values; null for
 // every other object.
 plist_t bareNodeForValue(const NSObject& object);
+// Whether bareNodeForValue gives the object a node: it depends on the object's class alone.
+bool isBareValue(const NSObject& object);
 // The value classes that are archived through their platform form rather than encodeWithCoder.
 bool isBuiltInValue(const NSObject& object);
 bool isBuiltInClassName(const std::string& name);

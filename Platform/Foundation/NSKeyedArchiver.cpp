@@ -4,16 +4,20 @@
 
 #include <cstdio>
 #include <map>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSAtomicFile.h"
+#include "Platform/Foundation/NSBinaryPropertyListWriter.h"
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSIndexSet.h"
 #include "Platform/Foundation/NSKeyedArchiveFormat.h"
 #include "Platform/Foundation/NSNull.h"
+#include "Platform/Foundation/NSPropertyListNodes.h"
 #include "Platform/Foundation/NSPropertyListLimits.h"
 #include "Platform/Foundation/NSSet.h"
 #include "Platform/Foundation/NSString.h"
@@ -37,6 +41,18 @@ struct NSKeyedArchiver::State {
   std::string bytes;
   bool finished = false;
   bool failed = false;
+  // What kind of value each class of object is. Telling it takes a dozen dynamic casts, which
+  // dominated the writing of archives holding thousands of objects of a few classes.
+  struct Kinds {
+    bool bare;
+    bool builtIn;
+  };
+  std::unordered_map<std::type_index, Kinds> kinds;
+  const Kinds& kindsOf(const NSObject& object) {
+    auto [at, fresh] = kinds.try_emplace(std::type_index(typeid(object)), Kinds{false, false});
+    if (fresh) at->second = Kinds{isBareValue(object), isBuiltInValue(object)};
+    return at->second;
+  }
 
   ~State() {
     for (plist_t slot : slots) plist_free(slot);
@@ -99,7 +115,8 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
     s.uids[written.get()] = uid;
     s.kept.push_back(written);
   }
-  if (plist_t bare = bareNodeForValue(*written)) {
+  const State::Kinds kinds = s.kindsOf(*written);
+  if (plist_t bare = kinds.bare ? NSPropertyListNodes::scalarNode(*written) : nullptr) {
     s.fillSlot(uid, bare);
     return uid;
   }
@@ -107,7 +124,7 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
     fail("objects nest too deeply to archive");
     return 0;
   }
-  if (!isBuiltInValue(*written) && !written->supportsCoding()) {
+  if (!kinds.builtIn && !written->supportsCoding()) {
     std::string reason = "objects of class " + written->className() + " do not archive themselves";
     fail(reason.c_str());
     return 0;
@@ -117,7 +134,7 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
   // archive whatever happens while they are.
   s.fillSlot(uid, dict);
   s.current.push_back(dict);
-  if (!encodeBuiltInContents(*written)) written->encodeWithCoder(*this);
+  if (!(kinds.builtIn && encodeBuiltInContents(*written))) written->encodeWithCoder(*this);
   s.current.pop_back();
   plist_dict_set_item(dict, "$class", plist_new_uid(classReference(*written)));
   return uid;
@@ -200,16 +217,8 @@ void NSKeyedArchiver::finishEncoding() {
   plist_dict_set_item(root, "$objects", static_cast<plist_t>(s.objects.release()));
   plist_dict_set_item(root, "$top", static_cast<plist_t>(s.top.release()));
   plist_dict_set_item(root, "$version", plist_new_uint(100000));
-  char* bin = nullptr;
-  uint32_t length = 0;
-  plist_to_bin(root, &bin, &length);
+  s.bytes = NSBinaryPropertyListWriter::binaryPropertyList(root);
   plist_free(root);
-  if (!bin) {
-    s.failed = true;
-    return;
-  }
-  s.bytes.assign(bin, length);
-  plist_to_bin_free(bin);
   s.kept.clear();
   s.uids.clear();
   if (s.destination) s.destination->setData(NSData::dataWithString(s.bytes));

@@ -1,0 +1,14 @@
+#pragma once
+// Writes a libplist tree as a binary property list ("bplist00"). libplist's own writer looks up
+// every node in a small fixed hash table, which makes archives of many thousand objects slow;
+// this one uniques scalar values through ordinary hash maps and writes in one pass.
+
+#include <plist/plist.h>
+
+#include <string>
+
+namespace NSBinaryPropertyListWriter {
+// The bytes of the property list rooted at `root`. Equal strings, numbers, booleans and UIDs are
+// written once; arrays, dictionaries and data are written as often as they occur.
+std::string binaryPropertyList(plist_t root);
+}  // namespace NSBinaryPropertyListWriter
