@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,8 +15,23 @@ struct Writer {
   std::string out;
   std::vector<uint64_t> offsets;
   int refSize = 1;
-  // Scalar objects already written, by a key made of their marker and value bytes.
+  // Scalar objects already written, by a key made of their marker and value bytes; strings (keys
+  // among them) by their text, looked up without copying it.
   std::unordered_map<std::string, uint64_t> written;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, uint64_t, TextHash, std::equal_to<>> strings;
+
+  uint64_t writeString(const char* text, std::size_t length) {
+    std::string_view view(text, length);
+    if (auto known = strings.find(view); known != strings.end()) return known->second;
+    uint64_t number = begin();
+    strings.emplace(std::string(view), number);
+    putString(text, length);
+    return number;
+  }
 
   void putBigEndian(uint64_t value, int bytes) {
     for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
@@ -78,11 +94,6 @@ struct Writer {
     }
   }
 
-  static std::string stringKey(const char* text, std::size_t length) {
-    std::string key(1, 'S');
-    key.append(text, length);
-    return key;
-  }
   static std::string tagged(char kind, uint64_t bits) {
     std::string key(1, kind);
     key.append(reinterpret_cast<const char*>(&bits), sizeof bits);
@@ -90,11 +101,6 @@ struct Writer {
   }
   static std::string scalarKey(plist_t node) {
     switch (plist_get_node_type(node)) {
-      case PLIST_STRING: {
-        uint64_t length = 0;
-        const char* text = plist_get_string_ptr(node, &length);
-        return stringKey(text ? text : "", text ? static_cast<std::size_t>(length) : 0);
-      }
       case PLIST_BOOLEAN: {
         uint8_t value = 0;
         plist_get_bool_val(node, &value);
@@ -182,14 +188,7 @@ struct Writer {
     return offsets.size() - 1;
   }
 
-  uint64_t writeKey(const char* key) {
-    std::size_t length = std::strlen(key);
-    auto [at, fresh] = written.emplace(stringKey(key, length), 0);
-    if (!fresh) return at->second;
-    at->second = begin();
-    putString(key, length);
-    return at->second;
-  }
+  uint64_t writeKey(const char* key) { return writeString(key, std::strlen(key)); }
 
   // Writes the object and what it holds; containers' references are filled in once their
   // children, which follow them, have numbers.
@@ -233,16 +232,15 @@ struct Writer {
       if (bytes) out.append(bytes, static_cast<std::size_t>(length));
       return number;
     }
+    if (type == PLIST_STRING) {
+      uint64_t length = 0;
+      const char* text = plist_get_string_ptr(node, &length);
+      return writeString(text ? text : "", text ? static_cast<std::size_t>(length) : 0);
+    }
     auto [at, fresh] = written.emplace(scalarKey(node), 0);
     if (!fresh) return at->second;
     uint64_t number = at->second = begin();
     switch (type) {
-      case PLIST_STRING: {
-        uint64_t length = 0;
-        const char* text = plist_get_string_ptr(node, &length);
-        putString(text ? text : "", text ? static_cast<std::size_t>(length) : 0);
-        break;
-      }
       case PLIST_BOOLEAN: {
         uint8_t value = 0;
         plist_get_bool_val(node, &value);
@@ -294,7 +292,7 @@ std::string binaryPropertyList(plist_t root) {
   uint64_t count = Writer::countObjects(root);
   writer.refSize = Writer::bytesFor(count);
   writer.offsets.reserve(count);
-  writer.written.reserve(count);
+  writer.strings.reserve(count / 4);
   writer.out = "bplist00";
   uint64_t top = writer.write(root);
   uint64_t tableAt = writer.out.size();
