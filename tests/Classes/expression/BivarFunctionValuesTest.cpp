@@ -12,13 +12,13 @@
 
 using BivarFunctionValues::valueWithComplexAndComplex;
 using complex_expect::sameComplex;
+using complex_expect::realNaN;
+using complex_expect::undefinedBoth;
 
 namespace {
 
 constexpr double nan = ComplexMath::kNaN;
 constexpr double inf = ComplexMath::kInfinity;
-const ComplexDouble undefinedBoth{nan, nan};
-const ComplexDouble realNaN{nan, 0.0};
 
 struct Case {
   const char* what;

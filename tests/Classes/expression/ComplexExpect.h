@@ -11,6 +11,10 @@
 
 namespace complex_expect {
 
+// The two undefined values the function tables tell apart: NaN in both parts, and NaN + 0i.
+inline const ComplexDouble undefinedBoth{ComplexMath::kNaN, ComplexMath::kNaN};
+inline const ComplexDouble realNaN{ComplexMath::kNaN, 0.0};
+
 inline bool samePart(double actual, double expected, double tolerance, bool signOfZero) {
   if (std::isnan(expected)) return std::isnan(actual);
   if (std::isinf(expected)) return actual == expected;

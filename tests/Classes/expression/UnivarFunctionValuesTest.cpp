@@ -11,6 +11,8 @@
 #include "tests/Classes/expression/ComplexExpect.h"
 
 using complex_expect::sameComplex;
+using complex_expect::realNaN;
+using complex_expect::undefinedBoth;
 using UnivarFunctionValues::kDegrees;
 using UnivarFunctionValues::kRadians;
 using UnivarFunctionValues::valueWithComplex;
@@ -19,8 +21,6 @@ namespace {
 
 constexpr double nan = ComplexMath::kNaN;
 constexpr double pi = ComplexMath::kPi;
-const ComplexDouble undefinedBoth{nan, nan};
-const ComplexDouble realNaN{nan, 0.0};
 
 struct Case {
   const char* what;
