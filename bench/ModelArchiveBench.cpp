@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Classes/calculator/Model.h"
@@ -83,8 +85,15 @@ FullModel& fullModel() {
 void BM_SaveFullModel(benchmark::State& state) {
   auto& full = fullModel();
   for (auto _ : state) full.model->save();
-  state.counters["archive bytes"] =
-      static_cast<double>(std::filesystem::file_size(full.documents + "/Calculator archive"));
+  std::ifstream file(full.documents + "/Calculator archive", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  state.counters["archive bytes"] = static_cast<double>(bytes.size());
+  // The object count stands in the binary list's trailer.
+  uint64_t objects = 0;
+  for (std::size_t i = bytes.size() - 24; bytes.size() >= 32 && i < bytes.size() - 16; ++i) {
+    objects = objects << 8 | static_cast<uint8_t>(bytes[i]);
+  }
+  state.counters["list objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_SaveFullModel)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Writes a libplist tree as a binary property list ("bplist00"). libplist's own writer looks up
-// every node in a small fixed hash table, which makes archives of many thousand objects slow;
-// this one uniques scalar values through ordinary hash maps and writes in one pass.
+// every node in a small fixed hash table, which makes lists of many thousand objects slow; this
+// one hands the tree to NSBinaryPropertyListBuilder.
 
 #include <plist/plist.h>
 

@@ -10,7 +10,6 @@
 #include "Platform/Foundation/NSIndexSet.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSNumber.h"
-#include "Platform/Foundation/NSPropertyListNodes.h"
 #include "Platform/Foundation/NSSet.h"
 #include "Platform/Foundation/NSString.h"
 
@@ -18,22 +17,19 @@ namespace NSKeyedArchiveFormat {
 
 std::string archiveKey(const std::string& key) { return !key.empty() && key[0] == '$' ? "$" + key : key; }
 
-bool isBareValue(const NSObject& object) {
-  if (dynamic_cast<const NSMutableString*>(&object) || dynamic_cast<const NSMutableData*>(&object)) return false;
-  return dynamic_cast<const NSString*>(&object) || dynamic_cast<const NSNumber*>(&object) ||
-         dynamic_cast<const NSData*>(&object);
-}
-
-plist_t bareNodeForValue(const NSObject& object) {
-  return isBareValue(object) ? NSPropertyListNodes::scalarNode(object) : nullptr;
-}
-
-bool isBuiltInValue(const NSObject& object) {
-  return dynamic_cast<const NSString*>(&object) || dynamic_cast<const NSNumber*>(&object) ||
-         dynamic_cast<const NSArray*>(&object) || dynamic_cast<const NSDictionary*>(&object) ||
-         dynamic_cast<const NSNull*>(&object) || dynamic_cast<const NSData*>(&object) ||
-         dynamic_cast<const NSDate*>(&object) || dynamic_cast<const NSSet*>(&object) ||
-         dynamic_cast<const NSIndexSet*>(&object);
+ValueForm valueFormOf(const NSObject& object) {
+  if (dynamic_cast<const NSMutableString*>(&object)) return ValueForm::mutableString;
+  if (dynamic_cast<const NSString*>(&object)) return ValueForm::string;
+  if (dynamic_cast<const NSNumber*>(&object)) return ValueForm::number;
+  if (dynamic_cast<const NSMutableData*>(&object)) return ValueForm::mutableData;
+  if (dynamic_cast<const NSData*>(&object)) return ValueForm::data;
+  if (dynamic_cast<const NSDate*>(&object)) return ValueForm::date;
+  if (dynamic_cast<const NSArray*>(&object)) return ValueForm::array;
+  if (dynamic_cast<const NSSet*>(&object)) return ValueForm::set;
+  if (dynamic_cast<const NSDictionary*>(&object)) return ValueForm::dictionary;
+  if (dynamic_cast<const NSIndexSet*>(&object)) return ValueForm::indexSet;
+  if (dynamic_cast<const NSNull*>(&object)) return ValueForm::null;
+  return ValueForm::custom;
 }
 
 bool isBuiltInClassName(const std::string& name) {

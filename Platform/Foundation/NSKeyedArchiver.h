@@ -5,13 +5,12 @@
 // class record {"$classname", "$classes"}). Strings, numbers and data are stored bare; arrays,
 // dictionaries, dates and null as the platform's own archives store them.
 
-#include <plist/plist.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "Platform/Foundation/NSCoder.h"
+#include "Platform/Foundation/NSKeyedArchiveFormat.h"
 
 class NSData;
 class NSMutableData;
@@ -55,13 +54,18 @@ class NSKeyedArchiver : public NSCoder {
 
  private:
   uint64_t encodeReference(const Ref<NSObject>& object);
+  // The property-list value of a string, number or data object stored bare.
+  uint32_t bareValue(const NSObject& object, NSKeyedArchiveFormat::ValueForm form);
   // Writes arrays, dictionaries, dates and the like into the current dictionary as the
-  // platform's archives do; false for any other object.
-  bool encodeBuiltInContents(const NSObject& object);
+  // platform's archives do.
+  void encodeBuiltInContents(const NSObject& object, NSKeyedArchiveFormat::ValueForm form);
   uint64_t classReference(const NSObject& object);
-  void setItem(const std::string& key, plist_t value);
+  // Sets a key of the dictionary being written; a conditional reference names the uid it waits for.
+  void setItem(const std::string& key, uint32_t value, uint64_t conditionalUid = 0);
   void fail(const char* reason);
 
   struct State;
+  // The state left by the last archiver of the thread, whose memory the next one reuses.
+  static std::unique_ptr<State>& spareState();
   std::unique_ptr<State> state_;
 };

@@ -1,9 +1,5 @@
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 
-#include <plist/plist.h>
-
-#include <cstdlib>
-
 #include <cmath>
 #include <limits>
 #include <map>
@@ -12,6 +8,8 @@
 #include <vector>
 
 #include "Platform/Foundation/NSArray.h"
+#include "Platform/Foundation/NSBinaryPropertyListReader.h"
+#include "Platform/Foundation/NSBinaryPropertyListWriter.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSData.h"
@@ -60,25 +58,24 @@ struct StoredNumber {
   double real = 0;
 };
 
-std::optional<StoredNumber> numberOf(plist_t node) {
-  if (!node) return std::nullopt;
+using Reader = NSBinaryPropertyListReader;
+using Value = NSBinaryPropertyListReader::Object;
+
+std::optional<StoredNumber> numberOf(const Reader& reader, Value value) {
   StoredNumber n;
-  switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-      uint8_t b = 0;
-      plist_get_bool_val(node, &b);
+  switch (reader.kindOf(value)) {
+    case Reader::Kind::boolean: {
+      bool b = false;
+      reader.booleanValue(value, b);
       n.integer = b ? 1 : 0;
       return n;
     }
-    case PLIST_UINT: {
-      uint64_t u = 0;
-      plist_get_uint_val(node, &u);
-      n.integer = static_cast<int64_t>(u);
+    case Reader::Kind::integer:
+      reader.integerValue(value, n.integer);
       return n;
-    }
-    case PLIST_REAL:
+    case Reader::Kind::real:
       n.isReal = true;
-      plist_get_real_val(node, &n.real);
+      reader.realValue(value, n.real);
       return n;
     default:
       return std::nullopt;
@@ -86,32 +83,26 @@ std::optional<StoredNumber> numberOf(plist_t node) {
 }
 
 template <class Int>
-Int integerOf(plist_t node) {
-  auto n = numberOf(node);
+Int integerOf(const Reader& reader, Value value) {
+  auto n = numberOf(reader, value);
   if (!n) return 0;
   return n->isReal ? saturate<Int>(n->real) : saturate<Int>(n->integer);
-}
-
-bool uidOf(plist_t node, uint64_t& uid) {
-  if (!node || plist_get_node_type(node) != PLIST_UID) return false;
-  plist_get_uid_val(node, &uid);
-  return true;
 }
 }  // namespace
 
 struct NSKeyedUnarchiver::State {
-  NSPropertyListLimits::OwnedPlist root;
-  plist_t objects = nullptr;
-  // The items of $objects by uid: the property-list library finds an array item in linear time.
-  std::vector<plist_t> items;
-  uint32_t count = 0;
+  // The archive's bytes (a binary list; an XML one is rewritten as binary first), read in place.
+  std::string bytes;
+  Reader reader;
+  Value objects = Reader::kNone;
+  uint64_t count = 0;
   enum Status : uint8_t { unseen, decoding, done };
   std::vector<Status> status;
   std::vector<Ref<NSObject>> decoded;
   // The dictionaries being read, innermost last, each with the objects still being decoded that
   // it was handed: they must not hold those strongly.
   struct Context {
-    plist_t dict;
+    Value dict;  // kNone for the top level of an empty archive
     uint64_t uid;  // 0 for the top level
     std::vector<std::pair<uint64_t, long>> backReferences;
   };
@@ -121,10 +112,13 @@ struct NSKeyedUnarchiver::State {
   bool failed = false;
   std::string reason;
 
-  plist_t valueForKey(const std::string& key) const {
-    if (failed || contexts.empty()) return nullptr;
-    return plist_dict_get_item(contexts.back().dict, archiveKey(key).c_str());
+  Value valueForKey(const std::string& key) const {
+    if (failed || contexts.empty() || contexts.back().dict == Reader::kNone) return Reader::kNone;
+    return reader.valueForKey(contexts.back().dict, archiveKey(key));
   }
+  Value item(uint64_t uid) const { return reader.item(objects, uid); }
+  bool uidOf(Value value, uint64_t& uid) const { return reader.uidValue(value, uid); }
+  bool stringOf(Value value, std::string& text) const { return reader.stringValue(value, text); }
 };
 
 NSKeyedUnarchiver::NSKeyedUnarchiver() : state_(std::make_unique<State>()) {}
@@ -142,44 +136,38 @@ void NSKeyedUnarchiver::fail(const std::string& reason) {
 Ref<NSKeyedUnarchiver> NSKeyedUnarchiver::initForReadingWithBytes(const std::string& bytes) {
   if (!super::init()) return nullptr;
   State& s = *state_;
-  if (bytes.empty()) {
-    s.root.reset(plist_new_dict());
-    s.contexts.push_back({static_cast<plist_t>(s.root.get()), 0, {}});
-    return self<NSKeyedUnarchiver>();
-  }
-  s.root = NSPropertyListLimits::parse(bytes);
-  plist_t root = static_cast<plist_t>(s.root.get());
-  std::string archiver;
-  if (!root || plist_get_node_type(root) != PLIST_DICT) {
-    fail("the data is not a property list");
-  } else if (!NSPropertyListNodes::stringOf(plist_dict_get_item(root, "$archiver"), archiver) ||
-             archiver != "NSKeyedArchiver") {
-    fail("the property list is not a keyed archive");
-  } else {
-    plist_t top = plist_dict_get_item(root, "$top");
-    s.objects = plist_dict_get_item(root, "$objects");
-    if (!top || plist_get_node_type(top) != PLIST_DICT || !s.objects || plist_get_node_type(s.objects) != PLIST_ARRAY) {
-      fail("the archive has no $top or $objects");
-    } else {
-      s.count = plist_array_get_size(s.objects);
-      s.items.reserve(s.count);
-      plist_array_iter iter = nullptr;
-      plist_array_new_iter(s.objects, &iter);
-      for (plist_t item = nullptr;;) {
-        plist_array_next_item(s.objects, iter, &item);
-        if (!item) break;
-        s.items.push_back(item);
-      }
-      free(iter);
-      s.count = static_cast<uint32_t>(s.items.size());
-      s.status.assign(s.count, State::unseen);
-      s.decoded.assign(s.count, nullptr);
-      s.contexts.push_back({top, 0, {}});
-    }
-  }
   {
     std::lock_guard<std::mutex> guard(globalMapLock());
     s.classMap = globalClassMap();
+  }
+  if (bytes.empty()) {
+    s.contexts.push_back({Reader::kNone, 0, {}});
+    return self<NSKeyedUnarchiver>();
+  }
+  const bool binary = bytes.size() >= 8 && bytes.compare(0, 8, "bplist00") == 0;
+  if (binary) {
+    s.bytes = bytes;
+  } else if (auto tree = NSPropertyListLimits::parse(bytes)) {
+    s.bytes = NSBinaryPropertyListWriter::binaryPropertyList(static_cast<plist_t>(tree.get()));
+  }
+  std::string archiver;
+  Value root = Reader::kNone;
+  if (s.bytes.size() <= NSPropertyListLimits::kMaxBytes && s.reader.open(s.bytes)) root = s.reader.top();
+  if (s.reader.kindOf(root) != Reader::Kind::dictionary) {
+    fail("the data is not a property list");
+  } else if (!s.stringOf(s.reader.valueForKey(root, "$archiver"), archiver) || archiver != "NSKeyedArchiver") {
+    fail("the property list is not a keyed archive");
+  } else {
+    Value top = s.reader.valueForKey(root, "$top");
+    s.objects = s.reader.valueForKey(root, "$objects");
+    if (s.reader.kindOf(top) != Reader::Kind::dictionary || s.reader.kindOf(s.objects) != Reader::Kind::array) {
+      fail("the archive has no $top or $objects");
+    } else {
+      s.count = s.reader.count(s.objects);
+      s.status.assign(static_cast<std::size_t>(s.count), State::unseen);
+      s.decoded.assign(static_cast<std::size_t>(s.count), nullptr);
+      s.contexts.push_back({top, 0, {}});
+    }
   }
   return self<NSKeyedUnarchiver>();
 }
@@ -233,9 +221,9 @@ Ref<NSObject> NSKeyedUnarchiver::decodeReference(uint64_t uid) {
     s.contexts.back().backReferences.emplace_back(uid, s.decoded[uid].use_count());
     return s.decoded[uid];
   }
-  plist_t node = s.items[static_cast<std::size_t>(uid)];
-  if (plist_get_node_type(node) != PLIST_DICT) {
-    Ref<NSObject> value = NSPropertyListNodes::scalarObject(node);
+  const Value node = s.item(uid);
+  if (s.reader.kindOf(node) != Reader::Kind::dictionary) {
+    Ref<NSObject> value = NSPropertyListNodes::scalarObject(s.reader, node);
     if (!value) fail("an object of the archive has no class");
     s.status[uid] = State::done;
     s.decoded[uid] = value;
@@ -243,11 +231,8 @@ Ref<NSObject> NSKeyedUnarchiver::decodeReference(uint64_t uid) {
   }
   uint64_t classUid = 0;
   std::string archivedName;
-  plist_t record = nullptr;
-  if (!uidOf(plist_dict_get_item(node, "$class"), classUid) || classUid == 0 || classUid >= s.count ||
-      !(record = classUid < s.items.size() ? s.items[static_cast<std::size_t>(classUid)] : nullptr) ||
-      plist_get_node_type(record) != PLIST_DICT ||
-      !NSPropertyListNodes::stringOf(plist_dict_get_item(record, "$classname"), archivedName)) {
+  if (!s.uidOf(s.reader.valueForKey(node, "$class"), classUid) || classUid == 0 || classUid >= s.count ||
+      !s.stringOf(s.reader.valueForKey(s.item(classUid), "$classname"), archivedName)) {
     fail("an object of the archive has no class record");
     return nullptr;
   }
@@ -293,16 +278,18 @@ Ref<NSObject> NSKeyedUnarchiver::decodeReference(uint64_t uid) {
   return object;
 }
 
-Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, plist_t dict) {
+Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, uint64_t dict) {
   // The objects that an NS.objects or NS.keys array refers to; none may be missing.
+  State& s = *state_;
+  const Reader& reader = s.reader;
   auto referenced = [&](const char* key, std::vector<Ref<NSObject>>& out) {
-    plist_t array = plist_dict_get_item(dict, key);
-    if (!array || plist_get_node_type(array) != PLIST_ARRAY) return false;
-    uint32_t n = plist_array_get_size(array);
-    out.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) {
+    const Value array = reader.valueForKey(dict, key);
+    if (reader.kindOf(array) != Reader::Kind::array) return false;
+    const uint64_t n = reader.count(array);
+    out.reserve(static_cast<std::size_t>(n));
+    for (uint64_t i = 0; i < n; ++i) {
       uint64_t uid = 0;
-      if (!uidOf(plist_array_get_item(array, i), uid)) return false;
+      if (!s.uidOf(reader.item(array, i), uid)) return false;
       Ref<NSObject> element = decodeReference(uid);
       if (!element) return false;
       out.push_back(std::move(element));
@@ -311,7 +298,7 @@ Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, plist_t 
   };
   if (name == "NSString" || name == "NSMutableString") {
     std::string text;
-    if (!NSPropertyListNodes::stringOf(plist_dict_get_item(dict, "NS.string"), text)) {
+    if (!s.stringOf(reader.valueForKey(dict, "NS.string"), text)) {
       fail("a string of the archive has no text");
       return nullptr;
     }
@@ -350,7 +337,7 @@ Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, plist_t 
     return NSSet::setWithSet(set);
   }
   if (name == "NSDate") {
-    auto time = numberOf(plist_dict_get_item(dict, "NS.time"));
+    auto time = numberOf(reader, reader.valueForKey(dict, "NS.time"));
     if (!time) {
       fail("a date of the archive has no time");
       return nullptr;
@@ -358,16 +345,15 @@ Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, plist_t 
     return NSDate::dateWithTimeIntervalSinceReferenceDate(time->isReal ? time->real : static_cast<double>(time->integer));
   }
   if (name == "NSData" || name == "NSMutableData") {
-    plist_t bytes = plist_dict_get_item(dict, "NS.data");
-    if (!bytes) bytes = plist_dict_get_item(dict, "NS.bytes");
-    if (!bytes || plist_get_node_type(bytes) != PLIST_DATA) {
+    Value bytes = reader.valueForKey(dict, "NS.data");
+    if (bytes == Reader::kNone) bytes = reader.valueForKey(dict, "NS.bytes");
+    std::string_view contents;
+    if (!reader.dataValue(bytes, contents)) {
       fail("data of the archive has no bytes");
       return nullptr;
     }
-    uint64_t length = 0;
-    const char* start = plist_get_data_ptr(bytes, &length);
-    if (name == "NSData") return NSData::dataWithBytesLength(start, static_cast<NSUInteger>(length));
-    return NSMutableData::dataWithBytesLength(start, static_cast<NSUInteger>(length));
+    if (name == "NSData") return NSData::dataWithBytesLength(contents.data(), static_cast<NSUInteger>(contents.size()));
+    return NSMutableData::dataWithBytesLength(contents.data(), static_cast<NSUInteger>(contents.size()));
   }
   if (name == "NSIndexSet" || name == "NSMutableIndexSet") return decodeIndexSet(name, dict);
   if (name == "NSNull") return NSNull::null();
@@ -381,21 +367,20 @@ Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, plist_t 
 
 // Ranges must come in increasing order, apart from one another, and within the indexes a set can
 // hold, as an archiver writes them; anything else is damage.
-Ref<NSObject> NSKeyedUnarchiver::decodeIndexSet(const std::string& name, plist_t dict) {
-  auto count = numberOf(plist_dict_get_item(dict, "NSRangeCount"));
+Ref<NSObject> NSKeyedUnarchiver::decodeIndexSet(const std::string& name, uint64_t dict) {
+  const Reader& reader = state_->reader;
+  auto count = numberOf(reader, reader.valueForKey(dict, "NSRangeCount"));
   std::vector<NSRange> ranges;
   bool ok = count && !count->isReal && count->integer >= 0 &&
             static_cast<uint64_t>(count->integer) <= NSPropertyListLimits::kMaxNodes;
   if (ok && count->integer == 1) {
-    auto location = numberOf(plist_dict_get_item(dict, "NSLocation"));
-    auto length = numberOf(plist_dict_get_item(dict, "NSLength"));
+    auto location = numberOf(reader, reader.valueForKey(dict, "NSLocation"));
+    auto length = numberOf(reader, reader.valueForKey(dict, "NSLength"));
     ok = location && length && !location->isReal && !length->isReal && location->integer >= 0 && length->integer >= 0;
     if (ok) ranges.push_back(NSMakeRange(static_cast<NSUInteger>(location->integer), static_cast<NSUInteger>(length->integer)));
   } else if (ok && count->integer > 1) {
-    plist_t packed = plist_dict_get_item(dict, "NSRangeData");
-    uint64_t size = 0;
-    const char* bytes = packed && plist_get_node_type(packed) == PLIST_DATA ? plist_get_data_ptr(packed, &size) : nullptr;
-    ok = bytes && unpackRanges(std::string_view(bytes, static_cast<std::size_t>(size)), ranges) &&
+    std::string_view packed;
+    ok = reader.dataValue(reader.valueForKey(dict, "NSRangeData"), packed) && unpackRanges(packed, ranges) &&
          ranges.size() == static_cast<uint64_t>(count->integer);
   }
   NSUInteger end = 0;
@@ -416,34 +401,36 @@ Ref<NSObject> NSKeyedUnarchiver::decodeIndexSet(const std::string& name, plist_t
   return NSIndexSet::indexSetWithIndexSet(indexes);
 }
 
-bool NSKeyedUnarchiver::containsValueForKey(const std::string& key) const { return state_->valueForKey(key) != nullptr; }
+bool NSKeyedUnarchiver::containsValueForKey(const std::string& key) const {
+  return state_->valueForKey(key) != Reader::kNone;
+}
 
 bool NSKeyedUnarchiver::containsNumberForKey(const std::string& key) const {
-  return numberOf(state_->valueForKey(key)).has_value();
+  return numberOf(state_->reader, state_->valueForKey(key)).has_value();
 }
 
 Ref<NSObject> NSKeyedUnarchiver::decodeObjectForKey(const std::string& key) {
   uint64_t uid = 0;
-  if (!uidOf(state_->valueForKey(key), uid)) return nullptr;
+  if (!state_->uidOf(state_->valueForKey(key), uid)) return nullptr;
   return decodeReference(uid);
 }
 
 bool NSKeyedUnarchiver::decodeBoolForKey(const std::string& key) {
-  auto n = numberOf(state_->valueForKey(key));
+  auto n = numberOf(state_->reader, state_->valueForKey(key));
   return n && (n->isReal ? n->real != 0 : n->integer != 0);
 }
-int NSKeyedUnarchiver::decodeIntForKey(const std::string& key) { return integerOf<int>(state_->valueForKey(key)); }
+int NSKeyedUnarchiver::decodeIntForKey(const std::string& key) { return integerOf<int>(state_->reader, state_->valueForKey(key)); }
 int32_t NSKeyedUnarchiver::decodeInt32ForKey(const std::string& key) {
-  return integerOf<int32_t>(state_->valueForKey(key));
+  return integerOf<int32_t>(state_->reader, state_->valueForKey(key));
 }
 int64_t NSKeyedUnarchiver::decodeInt64ForKey(const std::string& key) {
-  return integerOf<int64_t>(state_->valueForKey(key));
+  return integerOf<int64_t>(state_->reader, state_->valueForKey(key));
 }
 NSInteger NSKeyedUnarchiver::decodeIntegerForKey(const std::string& key) {
-  return integerOf<NSInteger>(state_->valueForKey(key));
+  return integerOf<NSInteger>(state_->reader, state_->valueForKey(key));
 }
 double NSKeyedUnarchiver::decodeDoubleForKey(const std::string& key) {
-  auto n = numberOf(state_->valueForKey(key));
+  auto n = numberOf(state_->reader, state_->valueForKey(key));
   if (!n) return 0.0;
   return n->isReal ? n->real : static_cast<double>(n->integer);
 }

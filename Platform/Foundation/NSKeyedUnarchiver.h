@@ -7,8 +7,6 @@
 // bounds, a value of the wrong shape inside a collection) makes the decode fail: decodingFailed()
 // turns true and every later read gives nil, 0, NO or 0.0.
 
-#include <plist/plist.h>
-
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -68,8 +66,8 @@ class NSKeyedUnarchiver : public NSCoder {
 
  private:
   Ref<NSObject> decodeReference(uint64_t uid);
-  Ref<NSObject> decodeBuiltIn(const std::string& name, plist_t dict);
-  Ref<NSObject> decodeIndexSet(const std::string& name, plist_t dict);
+  Ref<NSObject> decodeBuiltIn(const std::string& name, uint64_t dict);
+  Ref<NSObject> decodeIndexSet(const std::string& name, uint64_t dict);
   bool isAllowedClassName(const std::string& name) const;
   void fail(const std::string& reason);
 

@@ -6,14 +6,10 @@
 #include <locale.h>
 #include <vector>
 
+#include "Platform/Foundation/NSBinaryPropertyListReader.h"
+
 namespace NSPropertyListLimits {
 namespace {
-
-uint64_t bigEndian(const unsigned char* p, std::size_t width) {
-  uint64_t value = 0;
-  for (std::size_t i = 0; i < width; ++i) value = (value << 8) | p[i];
-  return value;
-}
 
 uint64_t saturatingAdd(uint64_t a, uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 
@@ -30,76 +26,45 @@ class BinaryScan {
       : data_(reinterpret_cast<const unsigned char*>(bytes.data())), size_(bytes.size()) {}
 
   bool run() {
-    if (size_ < 8 + 32 || size_ > kMaxBytes || std::memcmp(data_, "bplist00", 8) != 0) return false;
-    const unsigned char* trailer = data_ + size_ - 32;
-    offsetSize_ = trailer[6];
-    refSize_ = trailer[7];
-    uint64_t count = bigEndian(trailer + 8, 8);
-    uint64_t top = bigEndian(trailer + 16, 8);
-    tableAt_ = bigEndian(trailer + 24, 8);
-    if (!validWidth(offsetSize_) || !validWidth(refSize_)) return false;
-    if (count == 0 || count > kMaxNodes || top >= count) return false;
-    if (tableAt_ < 8 || tableAt_ >= size_ - 32) return false;
-    if (count > (size_ - 32 - tableAt_) / offsetSize_) return false;
-    count_ = static_cast<std::size_t>(count);
-    return walkFrom(static_cast<std::size_t>(top));
+    if (size_ > kMaxBytes || !reader_.open(std::string_view(reinterpret_cast<const char*>(data_), size_))) return false;
+    if (reader_.objectCount() > kMaxNodes) return false;
+    count_ = static_cast<std::size_t>(reader_.objectCount());
+    return walkFrom(static_cast<std::size_t>(reader_.top()));
   }
 
  private:
-  // Writers use the fewest bytes that hold every offset, so a file of 64 KiB or more has offsets 3
-  // bytes wide (and references may be too).
-  static bool validWidth(unsigned w) { return w >= 1 && w <= 8; }
+  using Kind = NSBinaryPropertyListReader::Kind;
 
-  // Reads the object header at an offset; false when it is malformed or runs out of its area.
+  // Reads the object header; false when it is malformed or is text libplist cannot take.
   bool readObject(std::size_t index, BinaryObject& object) const {
-    uint64_t at = bigEndian(data_ + tableAt_ + index * offsetSize_, offsetSize_);
-    if (at < 8 || at >= tableAt_) return false;
-    std::size_t pos = static_cast<std::size_t>(at);
-    const std::size_t end = static_cast<std::size_t>(tableAt_);
-    unsigned marker = data_[pos++];
-    unsigned kind = marker >> 4, low = marker & 0x0F;
-    auto fits = [&](uint64_t n) { return n <= end - pos; };
-    switch (kind) {
-      case 0x0:
-        return low == 0x0 || low == 0x8 || low == 0x9 || low == 0xF;
-      case 0x1:
-        return low <= 4 && fits(uint64_t{1} << low);
-      case 0x2:
-        return (low == 2 || low == 3) && fits(uint64_t{1} << low);
-      case 0x3:
-        return low == 3 && fits(8);
-      case 0x8:
-        return low <= 7 && fits(low + 1);
-      case 0x4: case 0x5: case 0x6: case 0xA: case 0xC: case 0xD:
-        break;
-      default:
-        return false;
-    }
-    uint64_t length = low;
-    if (low == 0xF) {
-      if (!fits(1)) return false;
-      unsigned lengthMarker = data_[pos++];
-      unsigned width = 1u << (lengthMarker & 0x0F);
-      if ((lengthMarker >> 4) != 0x1 || width > 8 || !fits(width)) return false;
-      length = bigEndian(data_ + pos, width);
-      pos += width;
-    }
-    uint64_t unit = kind == 0x6 ? 2 : kind == 0xD ? 2 * refSize_ : (kind >= 0xA ? refSize_ : 1);
-    if (length > (end - pos) / unit) return false;
+    NSBinaryPropertyListReader::Header header;
+    if (!reader_.header(index, header)) return false;
     // libplist aborts on text with a NUL inside (it asserts that the length matches strlen).
-    if (kind == 0x5 && std::memchr(data_ + pos, 0, static_cast<std::size_t>(length))) return false;
-    if (kind == 0x6) {
-      for (uint64_t k = 0; k < length; ++k) {
-        if (data_[pos + 2 * k] == 0 && data_[pos + 2 * k + 1] == 0) return false;
+    if (header.kind == Kind::string && !header.utf16 &&
+        std::memchr(data_ + header.payloadAt, 0, static_cast<std::size_t>(header.length))) {
+      return false;
+    }
+    if (header.kind == Kind::string && header.utf16) {
+      for (uint64_t k = 0; k < header.length; ++k) {
+        if (data_[header.payloadAt + 2 * k] == 0 && data_[header.payloadAt + 2 * k + 1] == 0) return false;
       }
     }
-    if (kind >= 0xA) {
-      object.refsAt = pos;
-      object.refCount = kind == 0xD ? 2 * length : length;
+    const bool container = header.kind == Kind::array || header.kind == Kind::set || header.kind == Kind::dictionary;
+    if (container) {
+      object.refCount = header.kind == Kind::dictionary ? 2 * header.length : header.length;
+      object.refsAt = header.payloadAt;
     } else {
-      object.payload = length * unit;
+      object.payload = header.kind == Kind::string && header.utf16 ? 2 * header.length : header.length;
     }
     return true;
+  }
+
+  // The k-th reference of a container object.
+  uint64_t referenceOf(const BinaryObject& object, uint64_t k) const {
+    const unsigned width = reader_.referenceSize();
+    uint64_t value = 0;
+    for (unsigned i = 0; i < width; ++i) value = (value << 8) | data_[object.refsAt + k * width + i];
+    return value;
   }
 
   // A depth-first walk that sums, for each object, the nodes and bytes libplist will build for
@@ -128,7 +93,7 @@ class BinaryScan {
     while (!stack.empty()) {
       Frame& frame = stack.back();
       if (frame.next < frame.object.refCount) {
-        uint64_t child = bigEndian(data_ + frame.object.refsAt + frame.next * refSize_, refSize_);
+        uint64_t child = referenceOf(frame.object, frame.next);
         ++frame.next;
         if (child >= count_ || state[child] == open) return false;  // dangling reference or a loop
         std::size_t parent = frame.index;
@@ -157,8 +122,7 @@ class BinaryScan {
 
   const unsigned char* data_;
   std::size_t size_;
-  unsigned offsetSize_ = 0, refSize_ = 0;
-  uint64_t tableAt_ = 0;
+  NSBinaryPropertyListReader reader_;
   std::size_t count_ = 0;
 };
 

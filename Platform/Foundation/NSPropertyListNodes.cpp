@@ -90,4 +90,42 @@ Ref<NSObject> scalarObject(plist_t node) {
   }
 }
 
+Ref<NSObject> scalarObject(const NSBinaryPropertyListReader& reader, NSBinaryPropertyListReader::Object value) {
+  using Kind = NSBinaryPropertyListReader::Kind;
+  switch (reader.kindOf(value)) {
+    case Kind::string: {
+      std::string text;
+      reader.stringValue(value, text);
+      return NSString::stringWithString(text);
+    }
+    case Kind::boolean: {
+      bool flag = false;
+      reader.booleanValue(value, flag);
+      return NSNumber::numberWithBool(flag);
+    }
+    case Kind::integer: {
+      int64_t integer = 0;
+      reader.integerValue(value, integer);
+      return NSNumber::numberWithLongLong(integer);
+    }
+    case Kind::real: {
+      double real = 0;
+      reader.realValue(value, real);
+      return NSNumber::numberWithDouble(real);
+    }
+    case Kind::data: {
+      std::string_view bytes;
+      reader.dataValue(value, bytes);
+      return NSData::dataWithBytesLength(bytes.data(), static_cast<NSUInteger>(bytes.size()));
+    }
+    case Kind::date: {
+      double seconds = 0;
+      reader.dateValue(value, seconds);
+      return NSDate::dateWithTimeIntervalSinceReferenceDate(seconds);
+    }
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace NSPropertyListNodes
