@@ -23,6 +23,7 @@
 #include "Classes/statistics/HXStatDatasetAndFriends.h"
 #include "Classes/statistics/HXStatDatasetDataColumn.h"
 #include "Classes/statistics/HXStatModel.h"
+#include "Platform/Foundation/NSKeyedArchiver.h"
 
 namespace {
 
@@ -96,6 +97,18 @@ void BM_SaveFullModel(benchmark::State& state) {
   state.counters["list objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_SaveFullModel)->Unit(benchmark::kMillisecond);
+
+// The archive alone, without the converter's file or the write to disk.
+void BM_EncodeFullModel(benchmark::State& state) {
+  auto& full = fullModel();
+  for (auto _ : state) {
+    auto archiver = alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false);
+    full.model->encodeWithCoder(*archiver);
+    archiver->finishEncoding();
+    benchmark::DoNotOptimize(archiver->archiveBytes().data());
+  }
+}
+BENCHMARK(BM_EncodeFullModel)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullModel(benchmark::State& state) {
   fullModel();

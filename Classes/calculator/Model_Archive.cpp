@@ -303,15 +303,15 @@ void Model::load() {
   std::string bytes;
   const std::string path = qvFilePath();
   if (!path.empty()) {
-    if (auto read = NSAtomicFile::readBytes(path, NSPropertyListLimits::kMaxBytes)) bytes = *read;
+    if (auto read = NSAtomicFile::readBytes(path, NSPropertyListLimits::kMaxBytes)) bytes = std::move(*read);
   }
-  auto unarchiverFor = [](const std::string& data) {
-    auto unarchiver = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(data);
+  auto unarchiverFor = [](std::string data) {
+    auto unarchiver = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(std::move(data));
     unarchiver->setAllowedClassNames(archivedClassNames());
     return unarchiver;
   };
   try {
-    decodeFromUnarchiver(*unarchiverFor(bytes));
+    decodeFromUnarchiver(*unarchiverFor(std::move(bytes)));
   } catch (const std::exception&) {
     // What the first pass stored stays where the empty pass does not overwrite it.
     NSString_QVAdditions::qvPrintLine("catch");

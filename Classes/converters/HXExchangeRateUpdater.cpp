@@ -152,7 +152,7 @@ void HXExchangeRateUpdater::readResponseFromDisk() {
   // The stored document and the archive around it.
   auto bytes = NSAtomicFile::readBytes(pathForCurrencyData(), 2 * kMaximumDocumentBytes);
   if (!bytes || bytes->empty()) return;
-  auto reader = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(*bytes);
+  auto reader = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(std::move(*bytes));
   reader->setAllowedClassNames({"NSData", "NSMutableData", "NSDate"});
   if (reader->decodingFailed()) return;  // not a keyed archive: as if there were no file
   auto data = reader->decodeObjectOfClassForKey<NSData>(kDataKey);

@@ -80,8 +80,8 @@ void UnitConverterModel::load() {
     hideHiddenStuff();
     return;
   }
-  const std::string bytes = NSAtomicFile::readBytes(ucDataFilePath(), kMaxFileBytes).value_or("");
-  auto reader = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(bytes);
+  std::string bytes = NSAtomicFile::readBytes(ucDataFilePath(), kMaxFileBytes).value_or("");
+  auto reader = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(std::move(bytes));
   reader->setAllowedClassNames({"HXQuantityState", "NSString", "NSMutableString", "NSNumber", "NSArray",
                                 "NSMutableArray", "NSDictionary", "NSMutableDictionary", "NSSet", "NSMutableSet",
                                 "NSDate"});
@@ -139,7 +139,7 @@ void UnitConverterModel::loadMyUnits() {
 
 void UnitConverterModel::readMyUnitsFile() {
   if (auto bytes = NSAtomicFile::readBytes(myUnitsFilePath(), kMaxFileBytes)) {
-    auto reader = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(*bytes);
+    auto reader = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(std::move(*bytes));
     reader->setAllowedClassNames({"HXQuantity", "HXUnitForConverter", "NSArray", "NSMutableArray", "NSString",
                                   "NSMutableString", "NSNumber"});
     if (auto root = reader->decodeObjectOfClassForKey<NSArray>("root")) {

@@ -97,15 +97,46 @@ std::vector<uint16_t> utf16Of(std::string_view text) {
   return units;
 }
 
+// A hash of the text taken eight bytes at a time (keys and token texts are short).
 uint64_t textHash(std::string_view text) {
-  uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
-  for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  uint64_t hash = text.size() * kMultiplier;
+  const char* p = text.data();
+  std::size_t left = text.size();
+  for (; left >= 8; p += 8, left -= 8) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 32;
+  }
+  if (left > 0) {
+    // The last bytes are read whole, without a byte-by-byte copy that stalls the load after it.
+    uint64_t word;
+    if (text.size() >= 8) {
+      std::memcpy(&word, p + left - 8, 8);
+    } else if (left >= 4) {
+      uint32_t low, high;
+      std::memcpy(&low, p, 4);
+      std::memcpy(&high, p + left - 4, 4);
+      word = (uint64_t{high} << 32) | low;
+    } else {
+      word = uint64_t{static_cast<unsigned char>(p[0])} | uint64_t{static_cast<unsigned char>(p[left / 2])} << 8 |
+             uint64_t{static_cast<unsigned char>(p[left - 1])} << 16;
+    }
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 32;
+  }
   return hash;
 }
 
 }  // namespace
 
 NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::add(Shape shape, uint64_t start, uint32_t count) {
+  if (shape == Shape::array || shape == Shape::dictionary) {
+    containerMarkerBytes_ += markerSize(count);
+  } else {
+    scalarTotal_ += count;
+  }
   objects_.push_back(Entry{shape, count, start});
   return static_cast<Object>(objects_.size() - 1);
 }
@@ -123,6 +154,11 @@ void NSBinaryPropertyListBuilder::growStrings() {
 }
 
 NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::string(std::string_view text) {
+  RecentString& recent = recentStrings_[((reinterpret_cast<uintptr_t>(text.data()) >> 3) ^ text.size()) % recentStrings_.size()];
+  // The text at an address may have changed since (a buffer reused), so it is compared too.
+  if (recent.text == text.data() && recent.length == text.size() && texts_.compare(recent.start, recent.length, text) == 0) {
+    return recent.object;
+  }
   if ((stringCount_ + 1) * 2 > stringSlots_.size()) growStrings();
   const uint64_t hash = textHash(text);
   const std::size_t mask = stringSlots_.size() - 1;
@@ -130,6 +166,7 @@ NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::string(std::str
   for (; stringSlots_[i].used; i = (i + 1) & mask) {
     const StringSlot& slot = stringSlots_[i];
     if (slot.hash == hash && slot.length == text.size() && texts_.compare(slot.start, slot.length, text) == 0) {
+      recent = {text.data(), slot.length, slot.object, slot.start};
       return slot.object;
     }
   }
@@ -151,6 +188,7 @@ NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::string(std::str
   }
   Object object = add(Shape::scalar, start, static_cast<uint32_t>(scalarBytes_.size() - start));
   stringSlots_[i] = StringSlot{hash, texts_.size(), static_cast<uint32_t>(text.size()), object, true};
+  recent = {text.data(), static_cast<uint32_t>(text.size()), object, texts_.size()};
   texts_.append(text);
   ++stringCount_;
   return object;
@@ -179,11 +217,7 @@ NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::uid(uint64_t va
   if (value >= kSmallUidLimit) return scalar('U', value, putUid);
   if (value >= smallUids_.size()) smallUids_.resize(std::max<std::size_t>(value + 1, smallUids_.size() * 2), kNoObject);
   Object& known = smallUids_[value];
-  if (known == kNoObject) {
-    const uint64_t start = scalarBytes_.size();
-    putUid(scalarBytes_, value);
-    known = add(Shape::scalar, start, static_cast<uint32_t>(scalarBytes_.size() - start));
-  }
+  if (known == kNoObject) known = add(Shape::uid, value, 1 + widthOf(value));
   return known;
 }
 
@@ -218,9 +252,12 @@ void NSBinaryPropertyListBuilder::replaceReference(Object container, std::size_t
 
 void NSBinaryPropertyListBuilder::reset() {
   objects_.clear();
+  containerMarkerBytes_ = 0;
+  scalarTotal_ = 0;
   scalarBytes_.clear();
   references_.clear();
   std::fill(stringSlots_.begin(), stringSlots_.end(), StringSlot{});
+  recentStrings_.fill(RecentString{});
   stringCount_ = 0;
   texts_.clear();
   values_.clear();
@@ -241,12 +278,8 @@ std::string NSBinaryPropertyListBuilder::bytes(Object top) const {
 
 void NSBinaryPropertyListBuilder::writeBytes(Object top, std::string& out) const {
   const int refSize = bytesFor(objects_.size());
-  // A container's marker is one byte, or for 15 entries and more, two and the count's width.
-  auto markerSize = [](uint32_t count) { return count < 15 ? std::size_t{1} : std::size_t{2} + widthOf(count); };
-  std::size_t tableAt = 8 + scalarBytes_.size() + references_.size() * static_cast<std::size_t>(refSize);
-  for (const Entry& entry : objects_) {
-    if (entry.shape != Shape::scalar) tableAt += markerSize(entry.count);
-  }
+  const std::size_t tableAt =
+      8 + scalarTotal_ + references_.size() * static_cast<std::size_t>(refSize) + containerMarkerBytes_;
   const int offsetSize = bytesFor(tableAt);
   out.resize(tableAt + objects_.size() * static_cast<std::size_t>(offsetSize) + 32);
   char* const begin = out.data();
@@ -266,6 +299,11 @@ void NSBinaryPropertyListBuilder::writeBytes(Object top, std::string& out) const
       at += entry.count;
       continue;
     }
+    if (entry.shape == Shape::uid) {
+      *at++ = static_cast<char>(0x80 | (entry.count - 2));
+      put(at, entry.start, static_cast<int>(entry.count - 1));
+      continue;
+    }
     const bool isDictionary = entry.shape == Shape::dictionary;
     marker.clear();
     putMarkerTo(marker, isDictionary ? 0xD0 : 0xA0, entry.count);
@@ -273,7 +311,21 @@ void NSBinaryPropertyListBuilder::writeBytes(Object top, std::string& out) const
     at += marker.size();
     const std::size_t references = isDictionary ? 2u * entry.count : entry.count;
     const Object* reference = references_.data() + entry.start;
-    for (std::size_t i = 0; i < references; ++i) put(at, reference[i], refSize);
+    // References are written most often of all; each width gets a loop of its own.
+    auto putAll = [&]<int width>() {
+      for (std::size_t i = 0; i < references; ++i, at += width) {
+        uint64_t value = reference[i];
+        for (int k = width - 1; k >= 0; --k, value >>= 8) at[k] = static_cast<char>(value & 0xFF);
+      }
+    };
+    switch (refSize) {
+      case 1: putAll.template operator()<1>(); break;
+      case 2: putAll.template operator()<2>(); break;
+      case 3: putAll.template operator()<3>(); break;
+      case 4: putAll.template operator()<4>(); break;
+      default:
+        for (std::size_t i = 0; i < references; ++i) put(at, reference[i], refSize);
+    }
   }
   char* trailer = offset;
   std::memset(trailer, 0, 6);

@@ -5,6 +5,7 @@
 // numbers, booleans, dates and UIDs are made once; data, arrays and dictionaries each time.
 // Archives of tens of thousands of objects are built this way in a few milliseconds.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -32,6 +33,20 @@ class NSBinaryPropertyListBuilder {
   Object array(std::span<const Object> items);
   // Keys and values in pairs, in this order.
   Object dictionary(std::span<const Object> keys, std::span<const Object> values);
+  // The same, with the count of pairs and the i-th key and value given by functions.
+  template <class KeyAt, class ValueAt>
+  Object dictionary(std::size_t pairs, KeyAt keyAt, ValueAt valueAt) {
+    const uint64_t start = references_.size();
+    references_.resize(references_.size() + 2 * pairs);
+    Object* out = references_.data() + start;
+    for (std::size_t i = 0; i < pairs; ++i) {
+      out[i] = keyAt(i);
+      out[pairs + i] = valueAt(i);
+    }
+    return add(Shape::dictionary, start, static_cast<uint32_t>(pairs));
+  }
+  // A container's marker is one byte, or for 15 entries and more, two and the count's width.
+  static std::size_t markerSize(uint32_t count) { return count < 15 ? 1 : count <= 0xFF ? 3 : count <= 0xFFFF ? 4 : 6; }
   // Points the index-th reference of a container elsewhere (a dictionary's values come after its
   // keys, so its value i is reference count + i).
   void replaceReference(Object container, std::size_t index, Object value);
@@ -47,16 +62,19 @@ class NSBinaryPropertyListBuilder {
   std::size_t footprint() const;
 
  private:
-  enum class Shape : uint8_t { scalar, array, dictionary };
+  // UIDs, of which archives hold one for every object, keep their value in the entry itself.
+  enum class Shape : uint8_t { scalar, uid, array, dictionary };
   struct Entry {
     Shape shape;
-    uint32_t count;  // bytes of a scalar; references of a container
-    uint64_t start;  // into scalarBytes_ or references_
+    uint32_t count;  // bytes of a scalar or UID; references of a container
+    uint64_t start;  // into scalarBytes_ or references_; the value of a UID
   };
+  std::size_t scalarTotal_ = 0;  // bytes of every scalar and UID
   Object add(Shape shape, uint64_t start, uint32_t count);
   Object scalar(char tag, uint64_t bits, void (*put)(std::string&, uint64_t));
 
   std::vector<Entry> objects_;
+  std::size_t containerMarkerBytes_ = 0;  // the markers of every array and dictionary
   std::string scalarBytes_;  // every scalar, fully encoded
   std::vector<Object> references_;
   // Strings made so far: an open-addressing table over their texts, kept one after another in
@@ -69,6 +87,15 @@ class NSBinaryPropertyListBuilder {
     bool used = false;
   };
   std::vector<StringSlot> stringSlots_;
+  // Strings last asked for, by the address of the text given: archives ask for the same few
+  // keys, from the same constants, for every object, and this small table stays in the cache.
+  struct RecentString {
+    const char* text = nullptr;
+    uint32_t length = 0;
+    Object object = 0;
+    uint64_t start = 0;
+  };
+  std::array<RecentString, 64> recentStrings_{};
   std::size_t stringCount_ = 0;
   std::string texts_;
   void growStrings();

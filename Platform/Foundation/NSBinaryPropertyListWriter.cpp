@@ -10,16 +10,26 @@ namespace {
 
 using Object = NSBinaryPropertyListBuilder::Object;
 
-Object add(NSBinaryPropertyListBuilder& builder, plist_t node) {
+// The UID a dictionary {"CF$UID": integer} stands for.
+bool isArchiveUid(plist_t dict, uint64_t& uid) {
+  if (plist_dict_get_size(dict) != 1) return false;
+  plist_t value = plist_dict_get_item(dict, "CF$UID");
+  if (!value || plist_get_node_type(value) != PLIST_UINT) return false;
+  plist_get_uint_val(value, &uid);
+  return true;
+}
+
+Object add(NSBinaryPropertyListBuilder& builder, plist_t node, bool archiveUids) {
   switch (plist_get_node_type(node)) {
     case PLIST_ARRAY: {
       std::vector<Object> items;
       const uint32_t size = plist_array_get_size(node);
       items.reserve(size);
-      for (uint32_t i = 0; i < size; ++i) items.push_back(add(builder, plist_array_get_item(node, i)));
+      for (uint32_t i = 0; i < size; ++i) items.push_back(add(builder, plist_array_get_item(node, i), archiveUids));
       return builder.array(items);
     }
     case PLIST_DICT: {
+      if (uint64_t uid = 0; archiveUids && isArchiveUid(node, uid)) return builder.uid(uid);
       std::vector<Object> keys, values;
       plist_dict_iter it = nullptr;
       plist_dict_new_iter(node, &it);
@@ -30,7 +40,7 @@ Object add(NSBinaryPropertyListBuilder& builder, plist_t node) {
         if (!key) break;
         keys.push_back(builder.string(key));
         std::free(key);
-        values.push_back(add(builder, value));
+        values.push_back(add(builder, value, archiveUids));
       }
       std::free(it);
       return builder.dictionary(keys, values);
@@ -77,9 +87,9 @@ Object add(NSBinaryPropertyListBuilder& builder, plist_t node) {
 
 }  // namespace
 
-std::string binaryPropertyList(plist_t root) {
+std::string binaryPropertyList(plist_t root, bool archiveUids) {
   NSBinaryPropertyListBuilder builder;
-  Object top = add(builder, root);
+  Object top = add(builder, root, archiveUids);
   return builder.bytes(top);
 }
 

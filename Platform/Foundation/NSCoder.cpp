@@ -1,22 +1,22 @@
 #include "Platform/Foundation/NSCoder.h"
 
 // The base coder stores nothing; the keyed archiver and unarchiver override what they support.
-void NSCoder::encodeObjectForKey(const Ref<NSObject>&, const std::string&) {}
-void NSCoder::encodeBoolForKey(bool, const std::string&) {}
-void NSCoder::encodeIntForKey(int, const std::string&) {}
-void NSCoder::encodeInt32ForKey(int32_t, const std::string&) {}
-void NSCoder::encodeInt64ForKey(int64_t, const std::string&) {}
-void NSCoder::encodeIntegerForKey(NSInteger, const std::string&) {}
-void NSCoder::encodeDoubleForKey(double, const std::string&) {}
-void NSCoder::encodeFloatForKey(float, const std::string&) {}
-void NSCoder::encodeConditionalObjectForKey(const Ref<NSObject>&, const std::string&) {}
+void NSCoder::encodeObjectForKey(const Ref<NSObject>&, std::string_view) {}
+void NSCoder::encodeBoolForKey(bool, std::string_view) {}
+void NSCoder::encodeIntForKey(int, std::string_view) {}
+void NSCoder::encodeInt32ForKey(int32_t, std::string_view) {}
+void NSCoder::encodeInt64ForKey(int64_t, std::string_view) {}
+void NSCoder::encodeIntegerForKey(NSInteger, std::string_view) {}
+void NSCoder::encodeDoubleForKey(double, std::string_view) {}
+void NSCoder::encodeFloatForKey(float, std::string_view) {}
+void NSCoder::encodeConditionalObjectForKey(const Ref<NSObject>&, std::string_view) {}
 
-bool NSCoder::containsValueForKey(const std::string&) const { return false; }
-Ref<NSObject> NSCoder::decodeObjectForKey(const std::string&) { return nullptr; }
-bool NSCoder::decodeBoolForKey(const std::string&) { return false; }
-int NSCoder::decodeIntForKey(const std::string&) { return 0; }
-int32_t NSCoder::decodeInt32ForKey(const std::string&) { return 0; }
-int64_t NSCoder::decodeInt64ForKey(const std::string&) { return 0; }
-NSInteger NSCoder::decodeIntegerForKey(const std::string&) { return 0; }
-double NSCoder::decodeDoubleForKey(const std::string&) { return 0.0; }
-float NSCoder::decodeFloatForKey(const std::string&) { return 0.0f; }
+bool NSCoder::containsValueForKey(std::string_view) const { return false; }
+Ref<NSObject> NSCoder::decodeObjectForKey(std::string_view) { return nullptr; }
+bool NSCoder::decodeBoolForKey(std::string_view) { return false; }
+int NSCoder::decodeIntForKey(std::string_view) { return 0; }
+int32_t NSCoder::decodeInt32ForKey(std::string_view) { return 0; }
+int64_t NSCoder::decodeInt64ForKey(std::string_view) { return 0; }
+NSInteger NSCoder::decodeIntegerForKey(std::string_view) { return 0; }
+double NSCoder::decodeDoubleForKey(std::string_view) { return 0.0; }
+float NSCoder::decodeFloatForKey(std::string_view) { return 0.0f; }

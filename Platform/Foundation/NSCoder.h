@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Platform/Foundation/NSObject.h"
 
@@ -14,31 +15,31 @@ class NSCoder : public NSObject {
   virtual bool allowsKeyedCoding() const { return true; }
 
   // Writing.
-  virtual void encodeObjectForKey(const Ref<NSObject>& object, const std::string& key);
-  virtual void encodeBoolForKey(bool value, const std::string& key);
-  virtual void encodeIntForKey(int value, const std::string& key);
-  virtual void encodeInt32ForKey(int32_t value, const std::string& key);
-  virtual void encodeInt64ForKey(int64_t value, const std::string& key);
-  virtual void encodeIntegerForKey(NSInteger value, const std::string& key);
-  virtual void encodeDoubleForKey(double value, const std::string& key);
-  virtual void encodeFloatForKey(float value, const std::string& key);
+  virtual void encodeObjectForKey(const Ref<NSObject>& object, std::string_view key);
+  virtual void encodeBoolForKey(bool value, std::string_view key);
+  virtual void encodeIntForKey(int value, std::string_view key);
+  virtual void encodeInt32ForKey(int32_t value, std::string_view key);
+  virtual void encodeInt64ForKey(int64_t value, std::string_view key);
+  virtual void encodeIntegerForKey(NSInteger value, std::string_view key);
+  virtual void encodeDoubleForKey(double value, std::string_view key);
+  virtual void encodeFloatForKey(float value, std::string_view key);
   // Weak references are written as conditional objects: only when something else writes them too.
-  virtual void encodeConditionalObjectForKey(const Ref<NSObject>& object, const std::string& key);
+  virtual void encodeConditionalObjectForKey(const Ref<NSObject>& object, std::string_view key);
 
   // Reading.
-  virtual bool containsValueForKey(const std::string& key) const;
-  virtual Ref<NSObject> decodeObjectForKey(const std::string& key);
-  virtual bool decodeBoolForKey(const std::string& key);
-  virtual int decodeIntForKey(const std::string& key);
-  virtual int32_t decodeInt32ForKey(const std::string& key);
-  virtual int64_t decodeInt64ForKey(const std::string& key);
-  virtual NSInteger decodeIntegerForKey(const std::string& key);
-  virtual double decodeDoubleForKey(const std::string& key);
-  virtual float decodeFloatForKey(const std::string& key);
+  virtual bool containsValueForKey(std::string_view key) const;
+  virtual Ref<NSObject> decodeObjectForKey(std::string_view key);
+  virtual bool decodeBoolForKey(std::string_view key);
+  virtual int decodeIntForKey(std::string_view key);
+  virtual int32_t decodeInt32ForKey(std::string_view key);
+  virtual int64_t decodeInt64ForKey(std::string_view key);
+  virtual NSInteger decodeIntegerForKey(std::string_view key);
+  virtual double decodeDoubleForKey(std::string_view key);
+  virtual float decodeFloatForKey(std::string_view key);
 
   // A decoded object of the wanted class, or nil when it is missing or of another class.
   template <class T>
-  Ref<T> decodeObjectOfClassForKey(const std::string& key) {
+  Ref<T> decodeObjectOfClassForKey(std::string_view key) {
     return std::dynamic_pointer_cast<T>(decodeObjectForKey(key));
   }
 };

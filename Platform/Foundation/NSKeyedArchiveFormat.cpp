@@ -15,7 +15,12 @@
 
 namespace NSKeyedArchiveFormat {
 
-std::string archiveKey(const std::string& key) { return !key.empty() && key[0] == '$' ? "$" + key : key; }
+std::string archiveKey(std::string_view key) {
+  std::string stored;
+  if (!key.empty() && key[0] == '$') stored = "$";
+  stored.append(key);
+  return stored;
+}
 
 ValueForm valueFormOf(const NSObject& object) {
   if (dynamic_cast<const NSMutableString*>(&object)) return ValueForm::mutableString;

@@ -13,7 +13,7 @@
 namespace NSKeyedArchiveFormat {
 // Keys of the archive's own ("$class") begin with "$"; a caller's key that does is stored with
 // one more "$" in front, so that the two never meet.
-std::string archiveKey(const std::string& key);
+std::string archiveKey(std::string_view key);
 // How an object stands in $objects, which depends on its class alone: immutable strings and data,
 // and numbers, as plain property-list values; the other value classes through their platform
 // form; every other object through its own encodeWithCoder.

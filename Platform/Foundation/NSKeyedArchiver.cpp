@@ -1,5 +1,7 @@
 #include "Platform/Foundation/NSKeyedArchiver.h"
 
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <typeinfo>
 #include <unordered_map>
@@ -23,6 +25,13 @@
 
 using namespace NSKeyedArchiveFormat;
 
+struct NSKeyedArchiver::ClassKinds {
+  ValueForm form = ValueForm::custom;
+  // By the address of the name the objects gave (the same static string for most classes);
+  // the objects are kept alive, so no address is reused within an archive.
+  std::vector<std::pair<const std::string*, uint64_t>> classRecords;
+};
+
 struct NSKeyedArchiver::State {
   using Object = NSBinaryPropertyListBuilder::Object;
   NSBinaryPropertyListBuilder plist;
@@ -45,10 +54,18 @@ struct NSKeyedArchiver::State {
     uint64_t uid;
   };
   std::vector<Patch> conditionalReferences;
-  std::vector<Object> keys, values;  // scratch for popFrame
   std::unordered_set<uint64_t> conditionalOnly;
+  // Objects' uids are told by the tag each object carries while this archiver is the only one
+  // writing tags (one archiver at a time, of any thread, may); any other archiver keeps a table.
+  bool ownsTags = false;
+  uint32_t serial = 0;
   NSArchiveUidTable uids;
-  std::vector<Ref<NSObject>> kept;  // keeps encoded objects (and their addresses) alive
+  // Every object written, by uid (null for class records).
+  std::vector<const NSObject*> addresses;
+  // Without tags, objects are found by address, so the objects (and their addresses) are kept
+  // alive until the archive is finished. A tag needs no such thing: an object made later at the
+  // address of one that has gone starts with no tag.
+  std::vector<Ref<NSObject>> kept;
   Ref<NSMutableData> destination;
   std::string bytes;
   bool finished = false;
@@ -57,21 +74,51 @@ struct NSKeyedArchiver::State {
   // the address of the class's type information (hashing type names, and the dozen dynamic casts
   // that tell the kind, dominated the writing of archives of thousands of objects of a few
   // classes). A class may name itself differently per object, so records are kept by name.
-  struct Kinds {
-    ValueForm form = ValueForm::custom;
-    std::vector<std::pair<std::string, uint64_t>> classRecords;
-  };
+  using Kinds = ClassKinds;
   std::unordered_map<const void*, Kinds> kinds;
+  // The last classes looked up, in a small table in front of the map (nodes of a map keep their
+  // addresses as it grows).
+  struct RecentKind {
+    const void* type = nullptr;
+    Kinds* kinds = nullptr;
+  };
+  std::array<RecentKind, 64> recentKinds{};
   Kinds& kindsOf(const NSObject& object) {
-    auto [at, fresh] = kinds.try_emplace(static_cast<const void*>(&typeid(object)));
+    const void* type = &typeid(object);
+    RecentKind& recent = recentKinds[(reinterpret_cast<uintptr_t>(type) >> 4) % recentKinds.size()];
+    if (recent.type == type) return *recent.kinds;
+    auto [at, fresh] = kinds.try_emplace(type);
     if (fresh) at->second.form = valueFormOf(object);
+    recent = {type, &at->second};
     return at->second;
   }
   std::unordered_map<std::string, uint64_t> classUids;
 
   uint64_t reserveSlot() {
     slots.push_back(nullString);
+    addresses.push_back(nullptr);
     return slots.size() - 1;
+  }
+  // The uid of an object written or reserved in this archive, or kAbsent.
+  uint64_t uidOf(const NSObject* object) const {
+    if (!ownsTags) return uids.find(object);
+    const uint64_t tag = object->archiveTag_;
+    if ((tag >> 32) != serial) return NSArchiveUidTable::kAbsent;
+    const uint64_t uid = tag & 0xFFFFFFFFu;
+    // A tag of this serial left from archives of long ago cannot pass for one of this archive.
+    return uid < addresses.size() && addresses[uid] == object ? uid : NSArchiveUidTable::kAbsent;
+  }
+  // A new uid for the object, which is kept.
+  uint64_t add(const Ref<NSObject>& object) {
+    const uint64_t uid = reserveSlot();
+    addresses[uid] = object.get();
+    if (ownsTags) {
+      object->archiveTag_ = (uint64_t{serial} << 32) | uid;
+    } else {
+      uids.insert(object.get(), uid);
+      kept.push_back(object);
+    }
+    return uid;
   }
   std::vector<Field>& fields() { return frames[depth]; }
   void pushFrame() {
@@ -81,13 +128,8 @@ struct NSKeyedArchiver::State {
   // The dictionary of the innermost frame, which is then left.
   Object popFrame() {
     std::vector<Field>& open = frames[depth];
-    keys.clear();
-    values.clear();
-    for (const Field& field : open) {
-      keys.push_back(field.key);
-      values.push_back(field.value);
-    }
-    Object dictionary = plist.dictionary(keys, values);
+    Object dictionary = plist.dictionary(open.size(), [&open](std::size_t i) { return open[i].key; },
+                                         [&open](std::size_t i) { return open[i].value; });
     for (std::size_t i = 0; i < open.size(); ++i) {
       if (open[i].conditionalUid) conditionalReferences.push_back({dictionary, open.size() + i, open[i].conditionalUid});
     }
@@ -112,27 +154,47 @@ struct NSKeyedArchiver::State {
     conditionalOnly.clear();
     uids.clear();
     kept.clear();
+    addresses.clear();
     destination.reset();
     bytes.clear();
     finished = failed = false;
+    takeTags();
     for (auto& [type, each] : kinds) each.classRecords.clear();
     classUids.clear();
     nullString = plist.string("$null");
-    slots.push_back(nullString);
+    reserveSlot();
     classKey = plist.string("$class");
     objectsKey = plist.string("NS.objects");
     stringKey = plist.string("NS.string");
     dataKey = plist.string("NS.data");
     timeKey = plist.string("NS.time");
   }
-  // Lets go of every object of the archive.
+  // Lets go of every object of the archive, and of the tags.
   void release() {
     kept.clear();
     destination.reset();
+    releaseTags();
+  }
+  void releaseTags() {
+    if (ownsTags) tagOwner().store(false, std::memory_order_release);
+    ownsTags = false;
+  }
+  static std::atomic<bool>& tagOwner() {
+    static std::atomic<bool> taken{false};
+    return taken;
+  }
+  void takeTags() {
+    static std::atomic<uint32_t> serials{0};
+    bool expected = false;
+    ownsTags = tagOwner().compare_exchange_strong(expected, true, std::memory_order_acquire);
+    do {
+      serial = serials.fetch_add(1, std::memory_order_relaxed) + 1;
+    } while (serial == 0);  // tags of objects never archived read 0
   }
   // Roughly the memory held, in bytes.
   std::size_t footprint() const {
     return plist.footprint() + uids.capacity() * 16 + kept.capacity() * sizeof(Ref<NSObject>) +
+           addresses.capacity() * sizeof(const NSObject*) +
            slots.capacity() * sizeof(Object) + bytes.capacity();
   }
 };
@@ -172,7 +234,7 @@ void NSKeyedArchiver::fail(const char* reason) {
 }
 
 // Sets a key of the current dictionary; a key written again keeps its place and takes the new value.
-void NSKeyedArchiver::setItem(const std::string& key, uint32_t value, uint64_t conditionalUid) {
+void NSKeyedArchiver::setItem(std::string_view key, uint32_t value, uint64_t conditionalUid) {
   State& s = *state_;
   const State::Object stored = !key.empty() && key[0] == '$' ? s.plist.string(archiveKey(key)) : s.plist.string(key);
   for (State::Field& field : s.fields()) {
@@ -191,17 +253,16 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
   Ref<NSObject> written = object->replacementObjectForCoder(*this);
   if (!written) return 0;
   uint64_t uid;
-  if (const uint64_t known = s.uids.find(written.get()); known != NSArchiveUidTable::kAbsent) {
+  if (const uint64_t known = s.uidOf(written.get()); known != NSArchiveUidTable::kAbsent) {
     auto pending = s.conditionalOnly.find(known);
     if (pending == s.conditionalOnly.end()) return known;  // written, or being written
     uid = known;
     s.conditionalOnly.erase(pending);
   } else {
-    uid = s.reserveSlot();
-    s.uids.insert(written.get(), uid);
-    s.kept.push_back(written);
+    uid = s.add(written);
   }
-  const ValueForm form = s.kindsOf(*written).form;
+  State::Kinds& kinds = s.kindsOf(*written);
+  const ValueForm form = kinds.form;
   if (isBare(form)) {
     s.slots[uid] = bareValue(*written, form);
     return uid;
@@ -221,40 +282,41 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
   } else {
     encodeBuiltInContents(*written, form);
   }
-  s.addField(s.classKey, s.plist.uid(classReference(*written)));
+  s.addField(s.classKey, s.plist.uid(classReference(*written, kinds)));
   s.slots[uid] = s.popFrame();
   return uid;
 }
 
-uint64_t NSKeyedArchiver::classReference(const NSObject& object) {
+uint64_t NSKeyedArchiver::classReference(const NSObject& object, ClassKinds& kinds) {
   State& s = *state_;
-  std::string name = object.className();
-  State::Kinds& kinds = s.kindsOf(object);
+  const std::string& name = object.className();
   for (const auto& [recorded, uid] : kinds.classRecords) {
-    if (recorded == name) return uid;
+    if (recorded == &name) return uid;
   }
+  uint64_t uid;
   if (auto known = s.classUids.find(name); known != s.classUids.end()) {
-    kinds.classRecords.emplace_back(name, known->second);
-    return known->second;
+    uid = known->second;
+  } else {
+    std::vector<State::Object> chain;
+    for (const std::string& each : classChainOf(object)) chain.push_back(s.plist.string(each));
+    const State::Object keys[] = {s.plist.string("$classname"), s.plist.string("$classes")};
+    const State::Object values[] = {s.plist.string(name), s.plist.array(chain)};
+    uid = s.reserveSlot();
+    s.slots[uid] = s.plist.dictionary(keys, values);
+    s.classUids.emplace(name, uid);
   }
-  std::vector<State::Object> chain;
-  for (const std::string& each : classChainOf(object)) chain.push_back(s.plist.string(each));
-  const State::Object keys[] = {s.plist.string("$classname"), s.plist.string("$classes")};
-  const State::Object values[] = {s.plist.string(name), s.plist.array(chain)};
-  const uint64_t uid = s.reserveSlot();
-  s.slots[uid] = s.plist.dictionary(keys, values);
-  kinds.classRecords.emplace_back(name, uid);
-  s.classUids.emplace(std::move(name), uid);
+  // Objects naming themselves one by one would make this list as long as the archive.
+  if (kinds.classRecords.size() < 8) kinds.classRecords.emplace_back(&name, uid);
   return uid;
 }
 
-void NSKeyedArchiver::encodeObjectForKey(const Ref<NSObject>& object, const std::string& key) {
+void NSKeyedArchiver::encodeObjectForKey(const Ref<NSObject>& object, std::string_view key) {
   if (state_->finished) return;
   uint64_t uid = encodeReference(object);
   setItem(key, state_->plist.uid(uid));
 }
 
-void NSKeyedArchiver::encodeConditionalObjectForKey(const Ref<NSObject>& object, const std::string& key) {
+void NSKeyedArchiver::encodeConditionalObjectForKey(const Ref<NSObject>& object, std::string_view key) {
   State& s = *state_;
   if (s.finished) return;
   Ref<NSObject> written = object ? object->replacementObjectForCoder(*this) : nullptr;
@@ -262,32 +324,30 @@ void NSKeyedArchiver::encodeConditionalObjectForKey(const Ref<NSObject>& object,
     setItem(key, s.plist.uid(0));
     return;
   }
-  if (const uint64_t known = s.uids.find(written.get()); known != NSArchiveUidTable::kAbsent) {
+  if (const uint64_t known = s.uidOf(written.get()); known != NSArchiveUidTable::kAbsent) {
     const bool pending = s.conditionalOnly.count(known) > 0;
     setItem(key, s.plist.uid(known), pending ? known : 0);
     return;
   }
   // Reserve the object's place; it is filled if something writes the object unconditionally.
-  const uint64_t uid = s.reserveSlot();
-  s.uids.insert(written.get(), uid);
-  s.kept.push_back(written);
+  const uint64_t uid = s.add(written);
   s.conditionalOnly.insert(uid);
   setItem(key, s.plist.uid(uid), uid);
 }
 
-void NSKeyedArchiver::encodeBoolForKey(bool value, const std::string& key) {
+void NSKeyedArchiver::encodeBoolForKey(bool value, std::string_view key) {
   if (!state_->finished) setItem(key, state_->plist.boolean(value));
 }
-void NSKeyedArchiver::encodeIntForKey(int value, const std::string& key) { encodeInt64ForKey(value, key); }
-void NSKeyedArchiver::encodeInt32ForKey(int32_t value, const std::string& key) { encodeInt64ForKey(value, key); }
-void NSKeyedArchiver::encodeIntegerForKey(NSInteger value, const std::string& key) { encodeInt64ForKey(value, key); }
-void NSKeyedArchiver::encodeInt64ForKey(int64_t value, const std::string& key) {
+void NSKeyedArchiver::encodeIntForKey(int value, std::string_view key) { encodeInt64ForKey(value, key); }
+void NSKeyedArchiver::encodeInt32ForKey(int32_t value, std::string_view key) { encodeInt64ForKey(value, key); }
+void NSKeyedArchiver::encodeIntegerForKey(NSInteger value, std::string_view key) { encodeInt64ForKey(value, key); }
+void NSKeyedArchiver::encodeInt64ForKey(int64_t value, std::string_view key) {
   if (!state_->finished) setItem(key, state_->plist.integer(static_cast<uint64_t>(value)));
 }
-void NSKeyedArchiver::encodeDoubleForKey(double value, const std::string& key) {
+void NSKeyedArchiver::encodeDoubleForKey(double value, std::string_view key) {
   if (!state_->finished) setItem(key, state_->plist.real(value));
 }
-void NSKeyedArchiver::encodeFloatForKey(float value, const std::string& key) { encodeDoubleForKey(value, key); }
+void NSKeyedArchiver::encodeFloatForKey(float value, std::string_view key) { encodeDoubleForKey(value, key); }
 
 void NSKeyedArchiver::finishEncoding() {
   State& s = *state_;
@@ -307,6 +367,7 @@ void NSKeyedArchiver::finishEncoding() {
   s.plist.writeBytes(s.plist.dictionary(keys, values), s.bytes);
   s.kept.clear();
   s.uids.clear();
+  s.releaseTags();
   if (s.destination) s.destination->setData(NSData::dataWithString(s.bytes));
 }
 

@@ -39,15 +39,15 @@ class NSKeyedArchiver : public NSCoder {
   // nested deeper than archives may be).
   bool encodingFailed() const;
 
-  void encodeObjectForKey(const Ref<NSObject>& object, const std::string& key) override;
-  void encodeConditionalObjectForKey(const Ref<NSObject>& object, const std::string& key) override;
-  void encodeBoolForKey(bool value, const std::string& key) override;
-  void encodeIntForKey(int value, const std::string& key) override;
-  void encodeInt32ForKey(int32_t value, const std::string& key) override;
-  void encodeInt64ForKey(int64_t value, const std::string& key) override;
-  void encodeIntegerForKey(NSInteger value, const std::string& key) override;
-  void encodeDoubleForKey(double value, const std::string& key) override;
-  void encodeFloatForKey(float value, const std::string& key) override;
+  void encodeObjectForKey(const Ref<NSObject>& object, std::string_view key) override;
+  void encodeConditionalObjectForKey(const Ref<NSObject>& object, std::string_view key) override;
+  void encodeBoolForKey(bool value, std::string_view key) override;
+  void encodeIntForKey(int value, std::string_view key) override;
+  void encodeInt32ForKey(int32_t value, std::string_view key) override;
+  void encodeInt64ForKey(int64_t value, std::string_view key) override;
+  void encodeIntegerForKey(NSInteger value, std::string_view key) override;
+  void encodeDoubleForKey(double value, std::string_view key) override;
+  void encodeFloatForKey(float value, std::string_view key) override;
 
   // The archive's bytes after finishEncoding (empty before or after a failure).
   const std::string& archiveBytes() const;
@@ -59,9 +59,11 @@ class NSKeyedArchiver : public NSCoder {
   // Writes arrays, dictionaries, dates and the like into the current dictionary as the
   // platform's archives do.
   void encodeBuiltInContents(const NSObject& object, NSKeyedArchiveFormat::ValueForm form);
-  uint64_t classReference(const NSObject& object);
+  // What the archive knows of one class of objects.
+  struct ClassKinds;
+  uint64_t classReference(const NSObject& object, ClassKinds& kinds);
   // Sets a key of the dictionary being written; a conditional reference names the uid it waits for.
-  void setItem(const std::string& key, uint32_t value, uint64_t conditionalUid = 0);
+  void setItem(std::string_view key, uint32_t value, uint64_t conditionalUid = 0);
   void fail(const char* reason);
 
   struct State;

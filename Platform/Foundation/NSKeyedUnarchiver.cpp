@@ -112,9 +112,10 @@ struct NSKeyedUnarchiver::State {
   bool failed = false;
   std::string reason;
 
-  Value valueForKey(const std::string& key) const {
+  Value valueForKey(std::string_view key) const {
     if (failed || contexts.empty() || contexts.back().dict == Reader::kNone) return Reader::kNone;
-    return reader.valueForKey(contexts.back().dict, archiveKey(key));
+    if (!key.empty() && key[0] == '$') return reader.valueForKey(contexts.back().dict, archiveKey(key));
+    return reader.valueForKey(contexts.back().dict, key);
   }
   Value item(uint64_t uid) const { return reader.item(objects, uid); }
   bool uidOf(Value value, uint64_t& uid) const { return reader.uidValue(value, uid); }
@@ -133,7 +134,7 @@ void NSKeyedUnarchiver::fail(const std::string& reason) {
   state_->reason = reason;
 }
 
-Ref<NSKeyedUnarchiver> NSKeyedUnarchiver::initForReadingWithBytes(const std::string& bytes) {
+Ref<NSKeyedUnarchiver> NSKeyedUnarchiver::initForReadingWithBytes(std::string bytes) {
   if (!super::init()) return nullptr;
   State& s = *state_;
   {
@@ -146,9 +147,9 @@ Ref<NSKeyedUnarchiver> NSKeyedUnarchiver::initForReadingWithBytes(const std::str
   }
   const bool binary = bytes.size() >= 8 && bytes.compare(0, 8, "bplist00") == 0;
   if (binary) {
-    s.bytes = bytes;
+    s.bytes = std::move(bytes);
   } else if (auto tree = NSPropertyListLimits::parse(bytes)) {
-    s.bytes = NSBinaryPropertyListWriter::binaryPropertyList(static_cast<plist_t>(tree.get()));
+    s.bytes = NSBinaryPropertyListWriter::binaryPropertyList(static_cast<plist_t>(tree.get()), true);
   }
   std::string archiver;
   Value root = Reader::kNone;
@@ -401,40 +402,40 @@ Ref<NSObject> NSKeyedUnarchiver::decodeIndexSet(const std::string& name, uint64_
   return NSIndexSet::indexSetWithIndexSet(indexes);
 }
 
-bool NSKeyedUnarchiver::containsValueForKey(const std::string& key) const {
+bool NSKeyedUnarchiver::containsValueForKey(std::string_view key) const {
   return state_->valueForKey(key) != Reader::kNone;
 }
 
-bool NSKeyedUnarchiver::containsNumberForKey(const std::string& key) const {
+bool NSKeyedUnarchiver::containsNumberForKey(std::string_view key) const {
   return numberOf(state_->reader, state_->valueForKey(key)).has_value();
 }
 
-Ref<NSObject> NSKeyedUnarchiver::decodeObjectForKey(const std::string& key) {
+Ref<NSObject> NSKeyedUnarchiver::decodeObjectForKey(std::string_view key) {
   uint64_t uid = 0;
   if (!state_->uidOf(state_->valueForKey(key), uid)) return nullptr;
   return decodeReference(uid);
 }
 
-bool NSKeyedUnarchiver::decodeBoolForKey(const std::string& key) {
+bool NSKeyedUnarchiver::decodeBoolForKey(std::string_view key) {
   auto n = numberOf(state_->reader, state_->valueForKey(key));
   return n && (n->isReal ? n->real != 0 : n->integer != 0);
 }
-int NSKeyedUnarchiver::decodeIntForKey(const std::string& key) { return integerOf<int>(state_->reader, state_->valueForKey(key)); }
-int32_t NSKeyedUnarchiver::decodeInt32ForKey(const std::string& key) {
+int NSKeyedUnarchiver::decodeIntForKey(std::string_view key) { return integerOf<int>(state_->reader, state_->valueForKey(key)); }
+int32_t NSKeyedUnarchiver::decodeInt32ForKey(std::string_view key) {
   return integerOf<int32_t>(state_->reader, state_->valueForKey(key));
 }
-int64_t NSKeyedUnarchiver::decodeInt64ForKey(const std::string& key) {
+int64_t NSKeyedUnarchiver::decodeInt64ForKey(std::string_view key) {
   return integerOf<int64_t>(state_->reader, state_->valueForKey(key));
 }
-NSInteger NSKeyedUnarchiver::decodeIntegerForKey(const std::string& key) {
+NSInteger NSKeyedUnarchiver::decodeIntegerForKey(std::string_view key) {
   return integerOf<NSInteger>(state_->reader, state_->valueForKey(key));
 }
-double NSKeyedUnarchiver::decodeDoubleForKey(const std::string& key) {
+double NSKeyedUnarchiver::decodeDoubleForKey(std::string_view key) {
   auto n = numberOf(state_->reader, state_->valueForKey(key));
   if (!n) return 0.0;
   return n->isReal ? n->real : static_cast<double>(n->integer);
 }
-float NSKeyedUnarchiver::decodeFloatForKey(const std::string& key) {
+float NSKeyedUnarchiver::decodeFloatForKey(std::string_view key) {
   double value = decodeDoubleForKey(key);
   constexpr double largest = std::numeric_limits<float>::max();
   if (value > largest) return std::numeric_limits<float>::infinity();
@@ -453,7 +454,7 @@ Ref<NSObject> rootOf(NSKeyedUnarchiver& unarchiver) {
 Ref<NSObject> NSKeyedUnarchiver::unarchiveObjectWithFile(const std::string& path) {
   auto bytes = NSAtomicFile::readBytes(path, NSPropertyListLimits::kMaxBytes);
   if (!bytes) return nullptr;
-  return rootOf(*alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(*bytes));
+  return rootOf(*alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(std::move(*bytes)));
 }
 
 Ref<NSObject> NSKeyedUnarchiver::unarchiveObjectWithData(const Ref<NSData>& data) {

@@ -37,7 +37,8 @@ class NSKeyedUnarchiver : public NSCoder {
   // keys (every read gives its default); data that is not an archive gives one whose
   // decodingFailed() is already true.
   Ref<NSKeyedUnarchiver> initForReadingWithData(const Ref<NSData>& data);
-  Ref<NSKeyedUnarchiver> initForReadingWithBytes(const std::string& bytes);
+  // The bytes are kept (moved in when the caller can spare them).
+  Ref<NSKeyedUnarchiver> initForReadingWithBytes(std::string bytes);
   void finishDecoding();
   bool decodingFailed() const;
   const std::string& failureReason() const;
@@ -52,17 +53,17 @@ class NSKeyedUnarchiver : public NSCoder {
   static void setClassForClassNameInEveryUnarchiver(const std::string& className, const std::string& archivedName);
   std::string classNameForClassName(const std::string& archivedName) const;
 
-  bool containsValueForKey(const std::string& key) const override;
+  bool containsValueForKey(std::string_view key) const override;
   // Whether the key holds a number or a boolean (a value that the scalar reads take as it is).
-  bool containsNumberForKey(const std::string& key) const;
-  Ref<NSObject> decodeObjectForKey(const std::string& key) override;
-  bool decodeBoolForKey(const std::string& key) override;
-  int decodeIntForKey(const std::string& key) override;
-  int32_t decodeInt32ForKey(const std::string& key) override;
-  int64_t decodeInt64ForKey(const std::string& key) override;
-  NSInteger decodeIntegerForKey(const std::string& key) override;
-  double decodeDoubleForKey(const std::string& key) override;
-  float decodeFloatForKey(const std::string& key) override;
+  bool containsNumberForKey(std::string_view key) const;
+  Ref<NSObject> decodeObjectForKey(std::string_view key) override;
+  bool decodeBoolForKey(std::string_view key) override;
+  int decodeIntForKey(std::string_view key) override;
+  int32_t decodeInt32ForKey(std::string_view key) override;
+  int64_t decodeInt64ForKey(std::string_view key) override;
+  NSInteger decodeIntegerForKey(std::string_view key) override;
+  double decodeDoubleForKey(std::string_view key) override;
+  float decodeFloatForKey(std::string_view key) override;
 
  private:
   Ref<NSObject> decodeReference(uint64_t uid);

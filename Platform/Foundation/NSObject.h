@@ -33,7 +33,10 @@ inline constexpr NSInteger NSNotFound = 2147483647;
   /* an isEqual override must not hide the overload taking a Ref */    \
   using Base::isEqual;                                                 \
   static const char* staticClassName() { return #Name; }               \
-  std::string className() const override { return #Name; }             \
+  const std::string& className() const override {                      \
+    static const std::string name(#Name);                              \
+    return name;                                                       \
+  }                                                                    \
                                                                        \
  private:                                                              \
   Ref<NSObject> newInstanceOfSameClass() const override {              \
@@ -80,7 +83,11 @@ class NSObject : public std::enable_shared_from_this<NSObject> {
     return self<T>();
   }
 
-  virtual std::string className() const { return "NSObject"; }
+  // The class's name; the same string object for every call on one object.
+  virtual const std::string& className() const {
+    static const std::string name("NSObject");
+    return name;
+  }
   // Whether this object's class is the named class or inherits from it (through the class registry).
   bool isKindOfClassNamed(const std::string& name) const;
   template <class T>
@@ -121,6 +128,12 @@ class NSObject : public std::enable_shared_from_this<NSObject> {
   // A fresh, uninitialised instance of this object's own class, or nullptr when it has no default
   // constructor; NS_CLASS provides it.
   virtual Ref<NSObject> newInstanceOfSameClass() const { return std::make_shared<NSObject>(); }
+
+ private:
+  friend class NSKeyedArchiver;
+  // Which archive last wrote this object, and under which uid: a hint that spares the archiver a
+  // lookup by address for each of the tens of thousands of objects of a large archive.
+  mutable uint64_t archiveTag_ = 0;
 };
 
 // allocate: `auto t = alloc<Token>()->initWithString("2");`

@@ -31,7 +31,7 @@ Ref<NSKeyedUnarchiver> QVFilePathObject::qvUnarchiverWithDataAtFilePath() const 
   if (path.empty()) return nullptr;
   const auto bytes = NSAtomicFile::readBytes(path, NSPropertyListLimits::kMaxBytes);
   if (!bytes) return nullptr;
-  return alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(*bytes);
+  return alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(std::move(*bytes));
 }
 
 bool QVFilePathObject::qvSaveToFilePath() const {

@@ -41,27 +41,27 @@ inline std::vector<std::string> texts(const Ref<NSArray>& items) {
 class MemoryCoder : public NSCoder {
  public:
   using Value = std::variant<Ref<NSObject>, double, int64_t, bool>;
-  std::map<std::string, Value> values;
+  std::map<std::string, Value, std::less<>> values;
 
-  void encodeObjectForKey(const Ref<NSObject>& object, const std::string& key) override {
-    values[key] = object;
+  void encodeObjectForKey(const Ref<NSObject>& object, std::string_view key) override {
+    values[std::string(key)] = object;
   }
-  void encodeDoubleForKey(double value, const std::string& key) override { values[key] = value; }
-  void encodeIntegerForKey(NSInteger value, const std::string& key) override {
-    values[key] = static_cast<int64_t>(value);
+  void encodeDoubleForKey(double value, std::string_view key) override { values[std::string(key)] = value; }
+  void encodeIntegerForKey(NSInteger value, std::string_view key) override {
+    values[std::string(key)] = static_cast<int64_t>(value);
   }
-  void encodeInt32ForKey(int32_t value, const std::string& key) override {
-    values[key] = static_cast<int64_t>(value);
+  void encodeInt32ForKey(int32_t value, std::string_view key) override {
+    values[std::string(key)] = static_cast<int64_t>(value);
   }
-  void encodeBoolForKey(bool value, const std::string& key) override { values[key] = value; }
-  bool containsValueForKey(const std::string& key) const override { return values.count(key) != 0; }
-  Ref<NSObject> decodeObjectForKey(const std::string& key) override {
+  void encodeBoolForKey(bool value, std::string_view key) override { values[std::string(key)] = value; }
+  bool containsValueForKey(std::string_view key) const override { return values.count(key) != 0; }
+  Ref<NSObject> decodeObjectForKey(std::string_view key) override {
     auto found = values.find(key);
     if (found == values.end()) return nullptr;
     auto object = std::get_if<Ref<NSObject>>(&found->second);
     return object ? *object : nullptr;
   }
-  double decodeDoubleForKey(const std::string& key) override {
+  double decodeDoubleForKey(std::string_view key) override {
     auto found = values.find(key);
     if (found == values.end()) return 0;
     auto value = std::get_if<double>(&found->second);

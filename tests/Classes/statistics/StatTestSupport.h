@@ -72,7 +72,7 @@ class ArchiveStandIn : public NSObject {
   using Value = std::variant<Ref<NSObject>, NSInteger, double, bool>;
   ArchiveStandIn(std::string name, std::vector<std::pair<std::string, Value>> entries)
       : name_(std::move(name)), entries_(std::move(entries)) {}
-  std::string className() const override { return name_; }
+  const std::string& className() const override { return name_; }
   bool supportsCoding() const override { return true; }
   void encodeWithCoder(NSCoder& coder) const override {
     for (const auto& [key, value] : entries_) {

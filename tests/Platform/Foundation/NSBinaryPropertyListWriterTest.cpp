@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "tests/Platform/Foundation/PropertyListTesting.h"
+
 namespace {
 
 std::string xmlOf(plist_t node) {
@@ -36,32 +38,7 @@ uint64_t objectCount(const std::string& bytes) {
   return count;
 }
 
-TEST(NSBinaryPropertyListWriter, EveryKindOfValueReadsBack) {
-  plist_t dict = plist_new_dict();
-  plist_dict_set_item(dict, "true", plist_new_bool(1));
-  plist_dict_set_item(dict, "false", plist_new_bool(0));
-  plist_dict_set_item(dict, "small", plist_new_uint(7));
-  plist_dict_set_item(dict, "two bytes", plist_new_uint(300));
-  plist_dict_set_item(dict, "four bytes", plist_new_uint(70000));
-  plist_dict_set_item(dict, "eight bytes", plist_new_uint(1ull << 40));
-  plist_dict_set_item(dict, "negative", plist_new_uint(static_cast<uint64_t>(-5)));
-  plist_dict_set_item(dict, "real", plist_new_real(-0.1));
-  plist_dict_set_item(dict, "date", plist_new_date(600000000, 250000));
-  plist_dict_set_item(dict, "data", plist_new_data("\0\1\2", 3));
-  plist_dict_set_item(dict, "long data", plist_new_data(std::string(40, 'x').c_str(), 40));
-  plist_dict_set_item(dict, "empty", plist_new_string(""));
-  plist_dict_set_item(dict, "long text", plist_new_string("a string well past fifteen characters"));
-  plist_dict_set_item(dict, "accents", plist_new_string("déjà vu × π"));
-  plist_dict_set_item(dict, "beyond the basic plane", plist_new_string("x \xF0\x9F\x98\x80 y"));
-  plist_dict_set_item(dict, "uid", plist_new_uid(258));
-  plist_dict_set_item(dict, "$key", plist_new_string("$key"));
-  plist_t array = plist_new_array();
-  plist_array_append_item(array, plist_new_array());
-  plist_array_append_item(array, plist_new_dict());
-  plist_array_append_item(array, plist_new_string("déjà vu × π"));
-  plist_dict_set_item(dict, "nested", array);
-  expectRoundTrip(dict);
-}
+TEST(NSBinaryPropertyListWriter, EveryKindOfValueReadsBack) { expectRoundTrip(PropertyListTesting::everyKindOfValue()); }
 
 // Past 255 and 65535 objects the references and offsets widen to two and three bytes.
 TEST(NSBinaryPropertyListWriter, LargeListsWidenTheirReferences) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <plist/plist.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSData.h"
@@ -265,4 +269,86 @@ TEST(NSKeyedArchiver, DataInAndOut) {
   auto unarchiver = alloc<NSKeyedUnarchiver>()->initForReadingWithData(into);
   EXPECT_TRUE(unarchiver->decodeObjectOfClassForKey<NSArray>("Transmitted Dice")->isEqual(tokens));
   EXPECT_FALSE(NSKeyedArchiver::archivedDataWithRootObject(alloc<UnarchivableTestObject>()));
+}
+
+namespace {
+// A node that, while it is being written, writes an archive of its own: the inner archiver finds
+// the outer one holding the objects' tags and keeps its own table.
+class NestingTestNode : public ArchiveTestNode {
+  NS_CLASS(NestingTestNode, ArchiveTestNode)
+  void encodeWithCoder(NSCoder& coder) const override {
+    ArchiveTestNode::encodeWithCoder(coder);
+    auto inner = NSKeyedArchiver::archivedDataWithRootObject(shared);
+    innerArchive = inner ? inner->string() : "";
+    coder.encodeObjectForKey(inner, "inner");
+  }
+  static inline std::string innerArchive;
+};
+}  // namespace
+NS_REGISTER_CLASS(NestingTestNode);
+
+// However an archiver tells objects apart (by the tags objects carry, or, beside another archiver
+// that holds them, by a table), and whatever memory it reuses from the archive before, equal
+// object graphs give equal bytes.
+TEST(NSKeyedArchiver, ArchiversBesideOneAnotherAndOneAfterAnotherWriteTheSameBytes) {
+  auto tree = sampleTree();
+  const std::string alone = archiveRoot(tree);
+  ASSERT_FALSE(alone.empty());
+  const std::string small = archiveRoot(str("small"));
+  EXPECT_EQ(archiveRoot(tree), alone);
+  EXPECT_EQ(archiveRoot(str("small")), small);
+
+  auto nesting = alloc<NestingTestNode>();
+  nesting->initWithName("outer");
+  nesting->shared = tree;
+  nesting->children->addObject(tree);
+  auto decoded = std::dynamic_pointer_cast<ArchiveTestNode>(unarchiveRoot(archiveRoot(nesting)));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->shared, decoded->children->objectAtIndex(0));  // one object, written once
+  // The inner archive, of the same tree, was written while the outer archiver held the tags.
+  EXPECT_EQ(NestingTestNode::innerArchive, alone);
+
+  std::string besideAnother;
+  {
+    auto holder = alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false);
+    holder->encodeObjectForKey(tree, "root");  // holds the tags until it is finished
+    besideAnother = archiveRoot(tree);
+    holder->finishEncoding();
+    EXPECT_EQ(holder->archiveBytes(), alone);
+  }
+  EXPECT_EQ(besideAnother, alone);
+
+  std::string onAnotherThread;
+  std::thread worker([&] { onAnotherThread = archiveRoot(tree); });
+  worker.join();
+  EXPECT_EQ(onAnotherThread, alone);
+}
+
+// libplist held text only up to its first NUL; the archive keeps all of it.
+TEST(NSKeyedArchiver, TextWithANulInsideComesBackWhole) {
+  const std::string text("before\0after", 12);
+  auto list = NSArray::arrayWithObjects({str(text), NSMutableString::stringWithString(text)});
+  auto back = std::dynamic_pointer_cast<NSArray>(unarchiveRoot(archiveRoot(list)));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->objectAtIndex<NSString>(0)->string(), text);
+  EXPECT_EQ(back->objectAtIndex<NSString>(1)->string(), text);
+}
+
+TEST(NSKeyedArchiver, AnArchiveInXMLFormReadsLikeTheBinaryOne) {
+  const std::string binary = archiveRoot(sampleTree());
+  plist_t tree = nullptr;
+  plist_from_bin(binary.data(), static_cast<uint32_t>(binary.size()), &tree);
+  ASSERT_TRUE(tree);
+  char* xml = nullptr;
+  uint32_t length = 0;
+  plist_to_xml(tree, &xml, &length);
+  const std::string text(xml, length);
+  std::free(xml);
+  plist_free(tree);
+  ASSERT_EQ(text.substr(0, 5), "<?xml");
+  bool failed = true;
+  auto root = std::dynamic_pointer_cast<ArchiveTestNode>(unarchiveRoot(text, &failed));
+  ASSERT_TRUE(root);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(archiveRoot(root), binary);
 }

@@ -11,6 +11,7 @@
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSPropertyListLimits.h"
 #include "tests/Platform/Foundation/KeyedArchiveTesting.h"
+#include "tests/Platform/Foundation/PropertyListTesting.h"
 
 using namespace KeyedArchiveTesting;
 using NSPropertyListLimits::OwnedPlist;
@@ -45,14 +46,7 @@ void decodeCleanly(const std::string& bytes, bool* didFail = nullptr) {
   ASSERT_EQ(ArchiveTestNode::live, liveBefore) << "nodes kept alive by a loop";
 }
 
-std::string binary(plist_t root) {
-  char* bin = nullptr;
-  uint32_t length = 0;
-  plist_to_bin(root, &bin, &length);
-  std::string out(bin, length);
-  plist_to_bin_free(bin);
-  return out;
-}
+std::string binary(plist_t root) { return PropertyListTesting::libplistBinary(root); }
 
 OwnedPlist parsed(const std::string& bytes) { return NSPropertyListLimits::parse(bytes); }
 

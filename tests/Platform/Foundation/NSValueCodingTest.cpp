@@ -42,7 +42,7 @@ TEST(BoxedValueCoding, EveryKindAndIndexPathsSurviveAnArchive) {
 class Foreign : public NSObject {
  public:
   Foreign(std::string name, std::function<void(NSCoder&)> write) : name_(std::move(name)), write_(std::move(write)) {}
-  std::string className() const override { return name_; }
+  const std::string& className() const override { return name_; }
   bool supportsCoding() const override { return true; }
   void encodeWithCoder(NSCoder& coder) const override { write_(coder); }
 
