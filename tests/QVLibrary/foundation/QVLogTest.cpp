@@ -35,7 +35,10 @@ class LogTest : public ::testing::Test {
 };
 
 [[gnu::noinline]] int recurseThenCheck(int levels, unsigned depth) {
-  if (levels > 0) return recurseThenCheck(levels - 1, depth) + 1;
+  // A local read after the call keeps each level a real frame, even where an optimiser would
+  // otherwise turn the recursion into a loop.
+  volatile int level = levels;
+  if (levels > 0) return recurseThenCheck(levels - 1, depth) + level;
   QVDebug::sharedDebug()->checkForInfiniteRecursionWithDepth(depth);
   return 0;
 }
