@@ -1,5 +1,7 @@
 // Saving and loading a full application model: 50 equations, 50 constants, 25 history entries,
 // ten 4 × 4 named matrices, 25 matrix calculations and ten statistics datasets of 1000 values.
+// BM_SaveFullModel is the whole save (the converter's file, the archive, and the atomic write with
+// its two flushes to disk); BM_EncodeFullModel the archive alone; BM_LoadFullModel a launch's load.
 
 #include <benchmark/benchmark.h>
 
