@@ -14,8 +14,11 @@ std::string documentsPath(const std::string& name) {
 
 bool writeArchive(NSKeyedArchiver& archiver, const std::string& path) {
   archiver.finishEncoding();
-  const bool written =
-      !archiver.encodingFailed() && !archiver.archiveBytes().empty() && NSAtomicFile::writeBytes(path, archiver.archiveBytes());
+  const std::string& bytes = archiver.archiveBytes();
+  // The converter is saved with every save of the calculator, and mostly unchanged: a file that
+  // already holds these bytes is not written (and flushed to disk) again.
+  if (!archiver.encodingFailed() && !bytes.empty() && NSAtomicFile::readBytes(path, bytes.size()) == bytes) return true;
+  const bool written = !archiver.encodingFailed() && !bytes.empty() && NSAtomicFile::writeBytes(path, bytes);
   if (!written) NSString_QVAdditions::qvPrintLine("Could not write " + NSPathUtilities::lastPathComponent(path));
   return written;
 }

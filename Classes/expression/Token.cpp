@@ -148,7 +148,7 @@ Ref<NSObject> Token::copy() const {
 }
 
 void Token::encodeWithCoder(NSCoder& coder) const {
-  coder.encodeObjectForKey(NSString::stringWithString(internalRepresentation_), ExpressionTexts::kTokenTextKey);
+  coder.encodeStringForKey(internalRepresentation_, ExpressionTexts::kTokenTextKey);
   coder.encodeObjectForKey(existingAttributeDictionary(), ExpressionTexts::kTokenAttributesKey);
 }
 

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/NSCoder.h"
 
+#include "Platform/Foundation/NSString.h"
+
 // The base coder stores nothing; the keyed archiver and unarchiver override what they support.
 void NSCoder::encodeObjectForKey(const Ref<NSObject>&, std::string_view) {}
 void NSCoder::encodeBoolForKey(bool, std::string_view) {}
@@ -20,3 +22,7 @@ int64_t NSCoder::decodeInt64ForKey(std::string_view) { return 0; }
 NSInteger NSCoder::decodeIntegerForKey(std::string_view) { return 0; }
 double NSCoder::decodeDoubleForKey(std::string_view) { return 0.0; }
 float NSCoder::decodeFloatForKey(std::string_view) { return 0.0f; }
+
+void NSCoder::encodeStringForKey(std::string_view text, std::string_view key) {
+  encodeObjectForKey(NSString::stringWithString(std::string(text)), key);
+}

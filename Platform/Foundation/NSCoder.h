@@ -23,6 +23,9 @@ class NSCoder : public NSObject {
   virtual void encodeIntegerForKey(NSInteger value, std::string_view key);
   virtual void encodeDoubleForKey(double value, std::string_view key);
   virtual void encodeFloatForKey(float value, std::string_view key);
+  // A string written as an NSString object would be, without making one (the archiver writes
+  // tens of thousands of token texts).
+  virtual void encodeStringForKey(std::string_view text, std::string_view key);
   // Weak references are written as conditional objects: only when something else writes them too.
   virtual void encodeConditionalObjectForKey(const Ref<NSObject>& object, std::string_view key);
 

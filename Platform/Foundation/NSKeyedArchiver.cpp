@@ -67,7 +67,10 @@ struct NSKeyedArchiver::State {
   // address of one that has gone starts with no tag.
   std::vector<Ref<NSObject>> kept;
   Ref<NSMutableData> destination;
+  // The finished archive; it holds an earlier archive's bytes until this one is finished, so
+  // that writing over them touches no fresh memory.
   std::string bytes;
+  bool haveBytes = false;
   bool finished = false;
   bool failed = false;
   // What kind of value each class of object is, and the class records written for it, found by
@@ -156,7 +159,7 @@ struct NSKeyedArchiver::State {
     kept.clear();
     addresses.clear();
     destination.reset();
-    bytes.clear();
+    haveBytes = false;
     finished = failed = false;
     takeTags();
     for (auto& [type, each] : kinds) each.classRecords.clear();
@@ -226,7 +229,10 @@ Ref<NSKeyedArchiver> NSKeyedArchiver::initRequiringSecureCoding(bool) {
 
 bool NSKeyedArchiver::encodingFailed() const { return state_->failed; }
 
-const std::string& NSKeyedArchiver::archiveBytes() const { return state_->bytes; }
+const std::string& NSKeyedArchiver::archiveBytes() const {
+  static const std::string none;
+  return state_->haveBytes ? state_->bytes : none;
+}
 
 void NSKeyedArchiver::fail(const char* reason) {
   if (!state_->failed) std::fprintf(stderr, "NSKeyedArchiver: %s\n", reason);
@@ -335,6 +341,15 @@ void NSKeyedArchiver::encodeConditionalObjectForKey(const Ref<NSObject>& object,
   setItem(key, s.plist.uid(uid), uid);
 }
 
+// Each string written this way is an object of its own in $objects, as a fresh NSString would be.
+void NSKeyedArchiver::encodeStringForKey(std::string_view text, std::string_view key) {
+  State& s = *state_;
+  if (s.finished || s.failed) return;
+  const uint64_t uid = s.reserveSlot();
+  s.slots[uid] = s.plist.string(text);
+  setItem(key, s.plist.uid(uid));
+}
+
 void NSKeyedArchiver::encodeBoolForKey(bool value, std::string_view key) {
   if (!state_->finished) setItem(key, state_->plist.boolean(value));
 }
@@ -365,6 +380,7 @@ void NSKeyedArchiver::finishEncoding() {
                                 s.plist.string("$version")};
   const State::Object values[] = {s.plist.string("NSKeyedArchiver"), objects, top, s.plist.integer(100000)};
   s.plist.writeBytes(s.plist.dictionary(keys, values), s.bytes);
+  s.haveBytes = true;
   s.kept.clear();
   s.uids.clear();
   s.releaseTags();

@@ -41,6 +41,7 @@ class NSKeyedArchiver : public NSCoder {
 
   void encodeObjectForKey(const Ref<NSObject>& object, std::string_view key) override;
   void encodeConditionalObjectForKey(const Ref<NSObject>& object, std::string_view key) override;
+  void encodeStringForKey(std::string_view text, std::string_view key) override;
   void encodeBoolForKey(bool value, std::string_view key) override;
   void encodeIntForKey(int value, std::string_view key) override;
   void encodeInt32ForKey(int32_t value, std::string_view key) override;

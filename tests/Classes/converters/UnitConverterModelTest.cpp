@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <sys/stat.h>
+
 #include "Classes/converters/UnitConverterModel.h"
 #include "ConverterTestSupport.h"
 #include "Platform/Foundation/NSAtomicFile.h"
@@ -169,6 +171,24 @@ TEST_F(UnitConverterModelTest, SaveAndLoadKeepTheChoices) {
     std::filesystem::remove(documentsFile("UnitConverterModelSave"));
     EXPECT_TRUE(newModel()->imperialUnits());
   }
+}
+
+// Each save of the calculator saves the converter too; what did not change is not written again.
+TEST_F(UnitConverterModelTest, AnUnchangedSaveLeavesTheFileAsItIs) {
+  auto model = newModel();
+  model->setSelectedQuantityName(std::string("Mass"));
+  model->save();
+  const std::string path = documentsFile("UnitConverterModelSave");
+  struct stat first {}, again {}, changed {};
+  ASSERT_EQ(::stat(path.c_str(), &first), 0);
+  model->save();
+  ASSERT_EQ(::stat(path.c_str(), &again), 0);
+  EXPECT_EQ(again.st_ino, first.st_ino);  // an atomic write would have made a new file
+  model->setSelectedQuantityName(std::string("Area"));
+  model->save();
+  ASSERT_EQ(::stat(path.c_str(), &changed), 0);
+  EXPECT_NE(changed.st_ino, first.st_ino);
+  EXPECT_EQ(newModel()->selectedQuantityName(), "Area");
 }
 
 TEST_F(UnitConverterModelTest, UnreadableSaveFilesGiveDefaults) {

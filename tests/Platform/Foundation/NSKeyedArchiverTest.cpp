@@ -352,3 +352,18 @@ TEST(NSKeyedArchiver, AnArchiveInXMLFormReadsLikeTheBinaryOne) {
   EXPECT_FALSE(failed);
   EXPECT_EQ(archiveRoot(root), binary);
 }
+
+TEST(NSKeyedArchiver, AStringWrittenAsTextIsArchivedAsAStringObjectWouldBe) {
+  auto asObject = alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false);
+  auto asText = alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false);
+  for (const char* text : {"2", "déjà", "2"}) {  // each its own object, even when equal
+    asObject->encodeObjectForKey(str(text), std::string("key ") + text);
+    asText->encodeStringForKey(text, std::string("key ") + text);
+  }
+  asObject->finishEncoding();
+  asText->finishEncoding();
+  ASSERT_FALSE(asText->archiveBytes().empty());
+  EXPECT_EQ(asText->archiveBytes(), asObject->archiveBytes());
+  auto reader = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(asText->archiveBytes());
+  EXPECT_EQ(reader->decodeObjectOfClassForKey<NSString>("key déjà")->string(), "déjà");
+}
