@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "Platform/Foundation/NSStringUTF16.h"
+
 namespace {
 
 constexpr NSBinaryPropertyListBuilder::Object kNoObject = std::numeric_limits<NSBinaryPropertyListBuilder::Object>::max();
@@ -56,46 +58,6 @@ void putDate(std::string& out, uint64_t bits) {
 }
 void putBoolean(std::string& out, uint64_t value) { out += static_cast<char>(value ? 0x09 : 0x08); }
 void putNull(std::string& out, uint64_t) { out += static_cast<char>(0x00); }
-
-// UTF-8 to UTF-16 code units, with U+FFFD for each malformed sequence.
-std::vector<uint16_t> utf16Of(std::string_view text) {
-  std::vector<uint16_t> units;
-  units.reserve(text.size());
-  const std::size_t length = text.size();
-  for (std::size_t i = 0; i < length;) {
-    auto byte = [&](std::size_t at) { return at < length ? static_cast<unsigned char>(text[at]) : 0u; };
-    uint32_t c = byte(i);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    uint32_t code = 0xFFFD;
-    std::size_t used = 1;
-    if (extra >= 0) {
-      uint32_t value = extra == 0 ? c : c & (0x3F >> extra);
-      bool valid = true;
-      for (int k = 1; k <= extra; ++k) {
-        uint32_t next = byte(i + k);
-        if ((next & 0xC0) != 0x80) {
-          valid = false;
-          break;
-        }
-        value = (value << 6) | (next & 0x3F);
-      }
-      static const uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-      if (valid && value >= least[extra] && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF)) {
-        code = value;
-        used = extra + 1;
-      }
-    }
-    i += used;
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      units.push_back(static_cast<uint16_t>(0xD800 | (code >> 10)));
-      units.push_back(static_cast<uint16_t>(0xDC00 | (code & 0x3FF)));
-    } else {
-      units.push_back(static_cast<uint16_t>(code));
-    }
-  }
-  return units;
-}
 
 // A hash of the text taken eight bytes at a time (keys and token texts are short).
 uint64_t textHash(std::string_view text) {
@@ -171,20 +133,14 @@ NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::string(std::str
     }
   }
   const uint64_t start = scalarBytes_.size();
-  bool ascii = true;
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      ascii = false;
-      break;
-    }
-  }
-  if (ascii) {
+  if (NSStringUTF16::isASCII(text)) {
     putMarkerTo(scalarBytes_, 0x50, text.size());
     scalarBytes_.append(text);
   } else {
-    std::vector<uint16_t> units = utf16Of(text);
+    // Lists hold other text as UTF-16; malformed sequences and lone surrogates become U+FFFD.
+    const std::u16string units = NSStringUTF16::toUTF16(NSStringUTF16::validUTF8(text));
     putMarkerTo(scalarBytes_, 0x60, units.size());
-    for (uint16_t unit : units) putBigEndian(scalarBytes_, unit, 2);
+    for (char16_t unit : units) putBigEndian(scalarBytes_, unit, 2);
   }
   Object object = add(Shape::scalar, start, static_cast<uint32_t>(scalarBytes_.size() - start));
   stringSlots_[i] = StringSlot{hash, texts_.size(), static_cast<uint32_t>(text.size()), object, true};

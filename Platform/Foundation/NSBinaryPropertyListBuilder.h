@@ -19,7 +19,7 @@ class NSBinaryPropertyListBuilder {
   using Object = uint32_t;
 
   // Text is UTF-8; text that is not plain ASCII is stored as UTF-16, as property lists store it
-  // (malformed sequences become U+FFFD).
+  // (malformed sequences and lone surrogates become U+FFFD).
   Object string(std::string_view text);
   // Integers are stored in the fewest of 1, 2, 4 or 8 bytes; negative ones take 8.
   Object integer(uint64_t bits);

@@ -3,27 +3,7 @@
 #include <bit>
 #include <cstring>
 
-namespace {
-
-void appendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-}  // namespace
+#include "Platform/Foundation/NSStringUTF16.h"
 
 uint64_t NSBinaryPropertyListReader::bigEndian(std::size_t at, unsigned width) const {
   uint64_t value = 0;
@@ -166,28 +146,23 @@ bool NSBinaryPropertyListReader::uidValue(Object object, uint64_t& value) const 
 bool NSBinaryPropertyListReader::stringValue(Object object, std::string& text) const {
   Header h;
   if (!header(object, h) || h.kind != Kind::string) return false;
-  text.clear();
   const unsigned char* p = data_ + h.payloadAt;
+  const std::size_t length = static_cast<std::size_t>(h.length);
   if (!h.utf16) {
-    text.reserve(static_cast<std::size_t>(h.length));
+    const std::string_view bytes(reinterpret_cast<const char*>(p), length);
+    if (NSStringUTF16::isASCII(bytes)) {
+      text.assign(bytes);
+      return true;
+    }
     // Bytes above 0x7F have no meaning in ASCII text; they are read as Latin-1 rather than
     // passed on as broken UTF-8.
-    for (uint64_t i = 0; i < h.length; ++i) appendUtf8(text, p[i]);
+    text.clear();
+    for (unsigned char byte : bytes) NSStringUTF16::appendCodePoint(text, byte);
     return true;
   }
-  text.reserve(static_cast<std::size_t>(h.length) * 2);
-  for (uint64_t i = 0; i < h.length; ++i) {
-    uint32_t unit = (uint32_t{p[2 * i]} << 8) | p[2 * i + 1];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < h.length) {
-      uint32_t next = (uint32_t{p[2 * i + 2]} << 8) | p[2 * i + 3];
-      if (next >= 0xDC00 && next <= 0xDFFF) {
-        appendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
-        ++i;
-        continue;
-      }
-    }
-    appendUtf8(text, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
-  }
+  std::u16string units(length, u'\0');
+  for (std::size_t i = 0; i < length; ++i) units[i] = static_cast<char16_t>((p[2 * i] << 8) | p[2 * i + 1]);
+  text = NSStringUTF16::validUTF8(NSStringUTF16::fromUTF16(units));
   return true;
 }
 

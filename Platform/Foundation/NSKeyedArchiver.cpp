@@ -77,16 +77,15 @@ struct NSKeyedArchiver::State {
   // the address of the class's type information (hashing type names, and the dozen dynamic casts
   // that tell the kind, dominated the writing of archives of thousands of objects of a few
   // classes). A class may name itself differently per object, so records are kept by name.
-  using Kinds = ClassKinds;
-  std::unordered_map<const void*, Kinds> kinds;
+  std::unordered_map<const void*, ClassKinds> kinds;
   // The last classes looked up, in a small table in front of the map (nodes of a map keep their
   // addresses as it grows).
   struct RecentKind {
     const void* type = nullptr;
-    Kinds* kinds = nullptr;
+    ClassKinds* kinds = nullptr;
   };
   std::array<RecentKind, 64> recentKinds{};
-  Kinds& kindsOf(const NSObject& object) {
+  ClassKinds& kindsOf(const NSObject& object) {
     const void* type = &typeid(object);
     RecentKind& recent = recentKinds[(reinterpret_cast<uintptr_t>(type) >> 4) % recentKinds.size()];
     if (recent.type == type) return *recent.kinds;
@@ -267,7 +266,7 @@ uint64_t NSKeyedArchiver::encodeReference(const Ref<NSObject>& object) {
   } else {
     uid = s.add(written);
   }
-  State::Kinds& kinds = s.kindsOf(*written);
+  ClassKinds& kinds = s.kindsOf(*written);
   const ValueForm form = kinds.form;
   if (isBare(form)) {
     s.slots[uid] = bareValue(*written, form);

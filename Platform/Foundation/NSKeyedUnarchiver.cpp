@@ -118,8 +118,6 @@ struct NSKeyedUnarchiver::State {
     return reader.valueForKey(contexts.back().dict, key);
   }
   Value item(uint64_t uid) const { return reader.item(objects, uid); }
-  bool uidOf(Value value, uint64_t& uid) const { return reader.uidValue(value, uid); }
-  bool stringOf(Value value, std::string& text) const { return reader.stringValue(value, text); }
 };
 
 NSKeyedUnarchiver::NSKeyedUnarchiver() : state_(std::make_unique<State>()) {}
@@ -156,7 +154,7 @@ Ref<NSKeyedUnarchiver> NSKeyedUnarchiver::initForReadingWithBytes(std::string by
   if (s.bytes.size() <= NSPropertyListLimits::kMaxBytes && s.reader.open(s.bytes)) root = s.reader.top();
   if (s.reader.kindOf(root) != Reader::Kind::dictionary) {
     fail("the data is not a property list");
-  } else if (!s.stringOf(s.reader.valueForKey(root, "$archiver"), archiver) || archiver != "NSKeyedArchiver") {
+  } else if (!s.reader.stringValue(s.reader.valueForKey(root, "$archiver"), archiver) || archiver != "NSKeyedArchiver") {
     fail("the property list is not a keyed archive");
   } else {
     Value top = s.reader.valueForKey(root, "$top");
@@ -232,8 +230,8 @@ Ref<NSObject> NSKeyedUnarchiver::decodeReference(uint64_t uid) {
   }
   uint64_t classUid = 0;
   std::string archivedName;
-  if (!s.uidOf(s.reader.valueForKey(node, "$class"), classUid) || classUid == 0 || classUid >= s.count ||
-      !s.stringOf(s.reader.valueForKey(s.item(classUid), "$classname"), archivedName)) {
+  if (!s.reader.uidValue(s.reader.valueForKey(node, "$class"), classUid) || classUid == 0 || classUid >= s.count ||
+      !s.reader.stringValue(s.reader.valueForKey(s.item(classUid), "$classname"), archivedName)) {
     fail("an object of the archive has no class record");
     return nullptr;
   }
@@ -290,7 +288,7 @@ Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, uint64_t
     out.reserve(static_cast<std::size_t>(n));
     for (uint64_t i = 0; i < n; ++i) {
       uint64_t uid = 0;
-      if (!s.uidOf(reader.item(array, i), uid)) return false;
+      if (!s.reader.uidValue(reader.item(array, i), uid)) return false;
       Ref<NSObject> element = decodeReference(uid);
       if (!element) return false;
       out.push_back(std::move(element));
@@ -299,7 +297,7 @@ Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, uint64_t
   };
   if (name == "NSString" || name == "NSMutableString") {
     std::string text;
-    if (!s.stringOf(reader.valueForKey(dict, "NS.string"), text)) {
+    if (!s.reader.stringValue(reader.valueForKey(dict, "NS.string"), text)) {
       fail("a string of the archive has no text");
       return nullptr;
     }
@@ -412,7 +410,7 @@ bool NSKeyedUnarchiver::containsNumberForKey(std::string_view key) const {
 
 Ref<NSObject> NSKeyedUnarchiver::decodeObjectForKey(std::string_view key) {
   uint64_t uid = 0;
-  if (!state_->uidOf(state_->valueForKey(key), uid)) return nullptr;
+  if (!state_->reader.uidValue(state_->valueForKey(key), uid)) return nullptr;
   return decodeReference(uid);
 }
 
