@@ -29,11 +29,14 @@
 
 namespace {
 
-Ref<ExpressionWithTokenArray> entry(const std::string& text) { return alloc<ExpressionWithTokenArray>()->initWithString(text); }
+Ref<ExpressionWithTokenArray> entry(const std::string& text) {
+  return alloc<ExpressionWithTokenArray>()->initWithString(text);
+}
 
 void fill(const Ref<ExpressionList>& list, const std::string& text, NSInteger count) {
   for (NSInteger i = 0; i < count; ++i) {
-    list->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(i, entry(text + " + " + std::to_string(i)), false);
+    list->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(i, entry(text + " + " + std::to_string(i)),
+                                                                          false);
   }
 }
 
@@ -47,7 +50,8 @@ struct FullModel {
     model->load();
     fill(model->equations(), "3 * x ^ 2 - sin( x )", 50);
     fill(model->constants(), "6.02214076 * 10 ^ 23", 50);
-    for (int i = 0; i < 25; ++i) model->history()->addExpressionTokenArray(entry("12 * " + std::to_string(i) + " / 7")->tokenArray());
+    for (int i = 0; i < 25; ++i)
+      model->history()->addExpressionTokenArray(entry("12 * " + std::to_string(i) + " / 7")->tokenArray());
     for (NSInteger m = 0; m < 10; ++m) {
       auto matrix = model->matrices()->matrixAtIndex(m);
       matrix->resetWithNRowsNColumns(4, 4);
@@ -69,7 +73,8 @@ struct FullModel {
     // A full archive must read back whole, or the figures mean nothing.
     auto reader = model->qvUnarchiverWithDataAtFilePath();
     if (!reader || reader->decodingFailed()) {
-      std::fprintf(stderr, "the full archive does not read back: %s\n", reader ? reader->failureReason().c_str() : "no file");
+      std::fprintf(stderr, "the full archive does not read back: %s\n",
+                   reader ? reader->failureReason().c_str() : "no file");
     }
   }
   ~FullModel() {

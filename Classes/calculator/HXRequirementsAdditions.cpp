@@ -10,11 +10,11 @@
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 namespace {
-bool isMarkedString(const NSString& text) {
-  return HXUnitText::lowercase(text.string()).rfind("unused", 0) == 0;
-}
+bool isMarkedString(const NSString& text) { return HXUnitText::lowercase(text.string()).rfind("unused", 0) == 0; }
 
-bool takesPart(const Ref<NSObject>& node) { return cast<NSDictionary>(node) || cast<NSArray>(node) || cast<NSString>(node); }
+bool takesPart(const Ref<NSObject>& node) {
+  return cast<NSDictionary>(node) || cast<NSArray>(node) || cast<NSString>(node);
+}
 }  // namespace
 
 namespace HXRequirementsAdditions {

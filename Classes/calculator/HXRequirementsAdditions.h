@@ -32,7 +32,6 @@ bool isValidRequirementsObject(const Ref<NSObject>& node);
 // The same with the application's own met set.
 bool meetsRequirements(const Ref<NSObject>& node);
 
-
 }  // namespace HXRequirementsAdditions
 
 // Lists share entries through strings ending in ".indirect": the text before the suffix is a key of

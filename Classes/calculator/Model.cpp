@@ -129,10 +129,10 @@ void Model::loadGraphTypeNamesArray() {
   const std::string path = NSBundle::mainBundle()->pathForResourceOfType("GraphTypeNames", "plist");
   auto names = path.empty() ? nullptr : NSArray::arrayWithContentsOfFile(path);
   checkCondition(names != nullptr);
-  auto trimmed = names ? cast<NSMutableArray>(HXRequirementsAdditions::trimmedObjectWithMetSetUnwrapDictionaries(
-                             NSMutableArray::arrayWithArray(names), HXRequirementsProtocolHelper::genericMetRequirements(),
-                             false))
-                       : nullptr;
+  auto trimmed =
+      names ? cast<NSMutableArray>(HXRequirementsAdditions::trimmedObjectWithMetSetUnwrapDictionaries(
+                  NSMutableArray::arrayWithArray(names), HXRequirementsProtocolHelper::genericMetRequirements(), false))
+            : nullptr;
   graphTypeNamesArray_ = trimmed ? trimmed : NSMutableArray::array();
 }
 
@@ -160,20 +160,23 @@ double raisedMaximum(double minimum) {
 }  // namespace
 
 void Model::repairGraphBounds() {
-  if (std::isnan(xMinForGraph_) || std::isnan(xMaxForGraph_) || std::isnan(yMinForGraph_) || std::isnan(yMaxForGraph_)) {
+  if (std::isnan(xMinForGraph_) || std::isnan(xMaxForGraph_) || std::isnan(yMinForGraph_) ||
+      std::isnan(yMaxForGraph_)) {
     resetGraphBounds();
   }
 }
 
 double Model::xMaxForGraph() {
   repairGraphBounds();
-  if (!(xMaxForGraph_ > xMinForGraph_) || xMaxForGraph_ < xMinForGraph_ + 1e-9) xMaxForGraph_ = raisedMaximum(xMinForGraph_);
+  if (!(xMaxForGraph_ > xMinForGraph_) || xMaxForGraph_ < xMinForGraph_ + 1e-9)
+    xMaxForGraph_ = raisedMaximum(xMinForGraph_);
   return xMaxForGraph_;
 }
 
 double Model::yMaxForGraph() {
   repairGraphBounds();
-  if (!(yMaxForGraph_ > yMinForGraph_) || yMaxForGraph_ < yMinForGraph_ + 1e-9) yMaxForGraph_ = raisedMaximum(yMinForGraph_);
+  if (!(yMaxForGraph_ > yMinForGraph_) || yMaxForGraph_ < yMinForGraph_ + 1e-9)
+    yMaxForGraph_ = raisedMaximum(yMinForGraph_);
   return yMaxForGraph_;
 }
 
@@ -272,7 +275,11 @@ int Model::graphLinesType() const { return (graphType_ == kPolarGraph && polarGr
 
 Ref<ExpressionList> Model::expressionListForEntering(int mode) {
   switch (mode) {
-    case 0: case 6: case 9: case 10: case 11: return nullptr;
+    case 0:
+    case 6:
+    case 9:
+    case 10:
+    case 11: return nullptr;
     case 1: return currentEquations();
     case 2: return polarR_;
     case 3: return parametricX_;
@@ -280,9 +287,7 @@ Ref<ExpressionList> Model::expressionListForEntering(int mode) {
     case 5: return constants_;
     case 7: return impliedFunctions_;
     case 8: return complexParametric_;
-    default:
-      reportErrorCondition();
-      return nullptr;
+    default: reportErrorCondition(); return nullptr;
   }
 }
 

@@ -55,8 +55,15 @@ inline constexpr const char* UIDeviceBatteryStateDidChangeNotification = "UIDevi
 class Model : public QVFilePathObject {
   NS_CLASS(Model, QVFilePathObject)
 
-  enum GraphType : int { kFunctionGraph = 0, kPolarGraph, kParametricGraph, kImplicitGraph, kInequalityGraph,
-                         kGuessMyFunctionGraph, kStatisticsGraph };
+  enum GraphType : int {
+    kFunctionGraph = 0,
+    kPolarGraph,
+    kParametricGraph,
+    kImplicitGraph,
+    kInequalityGraph,
+    kGuessMyFunctionGraph,
+    kStatisticsGraph
+  };
   static constexpr int kGraphTypeCount = 7;
   static constexpr int kPhoneDisplayMode = 4;
 
@@ -130,7 +137,9 @@ class Model : public QVFilePathObject {
   Ref<NSMutableArray> inequalityArray() const { return inequalityArray_; }
   void setInequalityArray(const Ref<NSMutableArray>& inequalities) { inequalityArray_ = inequalities; }
   Ref<ExpressionWithTokenArray> matrixCalculatorDisplayModel() const { return matrixCalculatorDisplayModel_; }
-  void setMatrixCalculatorDisplayModel(const Ref<ExpressionWithTokenArray>& entry) { matrixCalculatorDisplayModel_ = entry; }
+  void setMatrixCalculatorDisplayModel(const Ref<ExpressionWithTokenArray>& entry) {
+    matrixCalculatorDisplayModel_ = entry;
+  }
   Ref<HXStatModel> statModel() const { return statModel_; }
   void setStatModel(const Ref<HXStatModel>& model) { statModel_ = model; }
   // The programmable keys of the main keyboard; nil until they exist.
@@ -146,7 +155,9 @@ class Model : public QVFilePathObject {
   // The "Indirect Lookups" resource, read once; shared by every caller, so never changed.
   Ref<NSDictionary> indirectLookupDictionary();
   const std::optional<std::string>& versionStringOnPreviousLoad() const { return versionStringOnPreviousLoad_; }
-  void setVersionStringOnPreviousLoad(const std::optional<std::string>& version) { versionStringOnPreviousLoad_ = version; }
+  void setVersionStringOnPreviousLoad(const std::optional<std::string>& version) {
+    versionStringOnPreviousLoad_ = version;
+  }
   // Legacy unit-converter state, kept only so that it survives.
   Ref<NSMutableArray> quantityArray() const { return quantityArray_; }
   Ref<NSMutableArray> selectedUnitConverterPickerRows() const { return selectedUnitConverterPickerRows_; }
@@ -285,7 +296,9 @@ class Model : public QVFilePathObject {
   int inequalityBoundaryTypeForInequality(const Ref<Expression>& inequality) const;
 
   // The application's tab handling; none in tests and before start-up.
-  void setApplicationDelegate(const std::weak_ptr<ModelApplicationDelegate>& delegate) { applicationDelegate_ = delegate; }
+  void setApplicationDelegate(const std::weak_ptr<ModelApplicationDelegate>& delegate) {
+    applicationDelegate_ = delegate;
+  }
 
  private:
   void makeExpressionLists();

@@ -26,7 +26,6 @@
 #include "Platform/UIKit/UIScreen.h"
 #include "QVLibrary/Classes/foundation/QVLog.h"
 
-
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
 // Archives up to this version stored the game as graph type 3 and statistics as 4.
@@ -49,7 +48,9 @@ double doubleOr(NSKeyedUnarchiver& coder, const char* key, double fallback) {
   return coder.containsNumberForKey(key) ? coder.decodeDoubleForKey(key) : fallback;
 }
 
-Ref<NSArray> arrayFor(NSKeyedUnarchiver& coder, const char* key) { return coder.decodeObjectOfClassForKey<NSArray>(key); }
+Ref<NSArray> arrayFor(NSKeyedUnarchiver& coder, const char* key) {
+  return coder.decodeObjectOfClassForKey<NSArray>(key);
+}
 
 // The archived form of a list: an array of its entries.
 Ref<NSObject> entriesOf(const Ref<ExpressionList>& list) { return list ? list->expressionTokenArrays() : nullptr; }
@@ -66,11 +67,26 @@ struct DecodingFailed : std::runtime_error {
 
 std::set<std::string> Model::archivedClassNames() {
   std::set<std::string> names = HXStatModel::archivedClassNames();
-  for (const char* name : {"ExpressionWithTokenArray", "Token", "TokenList", "Number", "NamedExpression",
-                           "InequalityTokens", "LevelCurveHeights", "GuessMyFunctionGameState",
-                           "GuessMyFunctionGameTurnHistory", "ExpressionList", "HXUnivarStatDataset", "MatrixList",
-                           "MatrixModel", "QVEWTAMatrix", "QVComplexMatrix", "CalculationList", "Calculation",
-                           "CalculationHalf", "RowAndColumn", "MatrixExpression"}) {
+  for (const char* name : {"ExpressionWithTokenArray",
+                           "Token",
+                           "TokenList",
+                           "Number",
+                           "NamedExpression",
+                           "InequalityTokens",
+                           "LevelCurveHeights",
+                           "GuessMyFunctionGameState",
+                           "GuessMyFunctionGameTurnHistory",
+                           "ExpressionList",
+                           "HXUnivarStatDataset",
+                           "MatrixList",
+                           "MatrixModel",
+                           "QVEWTAMatrix",
+                           "QVComplexMatrix",
+                           "CalculationList",
+                           "Calculation",
+                           "CalculationHalf",
+                           "RowAndColumn",
+                           "MatrixExpression"}) {
     names.insert(name);
   }
   return names;
@@ -160,7 +176,7 @@ void Model::loadStatsWithUnarchiver(NSKeyedUnarchiver& coder) {
   if (HXStatModel::mapOldClassNamesForArchiveVersion(coder, version)) {
     // Old archives of the run read their one-column datasets under the old name.
     NSKeyedUnarchiver::setClassForClassNameInEveryUnarchiver(HXUnivarStatDataset::staticClassName(),
-                                                            HXStatDataset::staticClassName());
+                                                             HXStatDataset::staticClassName());
   }
   if (coder.containsValueForKey("datasetArray")) {
     const NSInteger index = coder.containsNumberForKey("iDataset") ? coder.decodeIntegerForKey("iDataset") : 0;
@@ -256,7 +272,8 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
   tStartForParametricGraph_ = doubleOr(coder, "tStartForParametricGraph", 0.0);
   tEndForParametricGraph_ = doubleOr(coder, "tEndForParametricGraph", 10.0);
   if (coder.containsValueForKey("mainKeyboardUserStateModelKey")) {
-    if (auto keys = std::dynamic_pointer_cast<KeyboardUserState>(coder.decodeObjectForKey("mainKeyboardUserStateModelKey"))) {
+    if (auto keys =
+            std::dynamic_pointer_cast<KeyboardUserState>(coder.decodeObjectForKey("mainKeyboardUserStateModelKey"))) {
       mainKeyboardUserState_ = keys;
     }
   }
@@ -275,8 +292,10 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
   if (type < 0 || type >= kGraphTypeCount) type = kFunctionGraph;
   setGraphType(type);
   if (graphType_ > 2 && numericVersion(versionStringOnPreviousLoad_) <= kLastVersionWithOldGraphTypes) {
-    if (graphType_ == 3) setGraphType(kGuessMyFunctionGraph);
-    else if (graphType_ == 4) setGraphType(kStatisticsGraph);
+    if (graphType_ == 3)
+      setGraphType(kGuessMyFunctionGraph);
+    else if (graphType_ == 4)
+      setGraphType(kStatisticsGraph);
   }
   graphGridLineType_ = intOr(coder, "GraphGridLinetype", 0);
   graphBackgroundIsBlack_ = boolOr(coder, "GraphBackgroundIsBlack", false);

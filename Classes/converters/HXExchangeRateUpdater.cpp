@@ -121,7 +121,8 @@ void HXExchangeRateUpdater::processAndSaveWithData(const std::string& data) {
 void HXExchangeRateUpdater::processResponseWithData(const std::optional<std::string>& data) {
   if (!data) return;
   latestCompleteResponseData_ = data;
-  if (auto model = unitConverterModel()) model->setOrReplaceCurrenciesWithQuantity(processedCurrencyQuantityWithoutUserHidingWithData(data));
+  if (auto model = unitConverterModel())
+    model->setOrReplaceCurrenciesWithQuantity(processedCurrencyQuantityWithoutUserHidingWithData(data));
 }
 
 Ref<HXQuantity> HXExchangeRateUpdater::processedCurrencyQuantityWithoutUserHidingWithData(
@@ -140,7 +141,7 @@ Ref<HXQuantity> HXExchangeRateUpdater::rawCurrencyQuantity() {
   auto dictionary = NSDictionary::dictionaryWithContentsOfFile(path);
   if (!dictionary) return nullptr;
   return alloc<HXQuantity>()->initWithDictionaryMetRequirements(dictionary,
-                                                                 HXRequirementsProtocolHelper::genericMetRequirements());
+                                                                HXRequirementsProtocolHelper::genericMetRequirements());
 }
 
 void HXExchangeRateUpdater::updateWithSavedData() {

@@ -29,7 +29,7 @@ Ref<HXQuantity> HXQuantity::init() {
 }
 
 Ref<HXQuantity> HXQuantity::initWithDictionaryMetRequirements(const Ref<NSDictionary>& dictionary,
-                                                               const std::set<std::string>& metRequirements) {
+                                                              const std::set<std::string>& metRequirements) {
   if (!dictionary || !init()) return nullptr;
   quantityName_ = textOf(dictionary->objectForKey("quantityName")).value_or("");
   mainUnitName_ = textOf(dictionary->objectForKey("mainUnit"));

@@ -35,7 +35,9 @@ class HXUnitForConverter : public NSObject {
   const Ref<NSObject>& zeroOffsetObject() const { return offset_; }
   void setZeroOffsetObject(const Ref<NSObject>& offset) { offset_ = offset; }
   const std::optional<std::string>& storedUnitAbbreviation() const { return storedAbbreviation_; }
-  void setStoredUnitAbbreviation(std::optional<std::string> abbreviation) { storedAbbreviation_ = std::move(abbreviation); }
+  void setStoredUnitAbbreviation(std::optional<std::string> abbreviation) {
+    storedAbbreviation_ = std::move(abbreviation);
+  }
   NSInteger customSortOrder() const { return customSortOrder_; }
   void setCustomSortOrder(NSInteger order) { customSortOrder_ = order; }
 

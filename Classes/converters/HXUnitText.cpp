@@ -1,11 +1,11 @@
 #include "Classes/converters/HXUnitText.h"
 
-#include <unicode/uchar.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 
-#include <algorithm>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
+#include <algorithm>
 
 namespace HXUnitText {
 
@@ -65,10 +65,13 @@ std::string lowercase(const std::string& text) {
   return result;
 }
 
-bool equalIgnoringCase(const std::string& a, const std::string& b) { return compareIgnoringCase(a, b) == NSOrderedSame; }
+bool equalIgnoringCase(const std::string& a, const std::string& b) {
+  return compareIgnoringCase(a, b) == NSOrderedSame;
+}
 
 NSComparisonResult compareIgnoringCase(const std::string& a, const std::string& b) {
-  const int8_t order = icu::UnicodeString::fromUTF8(a).caseCompare(icu::UnicodeString::fromUTF8(b), U_FOLD_CASE_DEFAULT);
+  const int8_t order =
+      icu::UnicodeString::fromUTF8(a).caseCompare(icu::UnicodeString::fromUTF8(b), U_FOLD_CASE_DEFAULT);
   return order < 0 ? NSOrderedAscending : order > 0 ? NSOrderedDescending : NSOrderedSame;
 }
 

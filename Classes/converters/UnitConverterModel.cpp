@@ -69,7 +69,9 @@ Ref<UnitConverterModel> UnitConverterModel::init() {
   return self<UnitConverterModel>();
 }
 
-std::string UnitConverterModel::ucDataFilePath() const { return HXConverterFiles::documentsPath("UnitConverterModelSave"); }
+std::string UnitConverterModel::ucDataFilePath() const {
+  return HXConverterFiles::documentsPath("UnitConverterModelSave");
+}
 
 std::string UnitConverterModel::myUnitsFilePath() const { return HXConverterFiles::documentsPath("myUnits.units"); }
 
@@ -103,7 +105,7 @@ void UnitConverterModel::load() {
 
   setMoreUnits(reader->decodeBoolForKey(kMoreUnitsKey));
   setImperialUnits(reader->containsValueForKey(kImperialUnitsKey) ? reader->decodeBoolForKey(kImperialUnitsKey)
-                                                                   : imperialUnitsDefault());
+                                                                  : imperialUnitsDefault());
   setLastCurrencyUpdateDate(reader->decodeObjectOfClassForKey<NSDate>(kLastCurrencyUpdateKey));
   reader->finishDecoding();
   loadMyUnits();
@@ -140,8 +142,8 @@ void UnitConverterModel::loadMyUnits() {
 void UnitConverterModel::readMyUnitsFile() {
   if (auto bytes = NSAtomicFile::readBytes(myUnitsFilePath(), kMaxFileBytes)) {
     auto reader = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(std::move(*bytes));
-    reader->setAllowedClassNames({"HXQuantity", "HXUnitForConverter", "NSArray", "NSMutableArray", "NSString",
-                                  "NSMutableString", "NSNumber"});
+    reader->setAllowedClassNames(
+        {"HXQuantity", "HXUnitForConverter", "NSArray", "NSMutableArray", "NSString", "NSMutableString", "NSNumber"});
     if (auto root = reader->decodeObjectOfClassForKey<NSArray>("root")) {
       for (const auto& element : *root) {
         if (auto quantity = cast<HXQuantity>(element)) myQuantityArray_.push_back(quantity);
@@ -196,7 +198,8 @@ Ref<NSMutableArray> UnitConverterModel::deepCopyOfCachedFileArray() {
 Ref<NSArray> UnitConverterModel::trimmedFileData() {
   auto copy = deepCopyOfCachedFileArray();
   allQuantityNames_ = allQuantityNamesWithRawUnits(copy);
-  return cast<NSArray>(HXRequirementsAdditions::trimmedObjectWithMetSetUnwrapDictionaries(copy, allMetRequirements(), true));
+  return cast<NSArray>(
+      HXRequirementsAdditions::trimmedObjectWithMetSetUnwrapDictionaries(copy, allMetRequirements(), true));
 }
 
 std::vector<Ref<HXQuantity>> UnitConverterModel::quantitiesBeforeSpecificTrimming() {
@@ -236,15 +239,18 @@ void UnitConverterModel::hideHiddenQuantities() {
     auto found = states_.find(quantityArray_[i]->quantityName());
     const bool hidden = found != states_.end() && found->second->hiddenBySpecificSetting();
     // The first quantity stays when it is the last one: hiding never empties the list.
-    if (hidden && (i > 0 || quantityArray_.size() > 1)) quantityArray_.erase(quantityArray_.begin() + static_cast<long>(i));
+    if (hidden && (i > 0 || quantityArray_.size() > 1))
+      quantityArray_.erase(quantityArray_.begin() + static_cast<long>(i));
   }
 }
 
 void UnitConverterModel::hideHiddenUnits() {
-  for (const auto& quantity : quantityArray_) quantity->trimWithState(*createOrReturnStateForQuantityWithName(quantity->quantityName()));
+  for (const auto& quantity : quantityArray_)
+    quantity->trimWithState(*createOrReturnStateForQuantityWithName(quantity->quantityName()));
 }
 
 // The settings screen binds these two by key.
-NS_REGISTER_PROPERTY_ACCESSORS(UnitConverterModel, moreUnits, &UnitConverterModel::moreUnits, &UnitConverterModel::setMoreUnits);
+NS_REGISTER_PROPERTY_ACCESSORS(UnitConverterModel, moreUnits, &UnitConverterModel::moreUnits,
+                               &UnitConverterModel::setMoreUnits);
 NS_REGISTER_PROPERTY_ACCESSORS(UnitConverterModel, imperialUnits, &UnitConverterModel::imperialUnits,
                                &UnitConverterModel::setImperialUnits);

@@ -83,16 +83,17 @@ class UnitConverterModel : public NSObject {
 
   const std::vector<std::string>& allQuantityNames() const { return allQuantityNames_; }
   const std::vector<std::string>& allQuantityNamesNotHiddenByGeneralSettings() const { return namesNotHidden_; }
-  std::optional<std::vector<std::string>> unitNamesNotHiddenByGeneralSettingForQuantityNamePlural(const std::string& name,
-                                                                                                 bool plural);
+  std::optional<std::vector<std::string>> unitNamesNotHiddenByGeneralSettingForQuantityNamePlural(
+      const std::string& name, bool plural);
   std::optional<std::vector<std::string>> allUnitNamesForNonCurrencyQuantityNamePlural(const std::string& name,
-                                                                                      bool plural);
+                                                                                       bool plural);
   Ref<HXQuantity> quantityWithName(const std::string& name) const;
 
   // The user's own units.
   void addUserDefinedUnitQuantityName(const Ref<HXUnitForConverter>& unit, const std::string& quantityName);
   void deleteUserDefinedUnitQuantityName(const Ref<HXUnitForConverter>& unit, const std::string& quantityName);
-  Ref<HXUnitForConverter> myUnitConsistentWithQuantityUnit(const HXQuantity& quantity, const HXUnitForConverter& unit) const;
+  Ref<HXUnitForConverter> myUnitConsistentWithQuantityUnit(const HXQuantity& quantity,
+                                                           const HXUnitForConverter& unit) const;
   void addQuantityToMyArray(const Ref<HXQuantity>& quantity);
   const Ref<HXUnitForConverter>& editingUnit() const { return editingUnit_; }
   void setEditingUnit(const Ref<HXUnitForConverter>& unit) { editingUnit_ = unit; }

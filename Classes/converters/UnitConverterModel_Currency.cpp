@@ -29,7 +29,9 @@ Ref<HXExchangeRateUpdater> UnitConverterModel::exchangeRateUpdater() {
 
 Ref<NSDate> UnitConverterModel::lastCurrencyUpdateDate() { return exchangeRateUpdater()->lastUpdateDate(); }
 
-void UnitConverterModel::setLastCurrencyUpdateDate(const Ref<NSDate>& date) { exchangeRateUpdater()->setLastUpdateDate(date); }
+void UnitConverterModel::setLastCurrencyUpdateDate(const Ref<NSDate>& date) {
+  exchangeRateUpdater()->setLastUpdateDate(date);
+}
 
 void UnitConverterModel::possiblyUpdateExchangeRates() {
   if (dateHasDifferentBusinessDayFromDate(NSDate::date(), lastCurrencyUpdateDate())) updateExchangeRates();

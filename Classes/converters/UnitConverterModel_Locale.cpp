@@ -22,4 +22,3 @@ bool UnitConverterModel::USA() {
   const std::string territory = locale.substr(underscore + 1, locale.find_first_of(".@", underscore) - underscore - 1);
   return territory == "US";
 }
-

@@ -22,8 +22,8 @@ Ref<ApproximateNumber> ApproximateNumber::initWithNumberSigFigs(const Ref<Number
   return initWithComplexSigFigs(number ? number->number() : ComplexDouble(0, 0), sigFigs);
 }
 
-Ref<ApproximateNumber> ApproximateNumber::initWithNumberExponentOfLastSignificantDigit(
-    const Ref<Number>& number, int e) {
+Ref<ApproximateNumber> ApproximateNumber::initWithNumberExponentOfLastSignificantDigit(const Ref<Number>& number,
+                                                                                       int e) {
   initWithNumberSigFigs(number, kNoSigFigLimit);
   if (e == kExactExponent) return self<ApproximateNumber>();
   const int exponent = exponentWithBaseReturningMantissa(10, nullptr);
@@ -38,8 +38,7 @@ Ref<ApproximateNumber> ApproximateNumber::numberWithComplex(ComplexDouble value)
 }
 
 bool ApproximateNumber::isEqualToExpression(const Expression* other) const {
-  return Number::isEqualToExpression(other) &&
-         static_cast<const ApproximateNumber*>(other)->sigFigs_ == sigFigs_;
+  return Number::isEqualToExpression(other) && static_cast<const ApproximateNumber*>(other)->sigFigs_ == sigFigs_;
 }
 
 std::string ApproximateNumber::displayStringValue() const {
@@ -51,8 +50,7 @@ std::string ApproximateNumber::displayStringValue() const {
 
 Ref<NSAttributedString> ApproximateNumber::attributedOutputDisplayStringValue() const {
   const std::string text = displayStringValue();
-  return TokenAttributedText::withUnderlinedCharacter(
-      text, TokenAttributedText::significantDigitIndex(text, sigFigs_));
+  return TokenAttributedText::withUnderlinedCharacter(text, TokenAttributedText::significantDigitIndex(text, sigFigs_));
 }
 
 Ref<NSAttributedString> ApproximateNumber::attributedInputDisplayStringValue() const {

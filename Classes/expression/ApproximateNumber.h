@@ -12,8 +12,7 @@ class ApproximateNumber : public Number {
   Ref<ApproximateNumber> initWithNumber(const Ref<Number>& number);
   Ref<ApproximateNumber> initWithNumberSigFigs(const Ref<Number>& number, int sigFigs);
   // No limit when e is -2147483647, else the number's base-10 exponent + 1 - e.
-  Ref<ApproximateNumber> initWithNumberExponentOfLastSignificantDigit(const Ref<Number>& number,
-                                                                      int e);
+  Ref<ApproximateNumber> initWithNumberExponentOfLastSignificantDigit(const Ref<Number>& number, int e);
   static Ref<ApproximateNumber> numberWithComplex(ComplexDouble value);
 
   int sigFigs() const override { return sigFigs_; }

@@ -9,8 +9,8 @@
 #include "Classes/expression/ComplexMath.h"
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/FunctionErrors.h"
-#include "Classes/expression/MatrixFunctionResults.h"
 #include "Classes/expression/FunctionTables.h"
+#include "Classes/expression/MatrixFunctionResults.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/SigFigArithmetic.h"
 #include "Classes/expression/SummationOfUserdefinedFunction.h"
@@ -75,7 +75,9 @@ Ref<BivarFunction> BivarFunction::initWithFunctionType(int32_t code) {
   return initWithFunctionTypeInput1Input2(code, nullptr, nullptr);
 }
 
-Ref<BivarFunction> BivarFunction::initWithUnichar(char16_t c) { return initWithFunctionType(functionTypeForUnichar(c)); }
+Ref<BivarFunction> BivarFunction::initWithUnichar(char16_t c) {
+  return initWithFunctionType(functionTypeForUnichar(c));
+}
 
 Ref<BivarFunction> BivarFunction::initWithToken(const Ref<Token>& token) {
   return initWithTokenInput1Input2(token, nullptr, nullptr);
@@ -177,8 +179,7 @@ Ref<Expression> BivarFunction::simplifiedExpressionAfterSimplifyingInputs() {
     case Tables::kBivarDivide:
       if (input2_->isNumberOne()) return input1_;
       break;
-    default:
-      break;
+    default: break;
   }
   return Function::simplifiedExpressionAfterSimplifyingInputs();
 }
@@ -217,7 +218,8 @@ Ref<Expression> BivarFunction::expressionValueWithInfoDictionary(const Ref<NSDic
 Ref<Expression> BivarFunction::evaluateWithMatrixInputs() {
   const int32_t type = inputType();
   // A number over a matrix, or a matrix over a matrix, is no division the calculator defines.
-  if (function_ == Tables::kBivarDivide && (type == 1 || type == 3)) return errorWithText(Texts::kInvertMatrixWithPower);
+  if (function_ == Tables::kBivarDivide && (type == 1 || type == 3))
+    return errorWithText(Texts::kInvertMatrixWithPower);
   if (type == 2) {
     auto scalar = cast<Number>(input2_);
     if (scalar && function_ == Tables::kBivarPower) {
@@ -227,7 +229,8 @@ Ref<Expression> BivarFunction::evaluateWithMatrixInputs() {
       }
       if (scalar->number().real() == 1) return input1_;
     }
-    if (scalar && function_ == Tables::kBivarDivide && scalar->isNumberZero()) return errorWithText(Texts::kDivisionByZero);
+    if (scalar && function_ == Tables::kBivarDivide && scalar->isNumberZero())
+      return errorWithText(Texts::kDivisionByZero);
   }
   // Sums, products and powers of matrices are the matrices' own operations.
   if (auto matrixResult = MatrixFunctionResults::bivarResult(function_, input1_, input2_)) return matrixResult;
@@ -257,10 +260,8 @@ Ref<Expression> BivarFunction::sigfigExpressionValueWithInfoDictionary(const Ref
       }
       return alloc<ApproximateNumber>()->initWithNumberSigFigs(exact, SigFigArithmetic::powerCount(a, b));
     case Tables::kBivarMultiply:
-    case Tables::kBivarDivide:
-      return exact->approximateNumberWithSigFigs(std::min(a->sigFigs(), b->sigFigs()));
-    default:
-      return exact;
+    case Tables::kBivarDivide: return exact->approximateNumberWithSigFigs(std::min(a->sigFigs(), b->sigFigs()));
+    default: return exact;
   }
 }
 
@@ -273,10 +274,17 @@ bool BivarFunction::canBePrecededByImpliedMultiplication() const {
 bool BivarFunction::knownToBeContinuous() const {
   if (!Function::knownToBeContinuous()) return false;
   switch (function_) {
-    case 0: case 1: case 2: case 11: case 14: case 15: case 18: case 19: case 20: case 21:
-      return true;
-    case 3:
-      return !inputContainsVariable(input2_);
+    case 0:
+    case 1:
+    case 2:
+    case 11:
+    case 14:
+    case 15:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return true;
+    case 3: return !inputContainsVariable(input2_);
     case 4: {
       if (inputContainsVariable(input2_)) return false;
       if (input2_) {
@@ -285,8 +293,7 @@ bool BivarFunction::knownToBeContinuous() const {
       }
       return !inputContainsVariable(input1_);
     }
-    default:
-      return !inputContainsVariable(input1_) && !inputContainsVariable(input2_);
+    default: return !inputContainsVariable(input1_) && !inputContainsVariable(input2_);
   }
 }
 
@@ -309,7 +316,9 @@ std::optional<std::string> BivarFunction::errorDescription() const {
   return std::nullopt;
 }
 
-bool BivarFunction::isGraphable() const { return input1_ && input2_ && input1_->isGraphable() && input2_->isGraphable(); }
+bool BivarFunction::isGraphable() const {
+  return input1_ && input2_ && input1_->isGraphable() && input2_->isGraphable();
+}
 
 bool BivarFunction::isEqualToExpression(const Expression* other) const {
   if (!Function::isEqualToExpression(other)) return false;

@@ -64,11 +64,11 @@ double diceProbability(int32_t code, double x, double y) {
     case 30: return NumericalRoutines::diceSumAtLeastProbability(6, dice, second);
     // A fair coin is a two-faced die: b heads in a tosses is a dice sum of a + b.
     case 31:
-      return NumericalRoutines::diceSumExactlyProbability(
-          2, dice, QVIntegerConversion::clampToInt32(int64_t{dice} + second));
+      return NumericalRoutines::diceSumExactlyProbability(2, dice,
+                                                          QVIntegerConversion::clampToInt32(int64_t{dice} + second));
     default:
-      return NumericalRoutines::diceSumAtLeastProbability(
-          2, dice, QVIntegerConversion::clampToInt32(int64_t{dice} + second));
+      return NumericalRoutines::diceSumAtLeastProbability(2, dice,
+                                                          QVIntegerConversion::clampToInt32(int64_t{dice} + second));
   }
 }
 
@@ -101,7 +101,8 @@ ComplexDouble valueWithComplexAndComplex(int32_t code, ComplexDouble first, Comp
     case 3: return quotient(a, b);
     case 4: return power(a, b);
     case 5: {
-      if (bothReal(a, b) && a.real() > 0 && b.real() > 0) return {valueWithDoubleAndDouble(code, a.real(), b.real()), 0.0};
+      if (bothReal(a, b) && a.real() > 0 && b.real() > 0)
+        return {valueWithDoubleAndDouble(code, a.real(), b.real()), 0.0};
       const ComplexDouble logB = ComplexMath::log(b);
       if (ComplexMath::isZero(logB)) return ComplexMath::undefinedReal();
       return ComplexMath::divide(logB, ComplexMath::log(a));
@@ -121,8 +122,19 @@ ComplexDouble valueWithComplexAndComplex(int32_t code, ComplexDouble first, Comp
       return {0.0, 0.0};
     case 26: return {a == b ? 1.0 : 0.0, 0.0};
     case 27: return {a == b ? 0.0 : 1.0, 0.0};
-    case 6: case 7: case 8: case 9: case 11: case 12: case 13: case 14: case 15:
-    case 29: case 30: case 31: case 32:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
       if (bothReal(a, b)) return {valueWithDoubleAndDouble(code, a.real(), b.real()), 0.0};
       return ComplexMath::undefined();
     default:  // 22 to 25, 28 and codes outside the table
@@ -157,10 +169,11 @@ double valueWithDoubleAndDouble(int32_t code, double x, double y) {
     case 19: return x > y ? 1.0 : 0.0;
     case 20: return x <= y ? 1.0 : 0.0;
     case 21: return x < y ? 1.0 : 0.0;
-    case 29: case 30: case 31: case 32: return diceProbability(code, x, y);
-    default:
-      reportErrorCondition();
-      return kNaN;
+    case 29:
+    case 30:
+    case 31:
+    case 32: return diceProbability(code, x, y);
+    default: reportErrorCondition(); return kNaN;
   }
 }
 

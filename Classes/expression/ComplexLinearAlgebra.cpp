@@ -45,9 +45,9 @@ bool eigen(const ComplexArray& a, int32_t n, Vectors which, ComplexArray& values
   useOneThread();
   ComplexArray work = copyOf(a, n);
   ComplexArray left(which == Vectors::left ? count : 1), right(which == Vectors::right ? count : 1);
-  const lapack_int info = LAPACKE_zgeev(LAPACK_COL_MAJOR, which == Vectors::left ? 'V' : 'N',
-                                        which == Vectors::right ? 'V' : 'N', n, work.data(), n, values.data(),
-                                        left.data(), n, right.data(), n);
+  const lapack_int info =
+      LAPACKE_zgeev(LAPACK_COL_MAJOR, which == Vectors::left ? 'V' : 'N', which == Vectors::right ? 'V' : 'N', n,
+                    work.data(), n, values.data(), left.data(), n, right.data(), n);
   if (info != 0) {
     values = undefinedArray(static_cast<size_t>(n));
     return false;
@@ -65,7 +65,8 @@ void complexMatrixProduct(const ComplexArray& a, const ComplexArray& b, ComplexA
     for (int32_t i = 0; i < m; ++i) {
       ComplexDouble sum{0.0, 0.0};
       for (int32_t l = 0; l < k; ++l) {
-        sum = ComplexMath::add(sum, ComplexMath::multiply(a[i + static_cast<size_t>(l) * m], b[l + static_cast<size_t>(j) * k]));
+        sum = ComplexMath::add(
+            sum, ComplexMath::multiply(a[i + static_cast<size_t>(l) * m], b[l + static_cast<size_t>(j) * k]));
       }
       c[i + static_cast<size_t>(j) * m] = sum;
     }
@@ -133,8 +134,8 @@ std::vector<double> complexSingularValueDecomposition(const ComplexArray& a, int
   ComplexArray work(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(count));
   u.assign(static_cast<size_t>(m) * static_cast<size_t>(m), ComplexDouble{0.0, 0.0});
   vt.assign(static_cast<size_t>(n) * static_cast<size_t>(n), ComplexDouble{0.0, 0.0});
-  const lapack_int info = LAPACKE_zgesdd(LAPACK_COL_MAJOR, 'A', m, n, work.data(), m, values.data(), u.data(), m,
-                                         vt.data(), n);
+  const lapack_int info =
+      LAPACKE_zgesdd(LAPACK_COL_MAJOR, 'A', m, n, work.data(), m, values.data(), u.data(), m, vt.data(), n);
   if (info != 0) {
     QVLogOutput::writeStandardOutput(NSStringWithFormat(MatrixTexts::kSvdStatusFormat, static_cast<int>(info)));
     // Whatever the routine left is no decomposition.

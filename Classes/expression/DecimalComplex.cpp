@@ -79,7 +79,9 @@ Ref<DecimalComplex> DecimalComplex::newComplexWithComplex(ComplexDouble z) {
   return alloc<DecimalComplex>()->initWithComplex(z);
 }
 
-Ref<DecimalComplex> DecimalComplex::newComplexWithDouble(double x) { return alloc<DecimalComplex>()->initWithDouble(x); }
+Ref<DecimalComplex> DecimalComplex::newComplexWithDouble(double x) {
+  return alloc<DecimalComplex>()->initWithDouble(x);
+}
 
 Ref<DecimalComplex> DecimalComplex::newComplexWithRealPartImaginaryPart(const NSDecimal& real,
                                                                         const NSDecimal& imaginary) {

@@ -5,8 +5,6 @@
 
 std::string EmptyExpression::displayStringValue() const { return ExpressionTexts::kEmptyDisplay; }
 
-std::string EmptyExpression::genericDescription() const {
-  return ExpressionTexts::kEmptyGenericDescription;
-}
+std::string EmptyExpression::genericDescription() const { return ExpressionTexts::kEmptyGenericDescription; }
 
 NS_REGISTER_CLASS(EmptyExpression);

@@ -53,9 +53,7 @@ Ref<Expression> Expression::expressionWithOperatorsMadeSpecific() { return self<
 
 Ref<Expression> Expression::descendantSatisfyingFlag(const std::string&) { return nullptr; }
 
-Ref<Expression> Expression::expressionWithTopLevelInequalitiesChangedToEquations() {
-  return copyExpression();
-}
+Ref<Expression> Expression::expressionWithTopLevelInequalitiesChangedToEquations() { return copyExpression(); }
 
 Ref<Expression> Expression::simplifiedExpression() { return self<Expression>(); }
 
@@ -66,9 +64,7 @@ Ref<Expression> Expression::simplifiedCopy() const {
 
 ComplexDouble Expression::valueWithVariableValue(ComplexDouble) const { return value(); }
 
-ComplexDouble Expression::valueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const {
-  return value();
-}
+ComplexDouble Expression::valueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const { return value(); }
 
 double Expression::roundedRealValueWithVariableValues(ComplexDouble x, ComplexDouble y) const {
   const ComplexDouble v = valueWithVariableValue1Value2(x, y);
@@ -79,9 +75,7 @@ double Expression::roundedRealValueWithVariableValue(ComplexDouble x) const {
   return roundedRealValueWithVariableValues(x, ComplexDouble(0, 0));
 }
 
-Ref<Expression> Expression::expressionValueWithInfoDictionary(const Ref<NSDictionary>&) {
-  return copyExpression();
-}
+Ref<Expression> Expression::expressionValueWithInfoDictionary(const Ref<NSDictionary>&) { return copyExpression(); }
 
 Ref<Expression> Expression::sigfigExpressionValueWithInfoDictionary(const Ref<NSDictionary>&) {
   auto result = Number::numberWithComplex(value());
@@ -91,9 +85,7 @@ Ref<Expression> Expression::sigfigExpressionValueWithInfoDictionary(const Ref<NS
 
 bool Expression::dependsOnExpression(const Expression*) const { return false; }
 
-std::string Expression::genericDescription() const {
-  return ExpressionTexts::kExpressionGenericDescription;
-}
+std::string Expression::genericDescription() const { return ExpressionTexts::kExpressionGenericDescription; }
 
 Ref<NSAttributedString> Expression::attributedOutputDisplayStringValue() const {
   return TokenAttributedText::plain(displayStringValue());

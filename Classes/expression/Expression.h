@@ -36,8 +36,7 @@ class Expression : public NSObject, public HXAttributeHolder, public ExpressionP
   static Ref<Expression> newExpressionWithRawTokens(const Ref<NSArray>& tokens);
   static Ref<Expression> newExpressionWithExpressions(std::vector<Ref<Expression>> list);
   static Ref<Expression> newExpressionNextStepParens(std::vector<Ref<Expression>>& list);
-  static Ref<Expression> newExpressionNextStepExponentsAndNegations(
-      std::vector<Ref<Expression>>& list);
+  static Ref<Expression> newExpressionNextStepExponentsAndNegations(std::vector<Ref<Expression>>& list);
   static Ref<Expression> newExpressionNextStepNegations(std::vector<Ref<Expression>>& list);
   static Ref<Expression> newExpressionNextStepBivarFunctionsMultiplicationDivisionDone(
       std::vector<Ref<Expression>>& list, bool multiplicationDivisionDone);
@@ -114,8 +113,8 @@ class Expression : public NSObject, public HXAttributeHolder, public ExpressionP
   Ref<NSArray> inputsAtEndpointOfRealValuedDomainWithGoodXBadX(double goodX, double badX);
   // An x in [xMin, xMax] where this expression and the other take the same rounded real value
   // (the second variable fixed at y), found by bisection on a sign change; none when there is none.
-  std::optional<double> intersectionWithExpressionXMinXMaxFixedY(const Ref<Expression>& other, double xMin,
-                                                                 double xMax, double fixedY);
+  std::optional<double> intersectionWithExpressionXMinXMaxFixedY(const Ref<Expression>& other, double xMin, double xMax,
+                                                                 double fixedY);
   std::optional<double> zeroWithFixedYXMinXMax(double fixedY, double xMin, double xMax);
   // A local minimum or maximum near x0, stepping outward by h within [xLow, xHigh] and [yMin, yMax].
   Ref<MinMaxReturn> findMinMax(double xLow, double xHigh, double yMin, double yMax, double x0, double h);

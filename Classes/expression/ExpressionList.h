@@ -43,8 +43,9 @@ class ExpressionList : public NSObject {
   // Places e at index i, growing the list as needed. With the check, an entry whose expression
   // refers to itself through the user's functions is refused and the old entry stays; the answer
   // says whether e was placed.
-  bool setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(
-      NSInteger i, const Ref<ExpressionWithTokenArray>& e, bool checkForRecursion);
+  bool setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(NSInteger i,
+                                                                       const Ref<ExpressionWithTokenArray>& e,
+                                                                       bool checkForRecursion);
   // Appends a new entry over a copy of the tokens; past the bound the first entry goes.
   void addExpressionTokenArray(const Ref<NSArray>& tokens);
   void reset();

@@ -150,12 +150,8 @@ Ref<MinMaxReturn> Expression::findMinMax(double xLow, double xHigh, double yMin,
       break;
     case 3: d = 1; break;
     case 4: d = -1; break;
-    case 0:
-      NSString_QVAdditions::qvPrintLine(ExpressionTexts::kFlatLog);
-      return nullptr;
-    default:
-      NSString_QVAdditions::qvPrintLine(ExpressionTexts::kNaNLog);
-      return nullptr;
+    case 0: NSString_QVAdditions::qvPrintLine(ExpressionTexts::kFlatLog); return nullptr;
+    default: NSString_QVAdditions::qvPrintLine(ExpressionTexts::kNaNLog); return nullptr;
   }
 
   bool leftActive = inside(l), rightActive = inside(r);

@@ -15,8 +15,7 @@ inline constexpr const char* kInvalidFraction = "invalid fraction";
 // Error messages carried by ErrorExpression values.
 inline constexpr const char* kParseError = "Parse error";
 inline constexpr const char* kOverflowError = "Overflow";
-inline constexpr const char* kCrossProductWrongInputs =
-    "Both inputs to cross product must be vectors with length 3.";
+inline constexpr const char* kCrossProductWrongInputs = "Both inputs to cross product must be vectors with length 3.";
 
 // Display texts of the leaves.
 inline constexpr const char* kEmptyDisplay = "[empty]";

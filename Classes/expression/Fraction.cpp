@@ -29,8 +29,7 @@ Ref<Fraction> Fraction::initWithNumeratorDenominator(int32_t numerator, int32_t 
   return initWithNumeratorDenominatorWhole(numerator, denominator, 0);
 }
 
-Ref<Fraction> Fraction::initWithNumeratorDenominatorWhole(int32_t numerator, int32_t denominator,
-                                                          int32_t whole) {
+Ref<Fraction> Fraction::initWithNumeratorDenominatorWhole(int32_t numerator, int32_t denominator, int32_t whole) {
   NSObject::init();
   numerator_ = numerator;
   denominator_ = denominator;

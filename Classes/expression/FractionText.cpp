@@ -6,11 +6,11 @@
 
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/MyMath.h"
-#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
+#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 namespace {
 
@@ -50,14 +50,13 @@ std::optional<Parts> fractionParts(double x) {
       k = newK;
       err = std::fabs(static_cast<double>(h) / static_cast<double>(k) - a);
       f -= static_cast<double>(q);
-      if ((err < 1e-5 && k < 10) || err <= kExactTolerance || k > kMaxDenominator ||
-          (err < 1e-8 && k < 100)) {
+      if ((err < 1e-5 && k < 10) || err <= kExactTolerance || k > kMaxDenominator || (err < 1e-8 && k < 100)) {
         break;
       }
     }
   }
-  const bool accepted = (k <= kMaxDenominator && err < kExactTolerance) || (k <= 99 && err < 1e-7) ||
-                        (k <= 9 && err < 1e-5);
+  const bool accepted =
+      (k <= kMaxDenominator && err < kExactTolerance) || (k <= 99 && err < 1e-7) || (k <= 9 && err < 1e-5);
   if (!accepted) return std::nullopt;
   return Parts{sign * h, k};
 }
@@ -80,10 +79,8 @@ std::string fractionText(const Parts& p) {
 Ref<NSMutableDictionary> fractionFromDouble(double x) {
   auto dictionary = NSMutableDictionary::dictionary();
   if (auto parts = fractionParts(x)) {
-    dictionary->setObjectForKey(NSNumber::numberWithLongLong(parts->numerator),
-                                ExpressionTexts::kNumeratorKey);
-    dictionary->setObjectForKey(NSNumber::numberWithLongLong(parts->denominator),
-                                ExpressionTexts::kDenominatorKey);
+    dictionary->setObjectForKey(NSNumber::numberWithLongLong(parts->numerator), ExpressionTexts::kNumeratorKey);
+    dictionary->setObjectForKey(NSNumber::numberWithLongLong(parts->denominator), ExpressionTexts::kDenominatorKey);
   }
   return dictionary;
 }

@@ -9,13 +9,9 @@
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
-void Function::setInputAtIndexWithExpression(int, const Ref<Expression>&) {
-  reportErrorCondition();
-}
+void Function::setInputAtIndexWithExpression(int, const Ref<Expression>&) { reportErrorCondition(); }
 
-void Function::matchFunctionOfFunction(const Ref<Function>&) {
-  reportErrorCondition();
-}
+void Function::matchFunctionOfFunction(const Ref<Function>&) { reportErrorCondition(); }
 
 void Function::simplifyInputs() {
   const auto inputs = functionInputArray();

@@ -81,7 +81,8 @@ inline constexpr const char* kComplexBesselAlert =
 // One-shot alerts of the two-input functions
 inline constexpr const char* kComplexBesselTwoInputAlert =
     "It is possible to define a Bessel function with complex inputs, but this calculator does not do so.";
-inline constexpr const char* kComplexInequalityAlert = "This calculator does not define inequalities on complex numbers.";
+inline constexpr const char* kComplexInequalityAlert =
+    "This calculator does not define inequalities on complex numbers.";
 inline constexpr const char* kMatrixNonIntegerPowerAlert =
     "Raising a matrix to a non-integer power is a problematic undertaking.  The answer is typically not unique.";
 inline constexpr const char* kSigFigsComplexAlert = "Sig figs are not supported for complex numbers.";

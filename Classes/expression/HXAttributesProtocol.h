@@ -35,9 +35,7 @@ class HXAttributeHolder : public HXAttributesProtocol {
  public:
   Ref<NSMutableDictionary> attributeDictionary() override;
   Ref<NSMutableDictionary> existingAttributeDictionary() const override { return attributes_; }
-  void setExistingAttributeDictionary(const Ref<NSMutableDictionary>& attributes) {
-    attributes_ = attributes;
-  }
+  void setExistingAttributeDictionary(const Ref<NSMutableDictionary>& attributes) { attributes_ = attributes; }
   // A mutable (shallow) copy of the dictionary; nil stays nil.
   Ref<NSMutableDictionary> mutableCopyOfAttributes() const;
 

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
-
+#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 namespace {
 constexpr double kNearlyRealTolerance = 1e-11;

@@ -1,8 +1,8 @@
 #include "Classes/expression/NSArray_HXTokenAdditions.h"
 
-#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "Classes/expression/Token.h"
 #include "Platform/Foundation/NSArray.h"
+#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 namespace NSArray_HXTokenAdditions {
 namespace {

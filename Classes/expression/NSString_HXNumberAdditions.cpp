@@ -50,13 +50,11 @@ bool hxIsDecimalNumberOrPortion(const std::string& text) {
   return true;
 }
 
-NSInteger hxNumberOfDigitsBeforeLastOccurrenceOfIgnoreLeadingZeroes(const std::string& text,
-                                                                   const std::string& search,
-                                                                   bool ignoreLeadingZeroes) {
+NSInteger hxNumberOfDigitsBeforeLastOccurrenceOfIgnoreLeadingZeroes(const std::string& text, const std::string& search,
+                                                                    bool ignoreLeadingZeroes) {
   const auto at = text.rfind(search);
   if (at == std::string::npos) return NSNotFound;
-  return NSString_QVAdditions::qvNumberOfDigitsIgnoreLeadingZeroes(text.substr(0, at),
-                                                                   ignoreLeadingZeroes);
+  return NSString_QVAdditions::qvNumberOfDigitsIgnoreLeadingZeroes(text.substr(0, at), ignoreLeadingZeroes);
 }
 
 NSInteger qvNumberOfDigitsBeforeFirstOccurrenceOf(const std::string& text, const std::string& search) {

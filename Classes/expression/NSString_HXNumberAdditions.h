@@ -17,9 +17,8 @@ std::optional<std::string> hxPrefixThatCouldBeKeypressInDecimalNumber(const std:
 // exponent), at most one "E" or "E-", and "sig" markers, with nothing else.
 bool hxIsDecimalNumberOrPortion(const std::string& text);
 // The significant digits before the last occurrence of `search`; NSNotFound when it does not occur.
-NSInteger hxNumberOfDigitsBeforeLastOccurrenceOfIgnoreLeadingZeroes(const std::string& text,
-                                                                   const std::string& search,
-                                                                   bool ignoreLeadingZeroes);
+NSInteger hxNumberOfDigitsBeforeLastOccurrenceOfIgnoreLeadingZeroes(const std::string& text, const std::string& search,
+                                                                    bool ignoreLeadingZeroes);
 // The characters "0" to "9" before the first occurrence of `search`; NSNotFound when absent.
 NSInteger qvNumberOfDigitsBeforeFirstOccurrenceOf(const std::string& text, const std::string& search);
 

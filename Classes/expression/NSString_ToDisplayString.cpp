@@ -42,10 +42,9 @@ std::string toInputDisplayString(const std::string& text) {
 
 std::string displayStringWithDoubleSigFigs(double x, int sigFigs) {
   auto model = Model::m();
-  return NSString_QVAdditions::
-      displayStringWithDoubleDisplayDigitsSigFigsTrailingZeroesMaxDigitsForDecimalCommas(
-          x, model->displayDigits(), sigFigs, model->trailingZeroes(),
-          model->maxDigitsForDecimalNotation(), model->commasInNumbers());
+  return NSString_QVAdditions::displayStringWithDoubleDisplayDigitsSigFigsTrailingZeroesMaxDigitsForDecimalCommas(
+      x, model->displayDigits(), sigFigs, model->trailingZeroes(), model->maxDigitsForDecimalNotation(),
+      model->commasInNumbers());
 }
 
 std::string displayStringWithDouble(double x) { return displayStringWithDoubleSigFigs(x, kNoSigFigLimit); }
@@ -55,10 +54,8 @@ std::string displayStringWithComplex(ComplexDouble z) {
   double re = z.real();
   double im = z.imag();
   // Both tests look at the parts as given, before either is rounded away.
-  const bool imaginaryCountsAsZero =
-      im != 0 && std::fabs(im) < t && std::fabs(re) / std::fabs(im) > kPartRatio;
-  const bool realCountsAsZero =
-      re != 0 && std::fabs(re) < t && std::fabs(im) / std::fabs(re) > kPartRatio;
+  const bool imaginaryCountsAsZero = im != 0 && std::fabs(im) < t && std::fabs(re) / std::fabs(im) > kPartRatio;
+  const bool realCountsAsZero = re != 0 && std::fabs(re) < t && std::fabs(im) / std::fabs(re) > kPartRatio;
   if (imaginaryCountsAsZero) im = 0;
   if (realCountsAsZero) re = 0;
 

@@ -25,8 +25,8 @@ Ref<NamedExpression> NamedExpression::initWithTokensName(const Ref<NSArray>& tok
   init();
   auto parsed = alloc<Expression>()->initWithTokens(tokens);
   if (!parsed) return nullptr;
-  epObject_ = alloc<ExpressionWithTokenArray>()->initWithTokenArray(
-      tokens ? NSMutableArray::arrayWithArray(tokens) : NSMutableArray::array());
+  epObject_ = alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens ? NSMutableArray::arrayWithArray(tokens)
+                                                                           : NSMutableArray::array());
   name_ = name;
   return self<NamedExpression>();
 }

@@ -23,8 +23,6 @@ std::string NamedExpressionList::fullFunctionNameWithIndex(NSInteger i) const {
   return name.empty() ? unnamedFunctionNameWithIndex(i) : name;
 }
 
-NSInteger NamedExpressionList::count() const {
-  return static_cast<NSInteger>(std::max(nameArray_.size(), kNamesHeld));
-}
+NSInteger NamedExpressionList::count() const { return static_cast<NSInteger>(std::max(nameArray_.size(), kNamesHeld)); }
 
 NS_REGISTER_CLASS(NamedExpressionList);

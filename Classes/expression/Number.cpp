@@ -66,8 +66,8 @@ std::string degreesMinutesSeconds(double value) {
       NSString_QVAdditions::displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(
           s, 2, false, 2147483647, false);
   return NSStringWithFormat(ExpressionTexts::kDMSFormat, value < 0 ? "-" : "",
-                            static_cast<int>(QVIntegerConversion::clampToInt32(degrees)),
-                            static_cast<int>(minutes), seconds);
+                            static_cast<int>(QVIntegerConversion::clampToInt32(degrees)), static_cast<int>(minutes),
+                            seconds);
 }
 
 }  // namespace
@@ -128,8 +128,7 @@ Ref<Number> Number::newNumberWithTokenText(const std::string& text) {
   if (count == NSNotFound) return alloc<Number>()->initWithTokenText(text);
   auto exact = alloc<Number>()->initWithTokenText(removingSig(text));
   if (!exact) return nullptr;
-  return alloc<ApproximateNumber>()->initWithComplexSigFigs(exact->number(),
-                                                            QVIntegerConversion::clampToInt32(count));
+  return alloc<ApproximateNumber>()->initWithComplexSigFigs(exact->number(), QVIntegerConversion::clampToInt32(count));
 }
 
 // --- Questions ---

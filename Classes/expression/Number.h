@@ -37,9 +37,7 @@ class Number : public Expression, public ToDisplayString {
 
   ComplexDouble value() const override { return number_; }
   ComplexDouble valueWithVariableValue(ComplexDouble) const override { return number_; }
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const override {
-    return number_;
-  }
+  ComplexDouble valueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const override { return number_; }
 
   bool isNumber() const override { return true; }
   bool knownToBeContinuous() const override { return true; }

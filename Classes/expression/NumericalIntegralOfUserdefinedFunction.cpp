@@ -34,8 +34,8 @@ double NumericalIntegralOfUserdefinedFunction::simpsonRuleWeight(int64_t i, int6
 }
 
 ComplexDouble NumericalIntegralOfUserdefinedFunction::valueWithComplexAndComplexAndComplex(ComplexDouble a,
-                                                                                          ComplexDouble b,
-                                                                                          ComplexDouble c) const {
+                                                                                           ComplexDouble b,
+                                                                                           ComplexDouble c) const {
   if (c.imag() != 0.0 || !std::isfinite(c.real())) return complexNaN();
   const int64_t n = QVIntegerConversion::saturatingInt32(c.real());
   if (n < 1) return complexNaN();
@@ -53,7 +53,10 @@ ComplexDouble NumericalIntegralOfUserdefinedFunction::valueWithComplexAndComplex
   double (*weight)(int64_t, int64_t) = trapezoidRuleWeight;
   int64_t last = m;
   switch (triFunction()) {
-    case kRiemann: weight = rectangleRuleWeight; last = m - 1; break;
+    case kRiemann:
+      weight = rectangleRuleWeight;
+      last = m - 1;
+      break;
     case kTrapezoid: break;
     case kSimpson: weight = simpsonRuleWeight; break;
     default: reportErrorCondition();
@@ -62,7 +65,8 @@ ComplexDouble NumericalIntegralOfUserdefinedFunction::valueWithComplexAndComplex
   ComplexDouble x = a;
   for (int64_t i = 0; i <= last; ++i) {
     if (!std::isfinite(x.real()) || ReferenceNesting::tripped()) return complexNaN();
-    const ComplexDouble term = ComplexMath::multiply(delta, ComplexMath::scale(f->valueWithVariableValue(x), weight(i, m)));
+    const ComplexDouble term =
+        ComplexMath::multiply(delta, ComplexMath::scale(f->valueWithVariableValue(x), weight(i, m)));
     sum = ComplexMath::add(sum, term);
     x = ComplexMath::add(x, h);
   }

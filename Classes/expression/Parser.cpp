@@ -17,13 +17,13 @@
 #include "Classes/expression/ExpressionMarkers.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/FunctionTables.h"
-#include "Classes/expression/NamedExpression.h"
 #include "Classes/expression/NSArray_HXTokenAdditions.h"
+#include "Classes/expression/NamedExpression.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/ParserLimits.h"
 #include "Classes/expression/Token.h"
-#include "Classes/expression/TriFunction.h"
 #include "Classes/expression/TokenItem.h"
+#include "Classes/expression/TriFunction.h"
 #include "Classes/expression/UnivarFunction.h"
 #include "Classes/expression/UserdefinedConstant.h"
 #include "Classes/expression/Variable.h"
@@ -247,7 +247,9 @@ Ref<Expression> Expression::newExpressionNextStepParens(std::vector<Ref<Expressi
     }
     if (!opener || *opener + 1 == out.size()) return errorWithText(Texts::kParseErrorParentheses);
     const size_t o = *opener;
-    auto slice = [&](size_t from, size_t to) { return NodeList(out.begin() + static_cast<long>(from), out.begin() + static_cast<long>(to)); };
+    auto slice = [&](size_t from, size_t to) {
+      return NodeList(out.begin() + static_cast<long>(from), out.begin() + static_cast<long>(to));
+    };
     if (cast<LeftParen>(out[o])) {
       out[o] = parseInner(slice(o + 1, out.size()));
     } else if (auto univar = cast<UnivarFunction>(out[o])) {
@@ -317,7 +319,8 @@ Ref<Expression> Expression::newExpressionNextStepExponentsAndNegations(std::vect
 
 Ref<Expression> Expression::newExpressionNextStepNegations(std::vector<Ref<Expression>>& list) {
   if (list.empty()) return errorWithText(Texts::kUnableToParse);
-  if (auto last = cast<UnivarFunction>(list.back()); last && !last->input()) return errorWithText(Texts::kUnableToParse);
+  if (auto last = cast<UnivarFunction>(list.back()); last && !last->input())
+    return errorWithText(Texts::kUnableToParse);
   if (list.size() == 1) return list[0];
   // From the right, so − −3 is −(−3) and −2^2 is −(2^2).
   NodeList reversed{list.back()};

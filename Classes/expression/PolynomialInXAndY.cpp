@@ -16,8 +16,8 @@ Ref<PolynomialInXAndY> PolynomialInXAndY::init() {
 Ref<PolynomialInXAndY> PolynomialInXAndY::polynomial() { return alloc<PolynomialInXAndY>()->init(); }
 
 Ref<PolynomialInXAndY> PolynomialInXAndY::initWithnTermsXPowersYPowersCoefficients(int32_t n, const double* xPowers,
-                                                                                  const double* yPowers,
-                                                                                  const double* coefficients) {
+                                                                                   const double* yPowers,
+                                                                                   const double* coefficients) {
   init();
   nTerms_ = std::clamp<int32_t>(n, 0, kMaxTerms);
   setXPowers(xPowers);
@@ -129,7 +129,8 @@ Ref<PolynomialInXAndY> PolynomialInXAndY::timesMinusOne() const {
 std::vector<Ref<MonomialInXAndY>> PolynomialInXAndY::monomialArray() const {
   std::vector<Ref<MonomialInXAndY>> result;
   for (int32_t i = 0; i < nTerms_; ++i) {
-    result.push_back(alloc<MonomialInXAndY>()->initWithXPowerYPowerCoefficient(xPowers_[i], yPowers_[i], coefficients_[i]));
+    result.push_back(
+        alloc<MonomialInXAndY>()->initWithXPowerYPowerCoefficient(xPowers_[i], yPowers_[i], coefficients_[i]));
   }
   return result;
 }

@@ -30,7 +30,7 @@ class PolynomialInXAndY : public Expression {
   static Ref<PolynomialInXAndY> polynomial();
   // The first n values of each array (n is clamped to 0...10).
   Ref<PolynomialInXAndY> initWithnTermsXPowersYPowersCoefficients(int32_t n, const double* xPowers,
-                                                                 const double* yPowers, const double* coefficients);
+                                                                  const double* yPowers, const double* coefficients);
   // One constant term for a real number (imaginary part exactly 0); nil otherwise.
   Ref<PolynomialInXAndY> initWithNumber(const Ref<Number>& number);
   // x for variable 0, y for variable 1, no terms for any other.

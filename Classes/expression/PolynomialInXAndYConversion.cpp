@@ -63,8 +63,14 @@ Ref<PolynomialInXAndY> PolynomialInXAndY::polynomialWithInequality(const Ref<Biv
   switch (node->function()) {
     case kGreaterOrEqual: difference->setTrueIfZero(true); return difference;
     case kGreater: difference->setTrueIfZero(false); return difference;
-    case kLessOrEqual: difference = difference->timesMinusOne(); difference->setTrueIfZero(true); return difference;
-    case kLess: difference = difference->timesMinusOne(); difference->setTrueIfZero(false); return difference;
+    case kLessOrEqual:
+      difference = difference->timesMinusOne();
+      difference->setTrueIfZero(true);
+      return difference;
+    case kLess:
+      difference = difference->timesMinusOne();
+      difference->setTrueIfZero(false);
+      return difference;
     default: return nullptr;
   }
 }

@@ -78,12 +78,11 @@ void PolynomialOverC::solveCubic() {
   const ComplexDouble s = ComplexMath::sqrt(subtract(multiply(delta1, delta1), scale(delta0Cubed, 4)));
   const ComplexDouble C = QVComplex::principalCubeRoot(scale(add(delta1, s), 0.5));
   // When Δ1 + s cancels, C is 0 and Δ0 / C is useless; the other cube root carries the roots.
-  const ComplexDouble D = modulus(C) < 1e-10 ? QVComplex::principalCubeRoot(scale(subtract(delta1, s), 0.5))
-                                             : divide(delta0, C);
+  const ComplexDouble D =
+      modulus(C) < 1e-10 ? QVComplex::principalCubeRoot(scale(subtract(delta1, s), 0.5)) : divide(delta0, C);
   const ComplexDouble xi(-0.5, 0.8660254037844386), xiBar(-0.5, -0.8660254037844386);
   const double third = -0.3333333333333333;
-  setSolutions({scale(add(add(a, C), D), third),
-                scale(add(add(a, multiply(xiBar, C)), multiply(xi, D)), third),
+  setSolutions({scale(add(add(a, C), D), third), scale(add(add(a, multiply(xiBar, C)), multiply(xi, D)), third),
                 scale(add(add(a, multiply(xi, C)), multiply(xiBar, D)), third)});
 }
 
@@ -102,7 +101,7 @@ ComplexDouble PolynomialOverC::valueWithComplex(ComplexDouble z) const {
 }
 
 std::string PolynomialOverC::displayStringValueWithInputVariableNameDisplayDigits(const std::string& variableName,
-                                                                                int displayDigits) const {
+                                                                                  int displayDigits) const {
   using namespace NSString_QVAdditions;
   std::string text;
   bool leading = true;
@@ -117,9 +116,8 @@ std::string PolynomialOverC::displayStringValueWithInputVariableNameDisplayDigit
   }
   const double constant = coefficientWithExponent(0)->z().real();
   if (constant != 0) {
-    const std::string number =
-        displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(constant, displayDigits, false,
-                                                                                   2147483647, false);
+    const std::string number = displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(
+        constant, displayDigits, false, 2147483647, false);
     text += (constant > 0 && !leading) ? "+" + number : number;
   }
   return text;
@@ -127,7 +125,8 @@ std::string PolynomialOverC::displayStringValueWithInputVariableNameDisplayDigit
 
 std::vector<Ref<QVComplex>> PolynomialOverC::copyOfCoefficients(const std::vector<Ref<QVComplex>>& coefficients) {
   std::vector<Ref<QVComplex>> copied;
-  for (const auto& c : coefficients) copied.push_back(QVComplex::newComplexWithComplex(c ? c->z() : ComplexDouble(0, 0)));
+  for (const auto& c : coefficients)
+    copied.push_back(QVComplex::newComplexWithComplex(c ? c->z() : ComplexDouble(0, 0)));
   return copied;
 }
 

@@ -37,7 +37,8 @@ Ref<QVComplexMatrix> QVComplexMatrix::initWithRowsColumnsBlasMatrix(int32_t rows
                                                                     const std::vector<ComplexDouble>& blas) {
   Expression::init();
   const size_t m = static_cast<size_t>(std::max(rows, 0));
-  if (!checkCondition(blas.size() >= m * static_cast<size_t>(std::max(columns, 0)))) return initWithRowsColumns(rows, columns);
+  if (!checkCondition(blas.size() >= m * static_cast<size_t>(std::max(columns, 0))))
+    return initWithRowsColumns(rows, columns);
   std::vector<Row> grid(m);
   for (int32_t i = 0; i < rows; ++i) {
     grid[i].reserve(static_cast<size_t>(columns));
@@ -177,13 +178,15 @@ Ref<Expression> QVComplexMatrix::toIntegerPower64(int64_t k) {
 Ref<Expression> QVComplexMatrix::inverseMatrix() const {
   if (!isSquare()) return error(MatrixTexts::kInvertNonSquare);
   auto a = newBlasMatrix();
-  if (LA::complexMatrixInvert(a, nRows(), matrixRoundToIntegersSetting()) != 0) return error(MatrixTexts::kInvertSingular);
+  if (LA::complexMatrixInvert(a, nRows(), matrixRoundToIntegersSetting()) != 0)
+    return error(MatrixTexts::kInvertSingular);
   return matrixFromArray(nRows(), nColumns(), a);
 }
 
 Ref<Expression> QVComplexMatrix::determinant() const {
   if (!isSquare()) {
-    return error(NSStringWithFormat(MatrixTexts::kDeterminantNonSquareFormat, NSString::stringWithString(genericDescription())));
+    return error(
+        NSStringWithFormat(MatrixTexts::kDeterminantNonSquareFormat, NSString::stringWithString(genericDescription())));
   }
   return Number::numberWithComplex(LA::complexDeterminant(newBlasMatrix(), nRows()));
 }
@@ -228,9 +231,10 @@ Ref<Expression> QVComplexMatrix::crossProductWithVector(const Ref<QVComplexMatri
   const auto a = newBlasMatrix(), b = v->newBlasMatrix();
   using ComplexMath::multiply;
   using ComplexMath::subtract;
-  return matrixFromArray(1, 3, {subtract(multiply(a[1], b[2]), multiply(a[2], b[1])),
-                                subtract(multiply(a[2], b[0]), multiply(a[0], b[2])),
-                                subtract(multiply(a[0], b[1]), multiply(a[1], b[0]))});
+  return matrixFromArray(
+      1, 3,
+      {subtract(multiply(a[1], b[2]), multiply(a[2], b[1])), subtract(multiply(a[2], b[0]), multiply(a[0], b[2])),
+       subtract(multiply(a[0], b[1]), multiply(a[1], b[0]))});
 }
 
 Ref<MatrixExpression> QVComplexMatrix::copyTranspose() const { return MatrixExpression::copyTranspose(); }
@@ -252,7 +256,8 @@ Ref<QVComplexMatrix> QVComplexMatrix::copyConjugateTranspose() const {
 Ref<Expression> QVComplexMatrix::cofactorMatrix() const {
   // The minors of a matrix that is not square have no determinant.
   if (!isSquare()) {
-    return error(NSStringWithFormat(MatrixTexts::kDeterminantNonSquareFormat, NSString::stringWithString(genericDescription())));
+    return error(
+        NSStringWithFormat(MatrixTexts::kDeterminantNonSquareFormat, NSString::stringWithString(genericDescription())));
   }
   const int32_t n = nRows();
   auto cofactors = alloc<QVComplexMatrix>()->initWithRowsColumns(n, n);
@@ -269,7 +274,8 @@ Ref<Expression> QVComplexMatrix::cofactorMatrix() const {
 void QVComplexMatrix::setIdentityMatrix() {
   for (int32_t i = 0; i < nRows(); ++i) {
     for (int32_t j = 0; j < nColumns(); ++j) {
-      if (auto number = numberAtRowColumn(i, j)) number->setNumber(i == j ? ComplexDouble{1.0, 0.0} : ComplexDouble{0.0, 0.0});
+      if (auto number = numberAtRowColumn(i, j))
+        number->setNumber(i == j ? ComplexDouble{1.0, 0.0} : ComplexDouble{0.0, 0.0});
     }
   }
 }

@@ -42,7 +42,8 @@ bool RowAndColumn::moveBackWithinMatrix(const QVMatrixShape& matrix) {
 
 std::string RowAndColumn::description() const {
   const auto name = QVObjectNamer::sharedNamer()->nameForObject(std::const_pointer_cast<NSObject>(shared_from_this()));
-  return NSStringWithFormat("%@ %ld %ld", NSString::stringWithString(name), static_cast<long>(row_), static_cast<long>(column_));
+  return NSStringWithFormat("%@ %ld %ld", NSString::stringWithString(name), static_cast<long>(row_),
+                            static_cast<long>(column_));
 }
 
 bool RowAndColumn::isEqual(const NSObject* other) const {

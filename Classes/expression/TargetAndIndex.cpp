@@ -23,8 +23,9 @@ int64_t leadingInteger(const std::string& text, size_t from) {
 
 }  // namespace
 
-Ref<TargetAndIndex> TargetAndIndex::newTargetAndIndexWithStringPrefixTarget(
-    const std::string& text, const std::optional<std::string>& prefix, const Ref<ExpressionList>& target) {
+Ref<TargetAndIndex> TargetAndIndex::newTargetAndIndexWithStringPrefixTarget(const std::string& text,
+                                                                            const std::optional<std::string>& prefix,
+                                                                            const Ref<ExpressionList>& target) {
   size_t from = 0;
   if (prefix) {
     if (!text.starts_with(*prefix) || text.size() <= prefix->size()) return nullptr;

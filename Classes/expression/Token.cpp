@@ -24,8 +24,7 @@ const std::string kSig = ExpressionTexts::kSigToken;
 // it is never used unchecked.
 std::string userConstantName(const std::string& numberText) {
   const bool allDigits = !numberText.empty() && numberText.size() <= 9 &&
-                         std::all_of(numberText.begin(), numberText.end(),
-                                     [](char c) { return c >= '0' && c <= '9'; });
+                         std::all_of(numberText.begin(), numberText.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (allDigits) {
     const NSInteger index = std::stol(numberText) - 1;
     auto names = Model::m()->constantNames();
@@ -64,10 +63,9 @@ bool Token::isEqualToToken(const Token* other) const {
 }
 
 bool Token::isEligibleForCustomKey() const {
-  static const char* const kExcluded[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-                                          ".", "i", "e", "E", "π", "x", "y", "z", "=", "(",
-                                          ")", "+", "-", "*", "/", "^", "sqrt(", "≥", ">", "≤",
-                                          "<"};
+  static const char* const kExcluded[] = {"0", "1", "2", "3", "4",     "5", "6", "7", "8", "9", ".",
+                                          "i", "e", "E", "π", "x",     "y", "z", "=", "(", ")", "+",
+                                          "-", "*", "/", "^", "sqrt(", "≥", ">", "≤", "<"};
   return std::none_of(std::begin(kExcluded), std::end(kExcluded),
                       [this](const char* text) { return internalRepresentation_ == text; });
 }

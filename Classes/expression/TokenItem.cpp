@@ -10,8 +10,7 @@
 namespace TokenItem {
 
 bool answersInputDisplayString(const Ref<NSObject>& item) {
-  return dynamic_cast<const ToDisplayString*>(item.get()) || cast<NSString>(item) ||
-         cast<NSArray>(item);
+  return dynamic_cast<const ToDisplayString*>(item.get()) || cast<NSString>(item) || cast<NSArray>(item);
 }
 
 std::string toInputDisplayString(const Ref<NSObject>& item) {

@@ -82,9 +82,7 @@ void TokenList::insertTokensAtIndex(const Ref<NSArray>& tokens, long index) {
   for (const auto& token : *tokens) insertTokenAtIndex(token, index++);
 }
 
-void TokenList::removeTokenAtIndex(long index) {
-  tokenArray()->removeObjectAtIndex(static_cast<NSUInteger>(index));
-}
+void TokenList::removeTokenAtIndex(long index) { tokenArray()->removeObjectAtIndex(static_cast<NSUInteger>(index)); }
 
 Ref<NSArray> TokenList::copyTokenArray() { return tokenArray()->copyAsArray(); }
 

@@ -13,10 +13,7 @@ class NSMutableArray;
 class NSArray;
 class Token;
 
-class TokenList : public NSObject,
-                  public HXAttributeHolder,
-                  public ExpressionProtocol,
-                  public ToDisplayString {
+class TokenList : public NSObject, public HXAttributeHolder, public ExpressionProtocol, public ToDisplayString {
   NS_CLASS(TokenList, NSObject)
 
   Ref<TokenList> init();

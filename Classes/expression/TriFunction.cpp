@@ -25,9 +25,17 @@ struct Name {
   const char* name;
 };
 constexpr Name kNames[] = {
-    {1, "conditional"},   {2, "Riemann"},       {3, "trapezoid"},          {4, "Simpson"},
-    {5, "dExactly"},      {6, "dAtLeast"},      {7, "weightedCoinsExactly"}, {8, "weightedCoinsAtLeast"},
-    {9, "dmsToDegrees"},  {10, "limitDomain"},  {11, "limitRange"},
+    {1, "conditional"},
+    {2, "Riemann"},
+    {3, "trapezoid"},
+    {4, "Simpson"},
+    {5, "dExactly"},
+    {6, "dAtLeast"},
+    {7, "weightedCoinsExactly"},
+    {8, "weightedCoinsAtLeast"},
+    {9, "dmsToDegrees"},
+    {10, "limitDomain"},
+    {11, "limitRange"},
 };
 
 // A count read from a value: the real part truncated to 32 bits; a NaN or infinite part has no
@@ -165,13 +173,12 @@ ComplexDouble TriFunction::valueWithVariableValue(ComplexDouble x) const {
     case kLimitRange:
       if (!(a.real() <= c.real() && a.real() >= b.real())) return {kNaN, 0.0};
       return {a.real(), 0.0};
-    default:
-      return valueWithComplexAndComplexAndComplex(a, b, c);
+    default: return valueWithComplexAndComplexAndComplex(a, b, c);
   }
 }
 
 ComplexDouble TriFunction::valueWithComplexAndComplexAndComplex(ComplexDouble a, ComplexDouble b,
-                                                               ComplexDouble c) const {
+                                                                ComplexDouble c) const {
   int32_t k = 0, n = 0, s = 0;
   switch (triFunction_) {
     case kDiceExactly:
@@ -187,7 +194,8 @@ ComplexDouble TriFunction::valueWithComplexAndComplexAndComplex(ComplexDouble a,
                                             : NumericalRoutines::binomialAtLeastProbability(a.real(), n, k),
               0.0};
     case kDMSToDegrees:
-      return ComplexMath::add(ComplexMath::add(a, ComplexMath::scale(b, 1.0 / 60.0)), ComplexMath::scale(c, 1.0 / 3600.0));
+      return ComplexMath::add(ComplexMath::add(a, ComplexMath::scale(b, 1.0 / 60.0)),
+                              ComplexMath::scale(c, 1.0 / 3600.0));
     default:
       // Codes that need the variable value have no value without it.
       reportErrorCondition();
@@ -196,8 +204,7 @@ ComplexDouble TriFunction::valueWithComplexAndComplexAndComplex(ComplexDouble a,
 }
 
 bool TriFunction::isGraphable() const {
-  return input1_ && input2_ && input3_ && input1_->isGraphable() && input2_->isGraphable() &&
-         input3_->isGraphable();
+  return input1_ && input2_ && input3_ && input1_->isGraphable() && input2_->isGraphable() && input3_->isGraphable();
 }
 
 bool TriFunction::dependsOnExpression(const Expression* other) const {

@@ -5,14 +5,14 @@
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/FunctionErrors.h"
-#include "Classes/expression/MatrixFunctionResults.h"
 #include "Classes/expression/FunctionTables.h"
+#include "Classes/expression/MatrixFunctionResults.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/SigFigArithmetic.h"
 #include "Classes/expression/TargetAndIndex.h"
 #include "Classes/expression/Token.h"
-#include "Classes/expression/UnivarUserdefinedFunction.h"
 #include "Classes/expression/UnivarFunctionValues.h"
+#include "Classes/expression/UnivarUserdefinedFunction.h"
 #include "Platform/Foundation/NSString.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
@@ -74,11 +74,14 @@ Ref<UnivarFunction> UnivarFunction::initWithFunctionTypeInput(int32_t code, cons
 
 Ref<UnivarFunction> UnivarFunction::initWithTokenAndInput(const Ref<Token>& token, const Ref<Expression>& input) {
   const int32_t code = functionTypeWithToken(token);
-  if (code == Tables::kUnivarUserFunction) return alloc<UnivarUserdefinedFunction>()->initWithTokenAndInput(token, input);
+  if (code == Tables::kUnivarUserFunction)
+    return alloc<UnivarUserdefinedFunction>()->initWithTokenAndInput(token, input);
   return initWithFunctionTypeInput(code, input);
 }
 
-Ref<UnivarFunction> UnivarFunction::initWithToken(const Ref<Token>& token) { return initWithTokenAndInput(token, nullptr); }
+Ref<UnivarFunction> UnivarFunction::initWithToken(const Ref<Token>& token) {
+  return initWithTokenAndInput(token, nullptr);
+}
 
 int32_t UnivarFunction::uvfInputType() const { return input_ && input_->isMatrix() ? 1 : 0; }
 
@@ -87,7 +90,8 @@ std::string UnivarFunction::functionDescription() const { return std::string(Tab
 ComplexDouble UnivarFunction::valueWithComplex(ComplexDouble z) const {
   // Only the trigonometric functions read the angle mode; the others spare graphs the model lookup.
   const bool usesAngles = function_ >= 2 && function_ <= 13;
-  return UnivarFunctionValues::valueWithComplex(function_, z, usesAngles ? Model::m()->angleMode() : UnivarFunctionValues::kRadians);
+  return UnivarFunctionValues::valueWithComplex(function_, z,
+                                                usesAngles ? Model::m()->angleMode() : UnivarFunctionValues::kRadians);
 }
 
 std::vector<Ref<Expression>> UnivarFunction::functionInputArray() const {
@@ -140,7 +144,8 @@ Ref<Expression> UnivarFunction::expressionValueWithInfoDictionary(const Ref<NSDi
     return number;
   }
   // The matrix functions are evaluated by the matrices themselves; no other function takes one.
-  if (auto matrixResult = MatrixFunctionResults::univarResult(function_, evaluated->input(), mutableCopyOfAttributes())) {
+  if (auto matrixResult =
+          MatrixFunctionResults::univarResult(function_, evaluated->input(), mutableCopyOfAttributes())) {
     return matrixResult;
   }
   return FunctionErrors::unableToEvaluate(genericDescription());
@@ -157,17 +162,22 @@ Ref<Expression> UnivarFunction::sigfigExpressionValueWithInfoDictionary(const Re
   if (!checkCondition(input != nullptr)) return exact();
   int64_t count = kNoSigFigLimit;
   switch (function_) {
-    case 1: case 23: case 24: case 25: case 26: case 28: case 41: case 42: case 43:
-      count = input->sigFigs();
-      break;
+    case 1:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 28:
+    case 41:
+    case 42:
+    case 43: count = input->sigFigs(); break;
     case 2:
     case 3:
       if (input->sigFigs() == kNoSigFigLimit) return exact();
       count = SigFigArithmetic::trigonometricCount(v, input->exponentOfLastSignificantDigit(),
                                                    Model::m()->angleMode() == UnivarFunctionValues::kDegrees);
       break;
-    default:
-      return exact();
+    default: return exact();
   }
   if (count == kNoSigFigLimit) return exact();
   auto approximate = alloc<ApproximateNumber>()->initWithComplexSigFigs(v, static_cast<int>(count));
@@ -188,11 +198,24 @@ bool UnivarFunction::shouldCacheValue() const {
 bool UnivarFunction::knownToBeContinuous() const {
   if (!Function::knownToBeContinuous()) return false;
   switch (function_) {
-    case 1: case 2: case 3: case 14: case 15: case 20: case 21: case 28: case 36: case 39:
-    case 40: case 41: case 42: case 43: case 47: case 48: case 51:
-      return true;
-    default:
-      return !(input_ && input_->containsVariable());
+    case 1:
+    case 2:
+    case 3:
+    case 14:
+    case 15:
+    case 20:
+    case 21:
+    case 28:
+    case 36:
+    case 39:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+    case 47:
+    case 48:
+    case 51: return true;
+    default: return !(input_ && input_->containsVariable());
   }
 }
 

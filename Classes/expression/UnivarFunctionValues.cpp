@@ -55,7 +55,8 @@ constexpr QuarterTurnValues kCosecant = {{kPole, 1, kPole, -1}};
 constexpr QuarterTurnValues kSecant = {{1, kPole, -1, kPole}};
 constexpr QuarterTurnValues kCotangent = {{kPole, 0, kPole, 0}};
 
-ComplexDouble reciprocalTrig(ComplexDouble (*f)(ComplexDouble), const QuarterTurnValues& exact, ComplexDouble z, int32_t angleMode) {
+ComplexDouble reciprocalTrig(ComplexDouble (*f)(ComplexDouble), const QuarterTurnValues& exact, ComplexDouble z,
+                             int32_t angleMode) {
   int32_t quarter = 0;
   if (exactQuarterTurn(z, angleMode, quarter)) return realValue(exact.values[quarter]);
   return ComplexMath::reciprocal(f(angleToRadians(z, angleMode)));
@@ -139,7 +140,11 @@ ComplexDouble valueWithComplex(int32_t code, ComplexDouble input, int32_t angleM
       if (!real) return ComplexMath::undefinedReal();
       return randomInteger(x);
     case 30: return {std::round(x), std::round(z.imag())};
-    case 31: case 32: case 33: case 34: case 35:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
       if (real) return realValue(valueWithDouble(code, x));
       return ComplexMath::undefined();
     case 36: {
@@ -149,11 +154,14 @@ ComplexDouble valueWithComplex(int32_t code, ComplexDouble input, int32_t angleM
     case 39:
       if (real) return realValue((std::erf(x / 1.4142135623730951) + 1) * 0.5);
       return refuseComplex(Texts::kComplexErrorFunctionArgumentAlert);
-    case 41: case 42: case 43:
+    case 41:
+    case 42:
+    case 43:
       if (real) return realValue(valueWithDouble(code, x));
       UIAlertView_additions::oneShotAlertWithText(Texts::kComplexFractionAlert);
       return z;
-    case 44: case 45:
+    case 44:
+    case 45:
       if (real) return realValue(valueWithDouble(code, x));
       return refuseComplex(Texts::kComplexRoundingAlert);
     case 46: return realValue(ComplexMath::isZero(z) ? 1.0 : 0.0);
@@ -164,10 +172,17 @@ ComplexDouble valueWithComplex(int32_t code, ComplexDouble input, int32_t angleM
     case 51:
       if (real) return realValue(std::erf(x));
       return refuseComplex(Texts::kComplexErfAlert);
-    case 52: case 53: case 54: case 55: case 56: case 57:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
       if (real) return realValue(valueWithDouble(code, x));
       return refuseComplex(Texts::kComplexBesselAlert);
-    case 65: case 66: case 67:
+    case 65:
+    case 66:
+    case 67:
       if (real) return realValue(valueWithDouble(code, x));
       return ComplexMath::undefined();
     case 68:
@@ -188,11 +203,12 @@ double valueWithDouble(int32_t code, double x) {
     case 34:
     case 35: {
       // Density from the gas law: molar mass of air over the gas constant; then slugs per cubic foot.
-      const double density = StandardAtmosphere::isaPressure(x) * 0.0289644 /
-                             ((StandardAtmosphere::isaTemperature(x) + 273.15) * 8.31432);
+      const double density =
+          StandardAtmosphere::isaPressure(x) * 0.0289644 / ((StandardAtmosphere::isaTemperature(x) + 273.15) * 8.31432);
       return code == 35 ? density : density / 14.5939029 * 0.028316846592;
     }
-    case 41: case 42: return fractionValue(x);
+    case 41:
+    case 42: return fractionValue(x);
     case 43: return x;
     case 44: {
       const double r = std::round(x);
@@ -215,9 +231,7 @@ double valueWithDouble(int32_t code, double x) {
       const double n = std::floor(x);
       return std::fmod(n, 2.0) != 0.0 ? n + 1 - x : x - n;
     }
-    default:
-      reportErrorCondition();
-      return kNaN;
+    default: reportErrorCondition(); return kNaN;
   }
 }
 

@@ -16,7 +16,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
 Ref<UnivarUserdefinedFunction> UnivarUserdefinedFunction::initWithTokenAndInput(const Ref<Token>& token,
-                                                                               const Ref<Expression>& input) {
+                                                                                const Ref<Expression>& input) {
   if (!initWithFunctionTypeInput(FunctionTables::kUnivarUserFunction, input)) return nullptr;
   reference_.token = token;
   reference_.resolve(TargetAndIndex::newTargetAndIndexWithToken(token));

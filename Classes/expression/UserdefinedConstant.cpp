@@ -33,7 +33,9 @@ ComplexDouble UserdefinedConstant::value() const {
 
 Ref<Expression> UserdefinedConstant::expressionValueWithInfoDictionary(const Ref<NSDictionary>& info) {
   ReferenceNesting::Scope scope;
-  auto undefined = [] { return ErrorExpression::newErrorExpressionWithString(FunctionTables::Texts::kUndefinedReference); };
+  auto undefined = [] {
+    return ErrorExpression::newErrorExpressionWithString(FunctionTables::Texts::kUndefinedReference);
+  };
   if (scope.exceeded()) return undefined();
   auto referenced = referencedExpression();
   if (!referenced) return undefined();

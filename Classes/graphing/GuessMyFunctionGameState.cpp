@@ -102,7 +102,8 @@ NSInteger GuessMyFunctionGameState::randomOrFixedLevel() {
   auto drawable = NSMutableIndexSet::indexSetWithIndexSet(nextFunctionAllowedLevelIndexSet());
   const NSInteger top = maximumLevel();
   if (top < 0) return 0;
-  drawable->removeIndexesInRange(NSMakeRange(static_cast<NSUInteger>(top) + 1, NSNotFound - static_cast<NSUInteger>(top)));
+  drawable->removeIndexesInRange(
+      NSMakeRange(static_cast<NSUInteger>(top) + 1, NSNotFound - static_cast<NSUInteger>(top)));
   if (drawable->count() == 0) return 0;
   return static_cast<NSInteger>(NSIndexSet_QVAdditions::qvRandomIndex(drawable));
 }
@@ -219,7 +220,8 @@ Ref<NSObject> GuessMyFunctionGameState::initWithCoder(NSCoder& coder) {
   turnState_ = coder.decodeInt32ForKey(kTurnStateKey);
   if (turnState_ < kNoTurn || turnState_ > kSaved) turnState_ = kNoTurn;
   guessArray_ = arrayOf<ExpressionWithTokenArray>(coder, kGuessArrayKey);
-  if (auto entries = coder.decodeObjectOfClassForKey<NSArray>(kGameEquationsKey)) gameEquations()->loadWithObject(entries);
+  if (auto entries = coder.decodeObjectOfClassForKey<NSArray>(kGameEquationsKey))
+    gameEquations()->loadWithObject(entries);
   if (auto levels = coder.decodeObjectOfClassForKey<NSIndexSet>(kAllowedLevelsKey)) {
     allowedLevels_ = NSMutableIndexSet::indexSetWithIndexSet(levels);
   }

@@ -4,6 +4,7 @@
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/Token.h"
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSIndexSet.h"
 #include "Platform/Foundation/NSString.h"
@@ -11,7 +12,6 @@
 #include "QVLibrary/Classes/foundation/NSIndexSet_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/QVRandomSource.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 namespace {
 std::string trimmed(const std::string& text) {
@@ -59,7 +59,8 @@ const std::regex& levelReferencePattern() {
 Ref<ExpressionWithTokenArray> hidden(const Ref<NSMutableArray>& tokens) {
   auto entry = alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens);
   auto attributes = entry->attributeDictionary();
-  attributes->setObjectForKey(NSString::stringWithString("Mystery Function"), ExpressionTexts::kToInputDisplayStringAttribute);
+  attributes->setObjectForKey(NSString::stringWithString("Mystery Function"),
+                              ExpressionTexts::kToInputDisplayStringAttribute);
   attributes->setObjectForKey(NSString::stringWithString("2"), "graphLineWidthMultiplier");
   return entry;
 }
@@ -67,7 +68,8 @@ Ref<ExpressionWithTokenArray> hidden(const Ref<NSMutableArray>& tokens) {
 
 // --- ConstantExpressionRandomizer ---
 
-Ref<ConstantExpressionRandomizer> ConstantExpressionRandomizer::initWithArray(const std::vector<std::string>& constantLines) {
+Ref<ConstantExpressionRandomizer> ConstantExpressionRandomizer::initWithArray(
+    const std::vector<std::string>& constantLines) {
   NSObject::init();
   for (const auto& line : constantLines) {
     const size_t semicolon = line.find(';');
@@ -106,7 +108,8 @@ Ref<ExpressionWithTokenArray> ConstantExpressionRandomizer::randomExpressionForK
 
 // --- PatternExpressionGeneratorForOneLevel ---
 
-Ref<PatternExpressionGeneratorForOneLevel> PatternExpressionGeneratorForOneLevel::initWithLevelName(const std::string& name) {
+Ref<PatternExpressionGeneratorForOneLevel> PatternExpressionGeneratorForOneLevel::initWithLevelName(
+    const std::string& name) {
   NSObject::init();
   levelName_ = name;
   return self<PatternExpressionGeneratorForOneLevel>();
@@ -158,8 +161,8 @@ std::string PatternedExpressionGenerator::preprocessPatternMaxDepth(const std::s
   std::string text = pattern;
   for (int depth = maxDepth; depth >= 1; --depth) {
     std::vector<std::smatch> matches;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), levelReferencePattern()); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), levelReferencePattern());
+         it != std::sregex_iterator(); ++it) {
       matches.push_back(*it);
     }
     if (matches.empty()) break;
@@ -188,7 +191,8 @@ Ref<ExpressionWithTokenArray> PatternedExpressionGenerator::randomExpressionAtLe
     const std::string piece = trimmed(rawPiece);
     if (piece.empty()) continue;
     if (constantRandomizer_->isKey(piece)) {
-      if (auto constant = constantRandomizer_->randomExpressionForKey(piece)) tokens->addObjectsFromArray(constant->copyTokenArray());
+      if (auto constant = constantRandomizer_->randomExpressionForKey(piece))
+        tokens->addObjectsFromArray(constant->copyTokenArray());
     } else {
       tokens->addObject(Token::tokenWithString(piece));
     }

@@ -29,11 +29,14 @@ void CalculatorStyleSheet::setLocalPropertiesWithDictionary(const Ref<NSDictiona
   if (!d) return;
   using NSDictionary_QVAdditions::qvFloatForKey;
   if (const auto value = d->objectForKey("matrixShouldShowBraces")) matrixShouldShowBraces_ = booleanOf(value);
-  if (d->objectForKey("rightBraceWidthOverride")) rightBraceWidthOverride_ = qvFloatForKey(d, "rightBraceWidthOverride");
+  if (d->objectForKey("rightBraceWidthOverride"))
+    rightBraceWidthOverride_ = qvFloatForKey(d, "rightBraceWidthOverride");
   if (d->objectForKey("leftBraceWidthOverride")) leftBraceWidthOverride_ = qvFloatForKey(d, "leftBraceWidthOverride");
   if (const auto value = d->objectForKey("emptyExpressionToZero")) emptyExpressionToZero_ = booleanOf(value);
-  if (d->objectForKey("braceStrokeWidthOverride")) braceStrokeWidthOverride_ = qvFloatForKey(d, "braceStrokeWidthOverride");
-  if (const auto value = d->objectForKey("calculationLayout")) calculationLayout_ = calculationLayoutWithString(value->description());
+  if (d->objectForKey("braceStrokeWidthOverride"))
+    braceStrokeWidthOverride_ = qvFloatForKey(d, "braceStrokeWidthOverride");
+  if (const auto value = d->objectForKey("calculationLayout"))
+    calculationLayout_ = calculationLayoutWithString(value->description());
 }
 
 void CalculatorStyleSheet::copyLocalIvarsFromStyleSheet(const QVStyleSheet& other) {

@@ -22,7 +22,8 @@ Ref<StyleSheetModel> StyleSheetModel::initWithSheetDictionary(const Ref<NSDictio
     const auto resolved = cast<NSDictionary>(
         NSDictionary_DictionaryValueForKeyWithInheritanceAdditions::qvValueForKeyWithInheritance(sheets, name));
     if (!checkCondition(resolved != nullptr)) continue;
-    if (auto sheet = alloc<CalculatorStyleSheet>()->initWithDictionary(resolved)) stylesheetDictionary_->setObjectForKey(sheet, name);
+    if (auto sheet = alloc<CalculatorStyleSheet>()->initWithDictionary(resolved))
+      stylesheetDictionary_->setObjectForKey(sheet, name);
   }
   return self<StyleSheetModel>();
 }

@@ -37,8 +37,8 @@ Ref<NSObject> MatrixModel::initWithCoder(NSCoder& coder) { return setupWithCoder
 
 Ref<MatrixModel> MatrixModel::setupWithCoder(NSCoder* coder) {
   NSObject::init();
-  roundToIntegers_ = coder && coder->containsValueForKey(kRoundToIntegersKey) ? coder->decodeBoolForKey(kRoundToIntegersKey)
-                                                                            : true;
+  roundToIntegers_ =
+      coder && coder->containsValueForKey(kRoundToIntegersKey) ? coder->decodeBoolForKey(kRoundToIntegersKey) : true;
   explorerLinearTransformation_ = decodedMatrix(coder, kLinearKey, 2, 2);
   explorerAffineTransformation_ = decodedMatrix(coder, kAffineKey, 2, 3);
   return self<MatrixModel>();
@@ -53,7 +53,9 @@ void MatrixModel::encodeWithCoder(NSCoder& coder) const {
 CGAffineTransform MatrixModel::explorerTransformWithLinearTransformation() const {
   const auto& m = explorerLinearTransformation_;
   if (!checkCondition(m && m->nRows() >= 2 && m->nColumns() >= 2)) return CGAffineTransformIdentity;
-  auto part = [&](int32_t i, int32_t j) { return static_cast<CGFloat>(static_cast<float>(m->complexAtRowColumn(i, j).real())); };
+  auto part = [&](int32_t i, int32_t j) {
+    return static_cast<CGFloat>(static_cast<float>(m->complexAtRowColumn(i, j).real()));
+  };
   return {part(0, 0), -part(1, 0), -part(0, 1), part(1, 1), 0, 0};
 }
 

@@ -59,7 +59,8 @@ Ref<NSMutableArray> HXStatDataset::dataColumnArray() {
 void HXStatDataset::setDataColumnArray(const Ref<NSMutableArray>& columns) {
   dataColumnArray_ = NSMutableArray::array();
   if (!columns) return;
-  for (const auto& item : *columns) dataColumnArray_->addObject(cast<HXStatDatasetDataColumn>(item) ? item : newColumn());
+  for (const auto& item : *columns)
+    dataColumnArray_->addObject(cast<HXStatDatasetDataColumn>(item) ? item : newColumn());
 }
 
 NSUInteger HXStatDataset::nRows() const {

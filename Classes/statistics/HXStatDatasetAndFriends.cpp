@@ -46,8 +46,9 @@ Ref<HXStatDatasetAndFriends> HXStatDatasetAndFriends::init() {
 
 void HXStatDatasetAndFriends::setupWithCoderDataset(NSCoder* coder, const Ref<HXStatDataset>& dataset) {
   auto decoded = [&](const char* key) { return coder && coder->containsValueForKey(key); };
-  logicalEditor_ = decoded(kLogicalEditorKey) ? coder->decodeObjectOfClassForKey<HXStatDatasetLogicalEditor>(kLogicalEditorKey)
-                                              : nullptr;
+  logicalEditor_ = decoded(kLogicalEditorKey)
+                       ? coder->decodeObjectOfClassForKey<HXStatDatasetLogicalEditor>(kLogicalEditorKey)
+                       : nullptr;
   if (!logicalEditor_) logicalEditor_ = alloc<HXStatDatasetLogicalEditor>()->initWithDataset(dataset);
   univarPlotSettings_ = decoded(kUnivarSettingsKey)
                             ? coder->decodeObjectOfClassForKey<HXStatDatasetUnivarPlotSettings>(kUnivarSettingsKey)

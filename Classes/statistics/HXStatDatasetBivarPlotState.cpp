@@ -21,9 +21,7 @@ const char* const kGraphInfoKey = "cacheGraphInfo";
 // Written by older versions only.
 const char* const kOldRegressionModeKey = "regressionMode";
 
-double defaultDotRadius() {
-  return UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad ? 5 : 3;
-}
+double defaultDotRadius() { return UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad ? 5 : 3; }
 }  // namespace
 
 Ref<HXStatDatasetBivarPlotState> HXStatDatasetBivarPlotState::initWithDataset(const Ref<HXStatDataset>& dataset) {

@@ -134,7 +134,8 @@ std::string HXStatDatasetDataColumn::columnHeaderOrPlaceholderWithIndexIncluding
 
 std::string HXStatDatasetDataColumn::headerOrPlaceholderOfColumn(const Ref<HXStatDatasetDataColumn>& column,
                                                                  NSInteger index, bool includeWordColumn) {
-  if (column) return column->columnHeaderOrPlaceholderWithIndexIncludingWordColumnIfPlaceholder(index, includeWordColumn);
+  if (column)
+    return column->columnHeaderOrPlaceholderWithIndexIncludingWordColumnIfPlaceholder(index, includeWordColumn);
   const std::string letters = columnHeaderPlaceholderWithIndex(index);
   return includeWordColumn ? "Column " + letters : letters;
 }
@@ -143,7 +144,8 @@ Ref<HXStatDatasetDataColumn> HXStatDatasetDataColumn::copyWithRange(NSRange rang
   auto column = alloc<HXStatDatasetDataColumn>()->init();
   const NSUInteger start = std::min(range.location, count());
   const NSUInteger end = std::min(count(), start + std::min(range.length, count() - start));
-  if (data_) column->data_ = NSArray_QVAdditions::copyQVDeepMutable(data_->subarrayWithRange(NSMakeRange(start, end - start)));
+  if (data_)
+    column->data_ = NSArray_QVAdditions::copyQVDeepMutable(data_->subarrayWithRange(NSMakeRange(start, end - start)));
   column->columnLabel_ = columnLabel_;
   return column;
 }

@@ -49,7 +49,7 @@ class HXStatDatasetDataColumn : public NSObject {
   static std::string columnHeaderPlaceholderWithIndex(NSInteger index);
   // The header cell's text when it has some; otherwise the letters, after "Column " when asked.
   std::string columnHeaderOrPlaceholderWithIndexIncludingWordColumnIfPlaceholder(NSInteger index,
-                                                                               bool includeWordColumn) const;
+                                                                                 bool includeWordColumn) const;
   // The same for a column that may not exist, which is named by its letters.
   static std::string headerOrPlaceholderOfColumn(const Ref<HXStatDatasetDataColumn>& column, NSInteger index,
                                                  bool includeWordColumn);

@@ -33,7 +33,8 @@ Ref<HXStatDatasetDataColumn> HXStatDatasetUnivarPlotSettings::dataColumn() const
   return dataset_ ? dataset_->existingColumnAtIndex(iDataColumnForUnivarPlots_) : nullptr;
 }
 
-void HXStatDatasetUnivarPlotSettings::copyIvarsFromUnivarStatPlotSettings(const HXStatDatasetUnivarPlotSettings& other) {
+void HXStatDatasetUnivarPlotSettings::copyIvarsFromUnivarStatPlotSettings(
+    const HXStatDatasetUnivarPlotSettings& other) {
   showMean_ = other.showMean_;
   showMedian_ = other.showMedian_;
   showMode_ = other.showMode_;

@@ -27,7 +27,9 @@ using CGColorSpaceRef = Ref<CGColorSpace>;
 
 CGColorSpaceRef CGColorSpaceCreateDeviceRGB();
 CGColorSpaceRef CGColorSpaceCreateDeviceGray();
-inline CGColorSpaceModel CGColorSpaceGetModel(const CGColorSpaceRef& s) { return s ? s->model() : kCGColorSpaceModelRGB; }
+inline CGColorSpaceModel CGColorSpaceGetModel(const CGColorSpaceRef& s) {
+  return s ? s->model() : kCGColorSpaceModelRGB;
+}
 inline size_t CGColorSpaceGetNumberOfComponents(const CGColorSpaceRef& s) { return s ? s->numberOfComponents() : 0; }
 
 class CGColor : public NSObject {

@@ -21,8 +21,8 @@ cairo_matrix_t toCairo(const CGAffineTransform& t) { return {t.a, t.b, t.c, t.d,
 
 bool invertible(const CGAffineTransform& t) {
   CGFloat det = t.a * t.d - t.b * t.c;
-  return isFiniteValue(t.a) && isFiniteValue(t.b) && isFiniteValue(t.c) && isFiniteValue(t.d) && isFiniteValue(t.tx) && isFiniteValue(t.ty) && det != 0 &&
-         isFiniteValue(1 / det);
+  return isFiniteValue(t.a) && isFiniteValue(t.b) && isFiniteValue(t.c) && isFiniteValue(t.d) && isFiniteValue(t.tx) &&
+         isFiniteValue(t.ty) && det != 0 && isFiniteValue(1 / det);
 }
 
 cairo_operator_t cairoOperator(CGBlendMode mode) {
@@ -152,7 +152,9 @@ void CGContextSetRGBStrokeColor(const CGContextRef& c, CGFloat r, CGFloat g, CGF
   setDeviceColor(c->state().stroke, r, g, b, a);
 }
 void CGContextSetGrayFillColor(const CGContextRef& c, CGFloat w, CGFloat a) { CGContextSetRGBFillColor(c, w, w, w, a); }
-void CGContextSetGrayStrokeColor(const CGContextRef& c, CGFloat w, CGFloat a) { CGContextSetRGBStrokeColor(c, w, w, w, a); }
+void CGContextSetGrayStrokeColor(const CGContextRef& c, CGFloat w, CGFloat a) {
+  CGContextSetRGBStrokeColor(c, w, w, w, a);
+}
 void CGContextSetFillColorWithColor(const CGContextRef& c, const CGColorRef& color) {
   if (!c || !color) return;
   CGFloat rgba[4];
@@ -184,7 +186,7 @@ void CGContextSetLineCap(const CGContextRef& c, CGLineCap cap) {
 }
 void CGContextSetLineJoin(const CGContextRef& c, CGLineJoin join) {
   if (!c || !c->cairo()) return;
-  cairo_set_line_join(c->cairo(), join == kCGLineJoinRound    ? CAIRO_LINE_JOIN_ROUND
+  cairo_set_line_join(c->cairo(), join == kCGLineJoinRound   ? CAIRO_LINE_JOIN_ROUND
                                   : join == kCGLineJoinBevel ? CAIRO_LINE_JOIN_BEVEL
                                                              : CAIRO_LINE_JOIN_MITER);
 }
@@ -213,8 +215,8 @@ void CGContextSetInterpolationQuality(const CGContextRef& c, CGInterpolationQual
   if (c) c->state().interpolationQuality = quality;
 }
 
-CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
-                                   size_t bytesPerRow, const CGColorSpaceRef& space, uint32_t) {
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
+                                   const CGColorSpaceRef& space, uint32_t) {
   if (bitsPerComponent != 8 || !space || space->model() != kCGColorSpaceModelRGB) return nullptr;
   if (width == 0 || height == 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return nullptr;
   int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(width));

@@ -21,7 +21,13 @@ typedef struct _cairo_surface cairo_surface_t;
 
 enum CGLineCap { kCGLineCapButt = 0, kCGLineCapRound = 1, kCGLineCapSquare = 2 };
 enum CGLineJoin { kCGLineJoinMiter = 0, kCGLineJoinRound = 1, kCGLineJoinBevel = 2 };
-enum CGPathDrawingMode { kCGPathFill = 0, kCGPathEOFill = 1, kCGPathStroke = 2, kCGPathFillStroke = 3, kCGPathEOFillStroke = 4 };
+enum CGPathDrawingMode {
+  kCGPathFill = 0,
+  kCGPathEOFill = 1,
+  kCGPathStroke = 2,
+  kCGPathFillStroke = 3,
+  kCGPathEOFillStroke = 4
+};
 enum CGBlendMode {
   kCGBlendModeNormal = 0,
   kCGBlendModeMultiply,
@@ -151,8 +157,8 @@ void CGContextAddRect(const CGContextRef& c, CGRect rect);
 void CGContextAddRects(const CGContextRef& c, const CGRect* rects, size_t count);
 void CGContextAddEllipseInRect(const CGContextRef& c, CGRect rect);
 // The arc about (x, y); clockwise != 0 runs towards smaller angles.
-void CGContextAddArc(const CGContextRef& c, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle,
-                     CGFloat endAngle, int clockwise);
+void CGContextAddArc(const CGContextRef& c, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                     int clockwise);
 // The arc of the given radius tangent to the lines from the current point to (x1, y1) and from
 // there to (x2, y2).
 void CGContextAddArcToPoint(const CGContextRef& c, CGFloat x1, CGFloat y1, CGFloat x2, CGFloat y2, CGFloat radius);
@@ -201,8 +207,8 @@ void CGContextDrawTiledImage(const CGContextRef& c, CGRect rect, const CGImageRe
 // premultiplied pixels in native byte order (alpha in the high byte), and must outlive the
 // context; otherwise the context allocates its own. nullptr for anything but 8 bits per
 // component in an RGB space, for an empty or too large size, or a row too short.
-CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent,
-                                   size_t bytesPerRow, const CGColorSpaceRef& space, uint32_t bitmapInfo);
+CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
+                                   const CGColorSpaceRef& space, uint32_t bitmapInfo);
 size_t CGBitmapContextGetWidth(const CGContextRef& c);
 size_t CGBitmapContextGetHeight(const CGContextRef& c);
 size_t CGBitmapContextGetBytesPerRow(const CGContextRef& c);

@@ -12,7 +12,10 @@ namespace CGContextInternal {
 
 inline bool isFiniteValue(CGFloat v) { return std::isfinite(v); }
 inline bool finitePoint(CGFloat x, CGFloat y) { return isFiniteValue(x) && isFiniteValue(y); }
-inline bool finiteRect(CGRect r) { return isFiniteValue(r.origin.x) && isFiniteValue(r.origin.y) && isFiniteValue(r.size.width) && isFiniteValue(r.size.height); }
+inline bool finiteRect(CGRect r) {
+  return isFiniteValue(r.origin.x) && isFiniteValue(r.origin.y) && isFiniteValue(r.size.width) &&
+         isFiniteValue(r.size.height);
+}
 
 // Whether drawing can happen at all: a live context under an invertible transform.
 inline cairo_t* drawable(const CGContextRef& c) {

@@ -51,8 +51,10 @@ void CGContextDrawLinearGradient(const CGContextRef& c, const CGGradientRef& gra
   CGFloat length = std::hypot(end.x - start.x, end.y - start.y);
   if (before != after && length > 0) {
     CGPoint d{(end.x - start.x) / length, (end.y - start.y) / length};
-    if (before) clipBehind(cr, end, d);  // nothing past the end
-    else clipBehind(cr, start, {-d.x, -d.y});  // nothing before the start
+    if (before)
+      clipBehind(cr, end, d);  // nothing past the end
+    else
+      clipBehind(cr, start, {-d.x, -d.y});  // nothing before the start
   }
   paintPattern(c, cr, pattern);
   cairo_restore(cr);
@@ -91,8 +93,8 @@ void paintImage(const CGContextRef& c, CGRect rect, const CGImageRef& image, boo
   cairo_scale(cr, rect.size.width / image->width(), rect.size.height / image->height());
   cairo_set_source_surface(cr, image->surface(), 0, 0);
   cairo_pattern_t* source = cairo_get_source(cr);
-  cairo_pattern_set_filter(source, c->state().interpolationQuality == kCGInterpolationNone ? CAIRO_FILTER_NEAREST
-                                                                                          : CAIRO_FILTER_GOOD);
+  cairo_pattern_set_filter(
+      source, c->state().interpolationQuality == kCGInterpolationNone ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
   if (tiled) {
     cairo_pattern_set_extend(source, CAIRO_EXTEND_REPEAT);
   } else {

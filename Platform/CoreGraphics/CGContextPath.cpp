@@ -30,8 +30,8 @@ void CGContextAddQuadCurveToPoint(const CGContextRef& c, CGFloat cx, CGFloat cy,
   if (!cairo_has_current_point(cr)) cairo_move_to(cr, cx, cy);
   double x0, y0;
   cairo_get_current_point(cr, &x0, &y0);
-  cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x),
-                 y + 2.0 / 3 * (cy - y), x, y);
+  cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y),
+                 x, y);
 }
 void CGContextAddLines(const CGContextRef& c, const CGPoint* points, size_t count) {
   if (!points || count == 0) return;
@@ -51,8 +51,8 @@ void CGContextAddEllipseInRect(const CGContextRef& c, CGRect rect) {
   CGPathAddEllipseInRect(path, nullptr, rect);
   addPathObject(cr, path);
 }
-void CGContextAddArc(const CGContextRef& c, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle,
-                     CGFloat endAngle, int clockwise) {
+void CGContextAddArc(const CGContextRef& c, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                     int clockwise) {
   auto cr = drawable(c);
   if (!cr) return;
   // Built as a path object so that the context and path objects draw the very same curves.
@@ -67,8 +67,10 @@ void CGContextAddArc(const CGContextRef& c, CGFloat x, CGFloat y, CGFloat radius
   const auto& elements = path->elements();
   for (size_t i = joined ? 1 : 0; i < elements.size(); ++i) {
     const auto& e = elements[i];
-    if (e.type == kCGPathElementMoveToPoint) cairo_move_to(cr, e.points[0].x, e.points[0].y);
-    else if (e.type == kCGPathElementAddLineToPoint) cairo_line_to(cr, e.points[0].x, e.points[0].y);
+    if (e.type == kCGPathElementMoveToPoint)
+      cairo_move_to(cr, e.points[0].x, e.points[0].y);
+    else if (e.type == kCGPathElementAddLineToPoint)
+      cairo_line_to(cr, e.points[0].x, e.points[0].y);
     else if (e.type == kCGPathElementAddCurveToPoint)
       cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x, e.points[2].y);
   }
@@ -104,8 +106,10 @@ void CGContextAddArcToPoint(const CGContextRef& c, CGFloat x1, CGFloat y1, CGFlo
   CGFloat a1 = std::atan2(t1.y - centre.y, t1.x - centre.x);
   cairo_line_to(cr, t0.x, t0.y);
   // The short way round: a positive cross product turns towards decreasing angles.
-  if (cross > 0) cairo_arc_negative(cr, centre.x, centre.y, radius, a0, a1);
-  else cairo_arc(cr, centre.x, centre.y, radius, a0, a1);
+  if (cross > 0)
+    cairo_arc_negative(cr, centre.x, centre.y, radius, a0, a1);
+  else
+    cairo_arc(cr, centre.x, centre.y, radius, a0, a1);
 }
 void CGContextAddPath(const CGContextRef& c, const CGPathRef& path) {
   if (auto cr = drawable(c)) addPathObject(cr, path);

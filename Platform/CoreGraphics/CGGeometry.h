@@ -54,7 +54,9 @@ inline bool CGPointEqualToPoint(CGPoint p, CGPoint q) { return p == q; }
 inline bool CGSizeEqualToSize(CGSize p, CGSize q) { return p == q; }
 
 CGRect CGRectStandardize(CGRect r);
-inline bool CGRectIsNull(CGRect r) { return std::isinf(r.origin.x) && r.origin.x > 0 && std::isinf(r.origin.y) && r.origin.y > 0; }
+inline bool CGRectIsNull(CGRect r) {
+  return std::isinf(r.origin.x) && r.origin.x > 0 && std::isinf(r.origin.y) && r.origin.y > 0;
+}
 bool CGRectIsEmpty(CGRect r);
 inline bool CGRectIsInfinite(CGRect r) { return r == CGRectInfinite; }
 CGFloat CGRectGetMinX(CGRect r);

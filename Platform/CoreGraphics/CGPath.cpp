@@ -76,12 +76,8 @@ void CGPath::arc(CGPoint c, CGFloat r, CGFloat a0, CGFloat a1, bool clockwise, c
 void CGPath::addToCairo(cairo_t* cr) const {
   for (const auto& e : elements_) {
     switch (e.type) {
-      case kCGPathElementMoveToPoint:
-        cairo_move_to(cr, e.points[0].x, e.points[0].y);
-        break;
-      case kCGPathElementAddLineToPoint:
-        cairo_line_to(cr, e.points[0].x, e.points[0].y);
-        break;
+      case kCGPathElementMoveToPoint: cairo_move_to(cr, e.points[0].x, e.points[0].y); break;
+      case kCGPathElementAddLineToPoint: cairo_line_to(cr, e.points[0].x, e.points[0].y); break;
       case kCGPathElementAddQuadCurveToPoint: {
         double x0, y0;
         cairo_get_current_point(cr, &x0, &y0);
@@ -94,9 +90,7 @@ void CGPath::addToCairo(cairo_t* cr) const {
       case kCGPathElementAddCurveToPoint:
         cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x, e.points[2].y);
         break;
-      case kCGPathElementCloseSubpath:
-        cairo_close_path(cr);
-        break;
+      case kCGPathElementCloseSubpath: cairo_close_path(cr); break;
     }
   }
 }
@@ -240,10 +234,10 @@ CGRect CGPathGetBoundingBox(const CGPathRef& path) {
   if (CGPathIsEmpty(path)) return CGRectNull;
   CGFloat minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (const auto& e : path->elements()) {
-    int n = e.type == kCGPathElementCloseSubpath ? 0
-            : e.type == kCGPathElementAddCurveToPoint ? 3
+    int n = e.type == kCGPathElementCloseSubpath          ? 0
+            : e.type == kCGPathElementAddCurveToPoint     ? 3
             : e.type == kCGPathElementAddQuadCurveToPoint ? 2
-                                                         : 1;
+                                                          : 1;
     for (int i = 0; i < n; ++i) {
       minX = std::min(minX, e.points[i].x);
       minY = std::min(minY, e.points[i].y);

@@ -57,7 +57,8 @@ CGPathRef CGPathCreateCopy(const CGPathRef& path);
 CGMutablePathRef CGPathCreateMutableCopy(const CGPathRef& path);
 CGPathRef CGPathCreateWithRect(CGRect rect, const CGAffineTransform* m);
 CGPathRef CGPathCreateWithEllipseInRect(CGRect rect, const CGAffineTransform* m);
-CGPathRef CGPathCreateWithRoundedRect(CGRect rect, CGFloat cornerWidth, CGFloat cornerHeight, const CGAffineTransform* m);
+CGPathRef CGPathCreateWithRoundedRect(CGRect rect, CGFloat cornerWidth, CGFloat cornerHeight,
+                                      const CGAffineTransform* m);
 void CGPathMoveToPoint(const CGMutablePathRef& path, const CGAffineTransform* m, CGFloat x, CGFloat y);
 void CGPathAddLineToPoint(const CGMutablePathRef& path, const CGAffineTransform* m, CGFloat x, CGFloat y);
 void CGPathAddQuadCurveToPoint(const CGMutablePathRef& path, const CGAffineTransform* m, CGFloat cx, CGFloat cy,

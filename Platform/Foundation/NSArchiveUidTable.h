@@ -66,4 +66,3 @@ class NSArchiveUidTable {
   std::size_t size_ = 0;
   uint32_t generation_ = 1;
 };
-

@@ -255,7 +255,8 @@ void NSMutableArray::removeObjectsAtIndexes(const Ref<NSIndexSet>& indexes) {
     if (NSMaxRange(*r) > objects_.size()) reportRange("removeObjectsAtIndexes:", NSMaxRange(*r) - 1);
     if (r->location >= objects_.size()) continue;
     const auto first = objects_.begin() + static_cast<std::ptrdiff_t>(r->location);
-    const auto last = objects_.begin() + static_cast<std::ptrdiff_t>(std::min<NSUInteger>(NSMaxRange(*r), objects_.size()));
+    const auto last =
+        objects_.begin() + static_cast<std::ptrdiff_t>(std::min<NSUInteger>(NSMaxRange(*r), objects_.size()));
     objects_.erase(first, last);
   }
 }

@@ -12,7 +12,6 @@
 #include "Platform/Foundation/NSObject.h"
 #include "Platform/Foundation/NSRange.h"
 
-
 using NSComparator = std::function<NSComparisonResult(const Ref<NSObject>&, const Ref<NSObject>&)>;
 
 class NSIndexSet;

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr NSBinaryPropertyListBuilder::Object kNoObject = std::numeric_limits<NSBinaryPropertyListBuilder::Object>::max();
+constexpr NSBinaryPropertyListBuilder::Object kNoObject =
+    std::numeric_limits<NSBinaryPropertyListBuilder::Object>::max();
 // UIDs below this are looked up in a table indexed by value.
 constexpr uint64_t kSmallUidLimit = 1u << 22;
 
@@ -116,9 +117,11 @@ void NSBinaryPropertyListBuilder::growStrings() {
 }
 
 NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::string(std::string_view text) {
-  RecentString& recent = recentStrings_[((reinterpret_cast<uintptr_t>(text.data()) >> 3) ^ text.size()) % recentStrings_.size()];
+  RecentString& recent =
+      recentStrings_[((reinterpret_cast<uintptr_t>(text.data()) >> 3) ^ text.size()) % recentStrings_.size()];
   // The text at an address may have changed since (a buffer reused), so it is compared too.
-  if (recent.text == text.data() && recent.length == text.size() && texts_.compare(recent.start, recent.length, text) == 0) {
+  if (recent.text == text.data() && recent.length == text.size() &&
+      texts_.compare(recent.start, recent.length, text) == 0) {
     return recent.object;
   }
   if ((stringCount_ + 1) * 2 > stringSlots_.size()) growStrings();
@@ -159,11 +162,15 @@ NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::scalar(char tag
   return at->second = add(Shape::scalar, start, static_cast<uint32_t>(scalarBytes_.size() - start));
 }
 
-NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::integer(uint64_t bits) { return scalar('I', bits, putInteger); }
+NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::integer(uint64_t bits) {
+  return scalar('I', bits, putInteger);
+}
 NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::real(double value) {
   return scalar('R', std::bit_cast<uint64_t>(value), putReal);
 }
-NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::boolean(bool value) { return scalar('B', value ? 1 : 0, putBoolean); }
+NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::boolean(bool value) {
+  return scalar('B', value ? 1 : 0, putBoolean);
+}
 NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::null() { return scalar('N', 0, putNull); }
 NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::date(double seconds) {
   return scalar('D', std::bit_cast<uint64_t>(seconds), putDate);
@@ -202,7 +209,9 @@ NSBinaryPropertyListBuilder::Object NSBinaryPropertyListBuilder::dictionary(std:
 void NSBinaryPropertyListBuilder::replaceReference(Object container, std::size_t index, Object value) {
   if (container >= objects_.size()) return;
   const Entry& entry = objects_[container];
-  const std::size_t references = entry.shape == Shape::dictionary ? 2u * entry.count : entry.shape == Shape::array ? entry.count : 0;
+  const std::size_t references = entry.shape == Shape::dictionary ? 2u * entry.count
+                                 : entry.shape == Shape::array    ? entry.count
+                                                                  : 0;
   if (index < references) references_[entry.start + index] = value;
 }
 

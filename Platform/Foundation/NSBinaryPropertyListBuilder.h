@@ -75,7 +75,7 @@ class NSBinaryPropertyListBuilder {
 
   std::vector<Entry> objects_;
   std::size_t containerMarkerBytes_ = 0;  // the markers of every array and dictionary
-  std::string scalarBytes_;  // every scalar, fully encoded
+  std::string scalarBytes_;               // every scalar, fully encoded
   std::vector<Object> references_;
   // Strings made so far: an open-addressing table over their texts, kept one after another in
   // texts_ (archives look up a handful of short keys tens of thousands of times).

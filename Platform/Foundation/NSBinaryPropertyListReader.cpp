@@ -63,18 +63,17 @@ bool NSBinaryPropertyListReader::header(Object object, Header& header) const {
       if (low == 0x8 || low == 0x9) return fixed(Kind::boolean, 0);
       if (low == 0x0 || low == 0xF) return fixed(Kind::null, 0);
       return false;
-    case 0x1:
-      return low <= 4 && fixed(Kind::integer, uint64_t{1} << low);
-    case 0x2:
-      return (low == 2 || low == 3) && fixed(Kind::real, uint64_t{1} << low);
-    case 0x3:
-      return low == 3 && fixed(Kind::date, 8);
-    case 0x8:
-      return low <= 7 && fixed(Kind::uid, low + 1);
-    case 0x4: case 0x5: case 0x6: case 0xA: case 0xC: case 0xD:
-      break;
-    default:
-      return false;
+    case 0x1: return low <= 4 && fixed(Kind::integer, uint64_t{1} << low);
+    case 0x2: return (low == 2 || low == 3) && fixed(Kind::real, uint64_t{1} << low);
+    case 0x3: return low == 3 && fixed(Kind::date, 8);
+    case 0x8: return low <= 7 && fixed(Kind::uid, low + 1);
+    case 0x4:
+    case 0x5:
+    case 0x6:
+    case 0xA:
+    case 0xC:
+    case 0xD: break;
+    default: return false;
   }
   uint64_t length = low;
   if (low == 0xF) {
@@ -87,11 +86,11 @@ bool NSBinaryPropertyListReader::header(Object object, Header& header) const {
   }
   const uint64_t unit = kind == 0x6 ? 2 : kind == 0xD ? 2 * refSize_ : kind >= 0xA ? refSize_ : 1;
   if (length > (end - pos) / unit) return false;
-  header.kind = kind == 0x4 ? Kind::data
-              : kind == 0x5 || kind == 0x6 ? Kind::string
-              : kind == 0xA ? Kind::array
-              : kind == 0xC ? Kind::set
-                            : Kind::dictionary;
+  header.kind = kind == 0x4                  ? Kind::data
+                : kind == 0x5 || kind == 0x6 ? Kind::string
+                : kind == 0xA                ? Kind::array
+                : kind == 0xC                ? Kind::set
+                                             : Kind::dictionary;
   header.utf16 = kind == 0x6;
   header.length = length;
   header.payloadAt = pos;
@@ -205,7 +204,8 @@ bool NSBinaryPropertyListReader::stringEquals(Object object, std::string_view te
   return stringValue(object, decoded) && decoded == text;
 }
 
-NSBinaryPropertyListReader::Object NSBinaryPropertyListReader::valueForKey(Object dictionary, std::string_view key) const {
+NSBinaryPropertyListReader::Object NSBinaryPropertyListReader::valueForKey(Object dictionary,
+                                                                           std::string_view key) const {
   Header h;
   if (!header(dictionary, h) || h.kind != Kind::dictionary) return kNone;
   for (uint64_t i = 0; i < h.length; ++i) {

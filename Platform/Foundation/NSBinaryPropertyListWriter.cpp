@@ -80,8 +80,7 @@ Object add(NSBinaryPropertyListBuilder& builder, plist_t node, bool archiveUids)
       plist_get_date_val(node, &seconds, &micro);
       return builder.date(seconds + micro / 1e6);
     }
-    default:
-      return builder.null();
+    default: return builder.null();
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 struct Registry {
   std::mutex lock;
   std::map<std::string, std::unique_ptr<NSClassRecord>> classes;  // records never move once made
-  std::vector<std::string> duplicates;  // names registered more than once
+  std::vector<std::string> duplicates;                            // names registered more than once
 };
 
 // Made on first use, so that registrations from static initialisers in any order find it.
@@ -94,8 +94,7 @@ bool NSClassRecord::instancesRespondToSelector(const SEL& selector) const {
 
 namespace NSClassRegistry {
 
-bool registerClass(const std::string& name, const std::string& superclassName,
-                   std::function<Ref<NSObject>()> factory) {
+bool registerClass(const std::string& name, const std::string& superclassName, std::function<Ref<NSObject>()> factory) {
   Registry& r = registry();
   std::lock_guard guard(r.lock);
   NSClassRecord* record = recordNamed(r, name);
@@ -127,8 +126,8 @@ bool registerProperty(const std::string& className, NSPropertyRecord property) {
   auto& properties = recordForAddition(r, className).properties;
   for (auto& existing : properties) {
     if (existing.name == property.name) {
-      std::fprintf(stderr, "NSClassRegistry: property %s.%s is registered twice; the last stays\n",
-                   className.c_str(), property.name.c_str());
+      std::fprintf(stderr, "NSClassRegistry: property %s.%s is registered twice; the last stays\n", className.c_str(),
+                   property.name.c_str());
       existing = std::move(property);
       return true;
     }

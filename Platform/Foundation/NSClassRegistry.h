@@ -54,8 +54,7 @@ namespace NSClassRegistry {
 
 // Registers a class; a second registration of the same name is reported and ignored. Answers YES,
 // so that a static initialiser can hold the result.
-bool registerClass(const std::string& name, const std::string& superclassName,
-                   std::function<Ref<NSObject>()> factory);
+bool registerClass(const std::string& name, const std::string& superclassName, std::function<Ref<NSObject>()> factory);
 bool registerProperty(const std::string& className, NSPropertyRecord property);
 // The names of classes that were registered more than once (a second NS_REGISTER_CLASS).
 std::vector<std::string> duplicateClassRegistrations();
@@ -87,7 +86,8 @@ inline void setValueForKey(const Ref<NSObject>& object, const Ref<NSObject>& val
 // Target-action by name. Performing a selector that the object does not answer is reported and
 // answers nil.
 bool respondsToSelector(const NSObject& object, const SEL& selector);
-Ref<NSObject> performSelectorWithObjects(NSObject& object, const SEL& selector, const std::vector<Ref<NSObject>>& arguments);
+Ref<NSObject> performSelectorWithObjects(NSObject& object, const SEL& selector,
+                                         const std::vector<Ref<NSObject>>& arguments);
 inline bool respondsToSelector(const Ref<NSObject>& object, const SEL& selector) {
   return object && respondsToSelector(*object, selector);
 }
@@ -105,7 +105,7 @@ inline Ref<NSObject> performSelector(const Ref<NSObject>& object, const SEL& sel
 #define NS_REGISTRY_CONCAT_(a, b) a##b
 #define NS_REGISTRY_CONCAT(a, b) NS_REGISTRY_CONCAT_(a, b)
 
-#define NS_REGISTER_CLASS(Name)                                                                       \
-  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixClassRegistered_, __LINE__) =         \
-      ::NSClassRegistry::registerClass(Name::staticClassName(), Name::super::staticClassName(),      \
+#define NS_REGISTER_CLASS(Name)                                                                 \
+  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixClassRegistered_, __LINE__) =   \
+      ::NSClassRegistry::registerClass(Name::staticClassName(), Name::super::staticClassName(), \
                                        [] { return ::orbitrix_detail::makeIfConstructible<Name>(); })

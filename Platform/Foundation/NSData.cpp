@@ -34,8 +34,8 @@ Ref<NSData> NSData::dataWithData(const Ref<NSData>& data) {
 NSRange NSData::clamped(NSRange range, const char* operation) const {
   const NSUInteger n = bytes_.size();
   if (range.location <= n && range.length <= n - range.location) return range;
-  std::fprintf(stderr, "-[%s %s]: range {%lu, %lu} beyond length %lu\n", className().c_str(), operation,
-               range.location, range.length, n);
+  std::fprintf(stderr, "-[%s %s]: range {%lu, %lu} beyond length %lu\n", className().c_str(), operation, range.location,
+               range.length, n);
   const NSUInteger location = std::min(range.location, n);
   return NSMakeRange(location, std::min(range.length, n - location));
 }
@@ -108,6 +108,4 @@ void NSMutableData::resetBytesInRange(NSRange range) {
   std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(range.location), range.length, 0);
 }
 
-void NSMutableData::setData(const Ref<NSData>& data) {
-  bytes_ = data ? data->vector() : std::vector<uint8_t>{};
-}
+void NSMutableData::setData(const Ref<NSData>& data) { bytes_ = data ? data->vector() : std::vector<uint8_t>{}; }

@@ -298,8 +298,8 @@ NSCalculationError NSDecimalDivide(NSDecimal* result, const NSDecimal* left, con
   const Digits divisor = toDigits(right->mantissa);
   Digits dividend = toDigits(left->mantissa);
   // Enough quotient digits for a correct rounding to 38, with the remainder as the sticky digit.
-  const int shift = std::max(0, NSDecimal::kMaxDigits + 2 + static_cast<int>(divisor.size()) -
-                                    static_cast<int>(dividend.size()));
+  const int shift =
+      std::max(0, NSDecimal::kMaxDigits + 2 + static_cast<int>(divisor.size()) - static_cast<int>(dividend.size()));
   dividend.insert(dividend.begin(), shift, 0);
   Digits quotient(dividend.size(), 0), remainder;
   for (std::size_t i = dividend.size(); i-- > 0;) {

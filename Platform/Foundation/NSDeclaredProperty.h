@@ -47,9 +47,12 @@ std::string typeCode() {
     return "C";
   } else if constexpr (std::is_integral_v<T>) {
     constexpr bool isSigned = std::is_signed_v<T>;
-    if constexpr (sizeof(T) == 2) return isSigned ? "s" : "S";
-    else if constexpr (sizeof(T) == 4) return isSigned ? "i" : "I";
-    else return isSigned ? "q" : "Q";
+    if constexpr (sizeof(T) == 2)
+      return isSigned ? "s" : "S";
+    else if constexpr (sizeof(T) == 4)
+      return isSigned ? "i" : "I";
+    else
+      return isSigned ? "q" : "Q";
   } else if constexpr (std::is_same_v<T, float>) {
     return "f";
   } else if constexpr (std::is_same_v<T, double>) {
@@ -68,8 +71,10 @@ std::string typeCode() {
     return "{_NSRange=QQ}";
   } else if constexpr (IsRef<T>::value) {
     using E = typename IsRef<T>::element;
-    if constexpr (std::is_same_v<E, NSObject>) return "@";
-    else return std::string("@\"") + E::staticClassName() + "\"";
+    if constexpr (std::is_same_v<E, NSObject>)
+      return "@";
+    else
+      return std::string("@\"") + E::staticClassName() + "\"";
   } else {
     static_assert(sizeof(T) == 0, "a property type without a type code");
   }
@@ -82,8 +87,10 @@ Ref<NSObject> box(const T& value) {
   } else if constexpr (std::is_same_v<T, bool>) {
     return NSNumber::numberWithBool(value);
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-    if constexpr (sizeof(T) <= 4) return NSNumber::numberWithInt(value);
-    else return NSNumber::numberWithLongLong(value);
+    if constexpr (sizeof(T) <= 4)
+      return NSNumber::numberWithInt(value);
+    else
+      return NSNumber::numberWithLongLong(value);
   } else if constexpr (std::is_integral_v<T>) {
     return NSNumber::numberWithUnsignedLongLong(value);
   } else if constexpr (std::is_same_v<T, float>) {
@@ -163,11 +170,16 @@ bool unbox(const Ref<NSObject>& value, T& out, const std::string& property) {
     const auto* v = dynamic_cast<const NSValue*>(value.get());
     converted = v && v->holds<T>();
     if (converted) {
-      if constexpr (std::is_same_v<T, CGPoint>) out = v->CGPointValue();
-      else if constexpr (std::is_same_v<T, CGSize>) out = v->CGSizeValue();
-      else if constexpr (std::is_same_v<T, CGRect>) out = v->CGRectValue();
-      else if constexpr (std::is_same_v<T, CGAffineTransform>) out = v->CGAffineTransformValue();
-      else out = v->rangeValue();
+      if constexpr (std::is_same_v<T, CGPoint>)
+        out = v->CGPointValue();
+      else if constexpr (std::is_same_v<T, CGSize>)
+        out = v->CGSizeValue();
+      else if constexpr (std::is_same_v<T, CGRect>)
+        out = v->CGRectValue();
+      else if constexpr (std::is_same_v<T, CGAffineTransform>)
+        out = v->CGAffineTransformValue();
+      else
+        out = v->rangeValue();
     }
   }
   if (!converted) reportUnboxing(property, value.get(), typeCode<T>());
@@ -224,9 +236,12 @@ NSActionFunction action(F function) {
     if (!typed) return nullptr;
     const auto argument = [&](std::size_t i) { return i < arguments.size() ? arguments[i] : Ref<NSObject>(); };
     const auto call = [&]() {
-      if constexpr (std::is_invocable_v<F, C&>) return function(*typed);
-      else if constexpr (std::is_invocable_v<F, C&, const Ref<NSObject>&>) return function(*typed, argument(0));
-      else return function(*typed, argument(0), argument(1));
+      if constexpr (std::is_invocable_v<F, C&>)
+        return function(*typed);
+      else if constexpr (std::is_invocable_v<F, C&, const Ref<NSObject>&>)
+        return function(*typed, argument(0));
+      else
+        return function(*typed, argument(0), argument(1));
     };
     if constexpr (std::is_void_v<decltype(call())>) {
       call();
@@ -239,17 +254,17 @@ NSActionFunction action(F function) {
 
 }  // namespace NSDeclaredProperty
 
-#define NS_REGISTER_PROPERTY_ACCESSORS(Class, name, getter, setter)                                 \
-  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixPropertyRegistered_, __LINE__) =    \
-      ::NSClassRegistry::registerProperty(Class::staticClassName(),                                 \
+#define NS_REGISTER_PROPERTY_ACCESSORS(Class, name, getter, setter)                              \
+  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixPropertyRegistered_, __LINE__) = \
+      ::NSClassRegistry::registerProperty(Class::staticClassName(),                              \
                                           ::NSDeclaredProperty::accessors<Class>(#name, getter, setter))
 
-#define NS_REGISTER_PROPERTY(Class, name, typeCode, getter, setter)                                 \
-  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixPropertyRegistered_, __LINE__) =    \
-      ::NSClassRegistry::registerProperty(Class::staticClassName(),                                 \
+#define NS_REGISTER_PROPERTY(Class, name, typeCode, getter, setter)                              \
+  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixPropertyRegistered_, __LINE__) = \
+      ::NSClassRegistry::registerProperty(Class::staticClassName(),                              \
                                           ::NSDeclaredProperty::untyped<Class>(#name, typeCode, getter, setter))
 
-#define NS_REGISTER_ACTION(Class, selector, function)                                                \
-  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixActionRegistered_, __LINE__) =       \
-      ::NSClassRegistry::registerAction(Class::staticClassName(), selector,                          \
+#define NS_REGISTER_ACTION(Class, selector, function)                                          \
+  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixActionRegistered_, __LINE__) = \
+      ::NSClassRegistry::registerAction(Class::staticClassName(), selector,                    \
                                         ::NSDeclaredProperty::action<Class>(function))

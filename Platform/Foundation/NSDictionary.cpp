@@ -26,8 +26,8 @@ Ref<NSDictionary> NSDictionary::dictionaryWithObjectsForKeys(const Ref<NSArray>&
   auto d = alloc<NSDictionary>();
   const NSUInteger n = objects && keys ? std::min(objects->count(), keys->count()) : 0;
   if (objects && keys && objects->count() != keys->count())
-    std::fprintf(stderr, "+[NSDictionary dictionaryWithObjects:forKeys:]: %lu objects for %lu keys\n",
-                 objects->count(), keys->count());
+    std::fprintf(stderr, "+[NSDictionary dictionaryWithObjects:forKeys:]: %lu objects for %lu keys\n", objects->count(),
+                 keys->count());
   for (NSUInteger i = 0; i < n; ++i) d->set(objects->objects()[i], keys->objects()[i]);
   return d;
 }

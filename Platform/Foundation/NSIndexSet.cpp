@@ -149,9 +149,8 @@ void NSIndexSet::enumerateIndexesUsingBlock(const std::function<void(NSUInteger,
 
 std::string NSIndexSet::description() const {
   char head[160];
-  std::snprintf(head, sizeof head, "<%s: %p>[number of indexes: %lu (in %lu ranges), indexes: (",
-                className().c_str(), static_cast<const void*>(this), count(),
-                static_cast<unsigned long>(ranges_.size()));
+  std::snprintf(head, sizeof head, "<%s: %p>[number of indexes: %lu (in %lu ranges), indexes: (", className().c_str(),
+                static_cast<const void*>(this), count(), static_cast<unsigned long>(ranges_.size()));
   std::string text = head;
   for (std::size_t i = 0; i < ranges_.size(); ++i) {
     if (i) text += ' ';

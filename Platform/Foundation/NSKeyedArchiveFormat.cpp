@@ -38,10 +38,21 @@ ValueForm valueFormOf(const NSObject& object) {
 }
 
 bool isBuiltInClassName(const std::string& name) {
-  static const std::set<std::string> names = {"NSString", "NSMutableString", "NSNumber", "NSArray",
-                                              "NSMutableArray", "NSDictionary", "NSMutableDictionary", "NSNull",
-                                              "NSData", "NSMutableData", "NSDate", "NSSet", "NSMutableSet",
-                                              "NSIndexSet", "NSMutableIndexSet"};
+  static const std::set<std::string> names = {"NSString",
+                                              "NSMutableString",
+                                              "NSNumber",
+                                              "NSArray",
+                                              "NSMutableArray",
+                                              "NSDictionary",
+                                              "NSMutableDictionary",
+                                              "NSNull",
+                                              "NSData",
+                                              "NSMutableData",
+                                              "NSDate",
+                                              "NSSet",
+                                              "NSMutableSet",
+                                              "NSIndexSet",
+                                              "NSMutableIndexSet"};
   return names.count(name) > 0;
 }
 

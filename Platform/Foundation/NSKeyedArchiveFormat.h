@@ -32,7 +32,9 @@ enum class ValueForm : uint8_t {
   null,
 };
 ValueForm valueFormOf(const NSObject& object);
-inline bool isBare(ValueForm form) { return form == ValueForm::string || form == ValueForm::number || form == ValueForm::data; }
+inline bool isBare(ValueForm form) {
+  return form == ValueForm::string || form == ValueForm::number || form == ValueForm::data;
+}
 bool isBuiltInClassName(const std::string& name);
 // The ranges of an index set as the platform packs them: location and length of each, in turn,
 // as unsigned base-128 numbers (seven bits a byte, the high bit marking that more follow).

@@ -130,10 +130,11 @@ struct NSKeyedArchiver::State {
   // The dictionary of the innermost frame, which is then left.
   Object popFrame() {
     std::vector<Field>& open = frames[depth];
-    Object dictionary = plist.dictionary(open.size(), [&open](std::size_t i) { return open[i].key; },
-                                         [&open](std::size_t i) { return open[i].value; });
+    Object dictionary = plist.dictionary(
+        open.size(), [&open](std::size_t i) { return open[i].key; }, [&open](std::size_t i) { return open[i].value; });
     for (std::size_t i = 0; i < open.size(); ++i) {
-      if (open[i].conditionalUid) conditionalReferences.push_back({dictionary, open.size() + i, open[i].conditionalUid});
+      if (open[i].conditionalUid)
+        conditionalReferences.push_back({dictionary, open.size() + i, open[i].conditionalUid});
     }
     open.clear();
     if (depth > 0) --depth;
@@ -196,8 +197,7 @@ struct NSKeyedArchiver::State {
   // Roughly the memory held, in bytes.
   std::size_t footprint() const {
     return plist.footprint() + uids.capacity() * 16 + kept.capacity() * sizeof(Ref<NSObject>) +
-           addresses.capacity() * sizeof(const NSObject*) +
-           slots.capacity() * sizeof(Object) + bytes.capacity();
+           addresses.capacity() * sizeof(const NSObject*) + slots.capacity() * sizeof(Object) + bytes.capacity();
   }
 };
 
@@ -420,15 +420,11 @@ uint32_t NSKeyedArchiver::bareValue(const NSObject& object, ValueForm form) {
   }
   const auto& number = static_cast<const NSNumber&>(object);
   switch (number.kind()) {
-    case NSNumber::Kind::Bool:
-      return plist.boolean(number.boolValue());
-    case NSNumber::Kind::Signed:
-      return plist.integer(static_cast<uint64_t>(number.longLongValue()));
-    case NSNumber::Kind::Unsigned:
-      return plist.integer(number.unsignedLongLongValue());
+    case NSNumber::Kind::Bool: return plist.boolean(number.boolValue());
+    case NSNumber::Kind::Signed: return plist.integer(static_cast<uint64_t>(number.longLongValue()));
+    case NSNumber::Kind::Unsigned: return plist.integer(number.unsignedLongLongValue());
     case NSNumber::Kind::Float:
-    case NSNumber::Kind::Double:
-      break;
+    case NSNumber::Kind::Double: break;
   }
   return plist.real(number.doubleValue());
 }
@@ -486,7 +482,6 @@ void NSKeyedArchiver::encodeBuiltInContents(const NSObject& object, ValueForm fo
       s.addField(s.objectsKey, valueUids);
       return;
     }
-    default:
-      return;  // null has no contents; bare values never get here
+    default: return;  // null has no contents; bare values never get here
   }
 }

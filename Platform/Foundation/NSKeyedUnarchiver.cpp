@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Platform/Foundation/NSArray.h"
+#include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSBinaryPropertyListReader.h"
 #include "Platform/Foundation/NSBinaryPropertyListWriter.h"
-#include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDate.h"
@@ -70,15 +70,12 @@ std::optional<StoredNumber> numberOf(const Reader& reader, Value value) {
       n.integer = b ? 1 : 0;
       return n;
     }
-    case Reader::Kind::integer:
-      reader.integerValue(value, n.integer);
-      return n;
+    case Reader::Kind::integer: reader.integerValue(value, n.integer); return n;
     case Reader::Kind::real:
       n.isReal = true;
       reader.realValue(value, n.real);
       return n;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -102,7 +99,7 @@ struct NSKeyedUnarchiver::State {
   // The dictionaries being read, innermost last, each with the objects still being decoded that
   // it was handed: they must not hold those strongly.
   struct Context {
-    Value dict;  // kNone for the top level of an empty archive
+    Value dict;    // kNone for the top level of an empty archive
     uint64_t uid;  // 0 for the top level
     std::vector<std::pair<uint64_t, long>> backReferences;
   };
@@ -154,7 +151,8 @@ Ref<NSKeyedUnarchiver> NSKeyedUnarchiver::initForReadingWithBytes(std::string by
   if (s.bytes.size() <= NSPropertyListLimits::kMaxBytes && s.reader.open(s.bytes)) root = s.reader.top();
   if (s.reader.kindOf(root) != Reader::Kind::dictionary) {
     fail("the data is not a property list");
-  } else if (!s.reader.stringValue(s.reader.valueForKey(root, "$archiver"), archiver) || archiver != "NSKeyedArchiver") {
+  } else if (!s.reader.stringValue(s.reader.valueForKey(root, "$archiver"), archiver) ||
+             archiver != "NSKeyedArchiver") {
     fail("the property list is not a keyed archive");
   } else {
     Value top = s.reader.valueForKey(root, "$top");
@@ -341,7 +339,8 @@ Ref<NSObject> NSKeyedUnarchiver::decodeBuiltIn(const std::string& name, uint64_t
       fail("a date of the archive has no time");
       return nullptr;
     }
-    return NSDate::dateWithTimeIntervalSinceReferenceDate(time->isReal ? time->real : static_cast<double>(time->integer));
+    return NSDate::dateWithTimeIntervalSinceReferenceDate(time->isReal ? time->real
+                                                                       : static_cast<double>(time->integer));
   }
   if (name == "NSData" || name == "NSMutableData") {
     Value bytes = reader.valueForKey(dict, "NS.data");
@@ -376,7 +375,9 @@ Ref<NSObject> NSKeyedUnarchiver::decodeIndexSet(const std::string& name, uint64_
     auto location = numberOf(reader, reader.valueForKey(dict, "NSLocation"));
     auto length = numberOf(reader, reader.valueForKey(dict, "NSLength"));
     ok = location && length && !location->isReal && !length->isReal && location->integer >= 0 && length->integer >= 0;
-    if (ok) ranges.push_back(NSMakeRange(static_cast<NSUInteger>(location->integer), static_cast<NSUInteger>(length->integer)));
+    if (ok)
+      ranges.push_back(
+          NSMakeRange(static_cast<NSUInteger>(location->integer), static_cast<NSUInteger>(length->integer)));
   } else if (ok && count->integer > 1) {
     std::string_view packed;
     ok = reader.dataValue(reader.valueForKey(dict, "NSRangeData"), packed) && unpackRanges(packed, ranges) &&
@@ -418,7 +419,9 @@ bool NSKeyedUnarchiver::decodeBoolForKey(std::string_view key) {
   auto n = numberOf(state_->reader, state_->valueForKey(key));
   return n && (n->isReal ? n->real != 0 : n->integer != 0);
 }
-int NSKeyedUnarchiver::decodeIntForKey(std::string_view key) { return integerOf<int>(state_->reader, state_->valueForKey(key)); }
+int NSKeyedUnarchiver::decodeIntForKey(std::string_view key) {
+  return integerOf<int>(state_->reader, state_->valueForKey(key));
+}
 int32_t NSKeyedUnarchiver::decodeInt32ForKey(std::string_view key) {
   return integerOf<int32_t>(state_->reader, state_->valueForKey(key));
 }

@@ -17,7 +17,7 @@ struct NSNotificationCenter::Observation {
   // A weakly held observer; a token is held strongly so that the observation outlives its caller's copy.
   Weak<NSObject> weakOwner;
   Ref<NSObject> strongOwner;
-  std::string name;  // empty: every name
+  std::string name;                     // empty: every name
   const NSObject* objectKey = nullptr;  // nil: any object
   Weak<NSObject> objectRef;
   OwnerBlock block;
@@ -45,7 +45,7 @@ NSNotificationCenter::Block nonEmpty(NSNotificationCenter::Block block) {
 }  // namespace
 
 Ref<NSObject> NSNotificationCenter::addObserverForNameObjectUsingBlock(const std::string& name,
-                                                                      const Ref<NSObject>& object, Block block) {
+                                                                       const Ref<NSObject>& object, Block block) {
   Ref<NSObject> token = alloc<NSNotificationObserverToken>()->init();
   addObservationForOwner(token, true, name, object,
                          [block = nonEmpty(std::move(block))](NSObject*, const Ref<NSNotification>& n) { block(n); });

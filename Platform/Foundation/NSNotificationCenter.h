@@ -34,9 +34,8 @@ class NSNotificationCenter : public NSObject {
   template <class T>
   void addObserverSelectorNameObject(const Ref<T>& observer, void (T::*action)(const Ref<NSNotification>&),
                                      const std::string& name, const Ref<NSObject>& object) {
-    addObservation(observer, name, object, [action](NSObject* owner, const Ref<NSNotification>& n) {
-      (static_cast<T*>(owner)->*action)(n);
-    });
+    addObservation(observer, name, object,
+                   [action](NSObject* owner, const Ref<NSNotification>& n) { (static_cast<T*>(owner)->*action)(n); });
   }
 
   // Removes every observation of an observer, or the observation of a token. Safe to call from the
@@ -59,8 +58,7 @@ class NSNotificationCenter : public NSObject {
   struct Observation;
 
   template <class T>
-  void addObservation(const Ref<T>& observer, const std::string& name, const Ref<NSObject>& object,
-                      OwnerBlock block) {
+  void addObservation(const Ref<T>& observer, const std::string& name, const Ref<NSObject>& object, OwnerBlock block) {
     addObservationForOwner(std::static_pointer_cast<NSObject>(observer), false, name, object, std::move(block));
   }
   // `holdOwner`: the centre keeps the owner (a token); otherwise the owner is held weakly.

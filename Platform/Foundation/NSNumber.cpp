@@ -57,7 +57,8 @@ Ref<NSNumber> NSNumber::numberWithDouble(double v) { return make(Kind::Double, "
 
 bool NSNumber::boolValue() const {
   switch (kind_) {
-    case Kind::Bool: case Kind::Signed: return signed_ != 0;
+    case Kind::Bool:
+    case Kind::Signed: return signed_ != 0;
     case Kind::Unsigned: return unsigned_ != 0;
     default: return double_ != 0 || std::isnan(double_);
   }
@@ -65,7 +66,8 @@ bool NSNumber::boolValue() const {
 
 long long NSNumber::longLongValue() const {
   switch (kind_) {
-    case Kind::Bool: case Kind::Signed: return signed_;
+    case Kind::Bool:
+    case Kind::Signed: return signed_;
     case Kind::Unsigned:
       return unsigned_ > static_cast<unsigned long long>(std::numeric_limits<long long>::max())
                  ? std::numeric_limits<long long>::max()
@@ -76,7 +78,8 @@ long long NSNumber::longLongValue() const {
 
 unsigned long long NSNumber::unsignedLongLongValue() const {
   switch (kind_) {
-    case Kind::Bool: case Kind::Signed: return signed_ < 0 ? 0 : static_cast<unsigned long long>(signed_);
+    case Kind::Bool:
+    case Kind::Signed: return signed_ < 0 ? 0 : static_cast<unsigned long long>(signed_);
     case Kind::Unsigned: return unsigned_;
     default: return NSNumberText::saturatingUnsignedLongLong(double_);
   }
@@ -108,7 +111,8 @@ NSUInteger NSNumber::unsignedIntegerValue() const { return static_cast<NSUIntege
 
 double NSNumber::doubleValue() const {
   switch (kind_) {
-    case Kind::Bool: case Kind::Signed: return static_cast<double>(signed_);
+    case Kind::Bool:
+    case Kind::Signed: return static_cast<double>(signed_);
     case Kind::Unsigned: return static_cast<double>(unsigned_);
     default: return double_;
   }
@@ -124,7 +128,8 @@ NSComparisonResult NSNumber::compare(const Ref<NSNumber>& other) const {
 NSComparisonResult NSNumber::compare(const NSNumber& other) const {
   const auto value = [](const NSNumber& n) -> Value {
     switch (n.kind_) {
-      case Kind::Bool: case Kind::Signed: return {true, n.signed_, 0};
+      case Kind::Bool:
+      case Kind::Signed: return {true, n.signed_, 0};
       case Kind::Unsigned: return {true, static_cast<__int128>(n.unsigned_), 0};
       default: return {false, 0, n.double_};
     }

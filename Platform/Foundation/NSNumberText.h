@@ -2,8 +2,8 @@
 // Numbers read from and written to text in the C locale ("." is the decimal point whatever the
 // user's locale), and the saturating conversions that boxed numbers and text readers share.
 
-#include <clocale>
 #include <locale.h>
+#include <clocale>
 
 #include <string>
 #include <string_view>

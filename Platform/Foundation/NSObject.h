@@ -27,22 +27,20 @@ inline constexpr NSInteger NSNotFound = 2147483647;
 
 // Declares a class's design name and its superclass inside the class body:
 //   class Token : public NSObject { NS_CLASS(Token, NSObject) ... };
-#define NS_CLASS(Name, Base)                                           \
- public:                                                               \
-  using super = Base;                                                  \
-  /* an isEqual override must not hide the overload taking a Ref */    \
-  using Base::isEqual;                                                 \
-  static const char* staticClassName() { return #Name; }               \
-  const std::string& className() const override {                      \
-    static const std::string name(#Name);                              \
-    return name;                                                       \
-  }                                                                    \
-                                                                       \
- private:                                                              \
-  Ref<NSObject> newInstanceOfSameClass() const override {              \
-    return ::orbitrix_detail::makeIfConstructible<Name>();             \
-  }                                                                    \
-                                                                       \
+#define NS_CLASS(Name, Base)                                                                                       \
+ public:                                                                                                           \
+  using super = Base;                                                                                              \
+  /* an isEqual override must not hide the overload taking a Ref */                                                \
+  using Base::isEqual;                                                                                             \
+  static const char* staticClassName() { return #Name; }                                                           \
+  const std::string& className() const override {                                                                  \
+    static const std::string name(#Name);                                                                          \
+    return name;                                                                                                   \
+  }                                                                                                                \
+                                                                                                                   \
+ private:                                                                                                          \
+  Ref<NSObject> newInstanceOfSameClass() const override { return ::orbitrix_detail::makeIfConstructible<Name>(); } \
+                                                                                                                   \
  public:
 
 namespace orbitrix_detail {
@@ -150,6 +148,4 @@ Ref<T> cast(const Ref<U>& object) {
 
 // Equality as the collections use it: both nil, or the first is equal to the second.
 bool NSObjectsEqual(const NSObject* a, const NSObject* b);
-inline bool NSObjectsEqual(const Ref<NSObject>& a, const Ref<NSObject>& b) {
-  return NSObjectsEqual(a.get(), b.get());
-}
+inline bool NSObjectsEqual(const Ref<NSObject>& a, const Ref<NSObject>& b) { return NSObjectsEqual(a.get(), b.get()); }

@@ -134,8 +134,7 @@ std::string userFolder(NSSearchPathDirectory directory) {
       if (cache.empty()) cache = stringByAppendingPathComponent(NSHomeDirectory(), ".cache");
       return stringByAppendingPathComponent(cache, "orbitrix");
     }
-    case NSDownloadsDirectory:
-      return stringByAppendingPathComponent(NSHomeDirectory(), "Downloads");
+    case NSDownloadsDirectory: return stringByAppendingPathComponent(NSHomeDirectory(), "Downloads");
   }
   return "";
 }
@@ -150,8 +149,7 @@ std::string abbreviateHome(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory directory,
-                                                             NSSearchPathDomainMask domains,
-                                                             bool expandTilde) {
+                                                             NSSearchPathDomainMask domains, bool expandTilde) {
   if (!(domains & NSUserDomainMask)) return {};
   std::string folder = NSPathUtilities::standardizedPath(userFolder(directory));
   if (folder.empty()) return {};

@@ -39,5 +39,4 @@ enum NSSearchPathDomainMask { NSUserDomainMask = 1 };
 // ~/.local/share/orbitrix/Documents), and is created the first time it is asked for. With
 // expandTilde false the home folder is written as "~".
 std::vector<std::string> NSSearchPathForDirectoriesInDomains(NSSearchPathDirectory directory,
-                                                             NSSearchPathDomainMask domains,
-                                                             bool expandTilde);
+                                                             NSSearchPathDomainMask domains, bool expandTilde);

@@ -1,9 +1,9 @@
 #include "Platform/Foundation/NSPropertyListLimits.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cstdint>
 #include <cstring>
-#include <locale.h>
 #include <vector>
 
 #include "Platform/Foundation/NSBinaryPropertyListReader.h"

@@ -1,6 +1,5 @@
 #include "Platform/Foundation/NSPropertyListNodes.h"
 
-
 #include <cmath>
 #include <limits>
 
@@ -15,15 +14,11 @@ plist_t scalarNode(const NSObject& object) {
   if (auto text = dynamic_cast<const NSString*>(&object)) return plist_new_string(text->UTF8String());
   if (auto number = dynamic_cast<const NSNumber*>(&object)) {
     switch (number->kind()) {
-      case NSNumber::Kind::Bool:
-        return plist_new_bool(number->boolValue());
-      case NSNumber::Kind::Signed:
-        return plist_new_uint(static_cast<uint64_t>(number->longLongValue()));
-      case NSNumber::Kind::Unsigned:
-        return plist_new_uint(number->unsignedLongLongValue());
+      case NSNumber::Kind::Bool: return plist_new_bool(number->boolValue());
+      case NSNumber::Kind::Signed: return plist_new_uint(static_cast<uint64_t>(number->longLongValue()));
+      case NSNumber::Kind::Unsigned: return plist_new_uint(number->unsignedLongLongValue());
       case NSNumber::Kind::Float:
-      case NSNumber::Kind::Double:
-        return plist_new_real(number->doubleValue());
+      case NSNumber::Kind::Double: return plist_new_real(number->doubleValue());
     }
   }
   if (auto data = dynamic_cast<const NSData*>(&object)) {
@@ -85,8 +80,7 @@ Ref<NSObject> scalarObject(plist_t node) {
       plist_get_date_val(node, &seconds, &micro);
       return NSDate::dateWithTimeIntervalSinceReferenceDate(seconds + micro / 1e6);
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -123,8 +117,7 @@ Ref<NSObject> scalarObject(const NSBinaryPropertyListReader& reader, NSBinaryPro
       reader.dateValue(value, seconds);
       return NSDate::dateWithTimeIntervalSinceReferenceDate(seconds);
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

@@ -53,8 +53,7 @@ Ref<NSObject> objectOf(plist_t node, int depth) {
       std::free(it);
       return complete ? dictionary : nullptr;
     }
-    default:
-      return NSPropertyListNodes::scalarObject(node);
+    default: return NSPropertyListNodes::scalarObject(node);
   }
 }
 
@@ -84,7 +83,8 @@ plist_t nodeOf(const NSObject* object, int depth) {
 
 }  // namespace
 
-bool NSPropertyListSerialization::propertyListIsValidForFormat(const Ref<NSObject>& plist, NSPropertyListFormat format) {
+bool NSPropertyListSerialization::propertyListIsValidForFormat(const Ref<NSObject>& plist,
+                                                               NSPropertyListFormat format) {
   if (format != NSPropertyListXMLFormat_v1_0 && format != NSPropertyListBinaryFormat_v1_0) return false;
   OwnedPlist node(nodeOf(plist.get(), 0));
   return node != nullptr;
@@ -117,7 +117,8 @@ Ref<NSObject> NSPropertyListSerialization::propertyListWithBytes(std::string_vie
   OwnedPlist root = NSPropertyListLimits::parse(bytes, &read);
   Ref<NSObject> object = objectOf(static_cast<plist_t>(root.get()), 0);
   if (format && object) {
-    *format = read == NSPropertyListLimits::Format::binary ? NSPropertyListBinaryFormat_v1_0 : NSPropertyListXMLFormat_v1_0;
+    *format =
+        read == NSPropertyListLimits::Format::binary ? NSPropertyListBinaryFormat_v1_0 : NSPropertyListXMLFormat_v1_0;
   }
   return object;
 }
@@ -128,7 +129,7 @@ Ref<NSObject> NSPropertyListSerialization::propertyListWithContentsOfFile(const 
 }
 
 Ref<NSData> NSPropertyListSerialization::dataWithPropertyListFormat(const Ref<NSObject>& plist,
-                                                                   NSPropertyListFormat format) {
+                                                                    NSPropertyListFormat format) {
   auto bytes = bytesWithPropertyListFormat(plist, format);
   return bytes ? NSData::dataWithString(*bytes) : nullptr;
 }

@@ -26,7 +26,8 @@ class NSPropertyListSerialization : public NSObject {
   // dictionaries with string keys, nested within bounds.
   static bool propertyListIsValidForFormat(const Ref<NSObject>& plist, NSPropertyListFormat format);
   // The bytes of the list in XML or binary form; nothing when it is no property list.
-  static std::optional<std::string> bytesWithPropertyListFormat(const Ref<NSObject>& plist, NSPropertyListFormat format);
+  static std::optional<std::string> bytesWithPropertyListFormat(const Ref<NSObject>& plist,
+                                                                NSPropertyListFormat format);
   // The list in the bytes (either form, told apart by their start), and which form it was.
   static Ref<NSObject> propertyListWithBytes(std::string_view bytes, NSPropertyListFormat* format = nullptr);
   static Ref<NSObject> propertyListWithContentsOfFile(const std::string& path);

@@ -124,7 +124,8 @@ NSTimeInterval NSRunLoop::nextTimerFireTime() {
 }
 
 std::size_t NSRunLoop::timerCount() {
-  return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->isValid(); }));
+  return static_cast<std::size_t>(
+      std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->isValid(); }));
 }
 
 void NSRunLoop::wakeUp() {

@@ -69,8 +69,7 @@ NSRange NSString::clampedRange(NSRange range, const char* operation) const {
 
 unichar NSString::characterAtIndex(NSUInteger index) const {
   if (index >= length_) {
-    std::fprintf(stderr, "-[%s characterAtIndex:]: index %lu beyond length %lu\n", className().c_str(), index,
-                 length_);
+    std::fprintf(stderr, "-[%s characterAtIndex:]: index %lu beyond length %lu\n", className().c_str(), index, length_);
     return 0;
   }
   if (ascii_) return static_cast<unsigned char>(text_[index]);
@@ -136,7 +135,7 @@ Ref<NSString> NSString::stringByAppendingString(std::string_view tail) const {
 }
 
 Ref<NSString> NSString::stringByReplacingOccurrencesOfStringWithString(std::string_view target,
-                                                                      std::string_view replacement) const {
+                                                                       std::string_view replacement) const {
   if (target.empty()) return alloc<NSString>(text_);
   std::string text;
   std::size_t at = 0;

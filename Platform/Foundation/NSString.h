@@ -51,7 +51,9 @@ class NSString : public NSObject {
   bool hasSuffix(std::string_view suffix) const { return std::string_view(text_).ends_with(suffix); }
   // The first occurrence; {NSNotFound, 0} when there is none or the searched text is empty.
   NSRange rangeOfString(std::string_view needle) const;
-  bool containsString(std::string_view needle) const { return !needle.empty() && text_.find(needle) != std::string::npos; }
+  bool containsString(std::string_view needle) const {
+    return !needle.empty() && text_.find(needle) != std::string::npos;
+  }
   // Ordering by code point.
   NSComparisonResult compare(const Ref<NSString>& other) const;
   NSComparisonResult compare(std::string_view other) const;

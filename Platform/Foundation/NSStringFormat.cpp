@@ -111,17 +111,31 @@ class Formatter {
   void write(const Directive& directive, std::size_t start, std::size_t end) {
     switch (directive.conversion) {
       case '%': out_ += '%'; return;
-      case 'd': case 'i': writeSigned(directive); return;
-      case 'u': case 'x': case 'X': case 'o': writeUnsigned(directive); return;
-      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': writeDouble(directive); return;
+      case 'd':
+      case 'i': writeSigned(directive); return;
+      case 'u':
+      case 'x':
+      case 'X':
+      case 'o': writeUnsigned(directive); return;
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+      case 'a':
+      case 'A': writeDouble(directive); return;
       case 'c': writeCharacter(directive, false); return;
       case 'C': writeCharacter(directive, true); return;
-      case 's': case 'S': case '@': writeObjectOrText(directive); return;
+      case 's':
+      case 'S':
+      case '@': writeObjectOrText(directive); return;
       case 'p': writePointer(directive); return;
-      case 'n': next(); report(format_, "%n is not supported"); return;
-      default:
-        report(format_, "an unknown conversion");
-        out_.append(format_.substr(start, end - start));
+      case 'n':
+        next();
+        report(format_, "%n is not supported");
+        return;
+      default: report(format_, "an unknown conversion"); out_.append(format_.substr(start, end - start));
     }
   }
 
@@ -204,9 +218,14 @@ class Formatter {
     const NSFormatArgument* a = next();
     if (!a) return;
     unsigned long long value = 0;
-    if (a->kind == Kind::Signed) value = static_cast<unsigned long long>(a->integer);
-    else if (a->kind == Kind::Unsigned) value = a->unsignedInteger;
-    else { report(format_, "a character conversion given a non-integer"); return; }
+    if (a->kind == Kind::Signed)
+      value = static_cast<unsigned long long>(a->integer);
+    else if (a->kind == Kind::Unsigned)
+      value = a->unsignedInteger;
+    else {
+      report(format_, "a character conversion given a non-integer");
+      return;
+    }
     std::string text;
     if (utf16Unit) {
       NSStringUTF16::appendUnit(text, static_cast<NSStringUTF16::unichar>(value));
@@ -228,7 +247,8 @@ class Formatter {
       case Kind::Double: text = NSNumberText::shortestDouble(a->real); break;
       case Kind::Pointer: report(format_, "a text conversion given a pointer"); return;
     }
-    if (directive.precision >= 0) text = NSStringUTF16::substringToIndex(text, static_cast<std::size_t>(directive.precision));
+    if (directive.precision >= 0)
+      text = NSStringUTF16::substringToIndex(text, static_cast<std::size_t>(directive.precision));
     pad(directive, text);
   }
 

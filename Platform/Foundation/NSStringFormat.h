@@ -56,10 +56,14 @@ NSFormatArgument formatArgument(const T& value) {
     a.text = value;
   } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
     a.kind = NSFormatArgument::Kind::Text;
-    if (value) a.text = value; else a.nullText = true;
+    if (value)
+      a.text = value;
+    else
+      a.nullText = true;
   } else if constexpr (std::is_same_v<V, std::nullptr_t>) {
     a.kind = NSFormatArgument::Kind::Object;
-  } else if constexpr (std::is_pointer_v<V> && std::is_base_of_v<NSObject, std::remove_cv_t<std::remove_pointer_t<V>>>) {
+  } else if constexpr (std::is_pointer_v<V> &&
+                       std::is_base_of_v<NSObject, std::remove_cv_t<std::remove_pointer_t<V>>>) {
     a.kind = NSFormatArgument::Kind::Object;
     a.object = value;
   } else if constexpr (std::is_pointer_v<V>) {

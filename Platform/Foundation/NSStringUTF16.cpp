@@ -31,12 +31,10 @@ Sequence decode(std::string_view text, std::size_t at) {
     return {cp, 3, 1, true};
   }
   if (b0 >= 0xF0 && b0 <= 0xF4) {
-    if (left < 4 || !isContinuation(byte(1)) || !isContinuation(byte(2)) || !isContinuation(byte(3)))
-      return invalid;
+    if (left < 4 || !isContinuation(byte(1)) || !isContinuation(byte(2)) || !isContinuation(byte(3))) return invalid;
     if (b0 == 0xF0 && byte(1) < 0x90) return invalid;  // overlong
     if (b0 == 0xF4 && byte(1) > 0x8F) return invalid;  // beyond U+10FFFF
-    const char32_t cp =
-        ((b0 & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+    const char32_t cp = ((b0 & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
     return {cp, 4, 2, true};
   }
   return invalid;

@@ -33,9 +33,7 @@ std::string substring(std::string_view text, std::size_t location, std::size_t l
 inline std::string substringFromIndex(std::string_view text, std::size_t index) {
   return substring(text, index, std::string_view::npos);
 }
-inline std::string substringToIndex(std::string_view text, std::size_t index) {
-  return substring(text, 0, index);
-}
+inline std::string substringToIndex(std::string_view text, std::size_t index) { return substring(text, 0, index); }
 
 // Appends one code unit; a low surrogate after a lone high surrogate completes the pair.
 void appendUnit(std::string& text, unichar unit);

@@ -38,13 +38,14 @@ class NSTimer : public NSObject {
       NSTimeInterval interval, const Ref<T>& target, void (T::*action)(const Ref<NSTimer>&), Ref<NSObject> userInfo,
       bool repeats) {
     Weak<T> weak = target;
-    auto timer = alloc<NSTimer>()->initWithTimeIntervalRepeatsBlock(interval, repeats, [weak, action](const Ref<NSTimer>& t) {
-      if (auto strong = weak.lock()) {
-        ((*strong).*action)(t);
-      } else {
-        t->invalidate();
-      }
-    });
+    auto timer =
+        alloc<NSTimer>()->initWithTimeIntervalRepeatsBlock(interval, repeats, [weak, action](const Ref<NSTimer>& t) {
+          if (auto strong = weak.lock()) {
+            ((*strong).*action)(t);
+          } else {
+            t->invalidate();
+          }
+        });
     timer->userInfo_ = std::move(userInfo);
     return scheduleOnMainRunLoop(timer);
   }

@@ -51,17 +51,19 @@ void NSURLConnection::start() {
   dispatch_async_background([shared, request, deliver] {
     NSURLTransferEvents events;
     events.didReceiveResponse = [&](const Ref<NSHTTPURLResponse>& response) {
-      deliver([response](NSURLConnectionDelegate& d, NSURLConnection& c) { d.connectionDidReceiveResponse(c, response); },
-              false);
+      deliver(
+          [response](NSURLConnectionDelegate& d, NSURLConnection& c) { d.connectionDidReceiveResponse(c, response); },
+          false);
     };
     events.didReceiveData = [&](std::string piece) {
-      deliver([piece = std::move(piece)](NSURLConnectionDelegate& d, NSURLConnection& c) {
-        d.connectionDidReceiveData(c, piece);
-      }, false);
+      deliver([piece = std::move(piece)](NSURLConnectionDelegate& d,
+                                         NSURLConnection& c) { d.connectionDidReceiveData(c, piece); },
+              false);
     };
     Ref<NSURLError> error = NSURLPerformTransfer(*request, events, shared->cancelled);
     if (error) {
-      deliver([error](NSURLConnectionDelegate& d, NSURLConnection& c) { d.connectionDidFailWithError(c, error); }, true);
+      deliver([error](NSURLConnectionDelegate& d, NSURLConnection& c) { d.connectionDidFailWithError(c, error); },
+              true);
     } else {
       deliver([](NSURLConnectionDelegate& d, NSURLConnection& c) { d.connectionDidFinishLoading(c); }, true);
     }

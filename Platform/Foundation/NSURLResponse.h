@@ -27,7 +27,7 @@ class NSHTTPURLResponse : public NSURLResponse {
   NS_CLASS(NSHTTPURLResponse, NSURLResponse)
 
   Ref<NSHTTPURLResponse> initWithURLStatusCodeExpectedContentLength(const Ref<NSURL>& url, long statusCode,
-                                                                     long long expectedContentLength) {
+                                                                    long long expectedContentLength) {
     if (!super::initWithURLExpectedContentLength(url, expectedContentLength)) return nullptr;
     statusCode_ = statusCode;
     return self<NSHTTPURLResponse>();

@@ -88,9 +88,8 @@ Ref<NSURLError> NSURLPerformTransfer(const NSURLRequest& request, const NSURLTra
   state.curl = curl;
 
   // The platform's time-out counts from the last sign of life, not from the start.
-  const double timeout = std::isfinite(request.timeoutInterval()) && request.timeoutInterval() > 0
-                             ? request.timeoutInterval()
-                             : 60.0;
+  const double timeout =
+      std::isfinite(request.timeoutInterval()) && request.timeoutInterval() > 0 ? request.timeoutInterval() : 60.0;
   const long timeoutSeconds = static_cast<long>(std::ceil(std::min(timeout, 86400.0)));
   char errorBuffer[CURL_ERROR_SIZE] = {0};
 

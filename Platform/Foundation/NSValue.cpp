@@ -40,18 +40,17 @@ const char* NSValue::objCType() const {
 }
 
 std::string NSValue::description() const {
-  return std::visit(
-      Visitor{
-          [](const CGPoint& p) { return "NSPoint: " + NSStringFromCGPoint(p); },
-          [](const CGSize& s) { return "NSSize: " + NSStringFromCGSize(s); },
-          [](const CGRect& r) { return "NSRect: " + NSStringFromCGRect(r); },
-          [](const CGAffineTransform& t) {
-            return "CGAffineTransform: {{" + num(t.a) + ", " + num(t.b) + ", " + num(t.c) + ", " + num(t.d) + "}, {" +
-                   num(t.tx) + ", " + num(t.ty) + "}}";
-          },
-          [](const NSRange& r) { return "NSRange: " + NSStringFromRange(r); },
-      },
-      value_);
+  return std::visit(Visitor{
+                        [](const CGPoint& p) { return "NSPoint: " + NSStringFromCGPoint(p); },
+                        [](const CGSize& s) { return "NSSize: " + NSStringFromCGSize(s); },
+                        [](const CGRect& r) { return "NSRect: " + NSStringFromCGRect(r); },
+                        [](const CGAffineTransform& t) {
+                          return "CGAffineTransform: {{" + num(t.a) + ", " + num(t.b) + ", " + num(t.c) + ", " +
+                                 num(t.d) + "}, {" + num(t.tx) + ", " + num(t.ty) + "}}";
+                        },
+                        [](const NSRange& r) { return "NSRange: " + NSStringFromRange(r); },
+                    },
+                    value_);
 }
 
 bool NSValue::isEqual(const NSObject* other) const {
@@ -142,8 +141,7 @@ Ref<NSObject> NSValue::initWithCoder(NSCoder& coder) {
       value_ = NSRange{static_cast<NSUInteger>(coder.decodeInt64ForKey("NS.rangeval.location")),
                        static_cast<NSUInteger>(coder.decodeInt64ForKey("NS.rangeval.length"))};
       break;
-    default:
-      return nullptr;
+    default: return nullptr;
   }
   return self<NSValue>();
 }

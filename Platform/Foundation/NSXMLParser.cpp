@@ -40,8 +40,7 @@ struct NSXMLParser::Callbacks {
     XML_StopParser(static_cast<XML_Parser>(p.expat_), XML_FALSE);
   }
 
-  static int externalEntityReference(XML_Parser, const XML_Char*, const XML_Char*, const XML_Char*,
-                                     const XML_Char*) {
+  static int externalEntityReference(XML_Parser, const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {
     return XML_STATUS_ERROR;  // never fetched
   }
 };
@@ -78,8 +77,7 @@ bool NSXMLParser::parse() {
   do {
     size_t n = std::min(kPiece, bytes_.size() - offset);
     bool last = offset + n == bytes_.size();
-    if (XML_Parse(parser, bytes_.data() + offset, static_cast<int>(n), last ? XML_TRUE : XML_FALSE) !=
-        XML_STATUS_OK) {
+    if (XML_Parse(parser, bytes_.data() + offset, static_cast<int>(n), last ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
       ok = false;
       break;
     }

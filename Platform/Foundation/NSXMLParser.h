@@ -16,11 +16,9 @@ class NSXMLParserDelegate {
   // `parser:didStartElement:namespaceURI:qualifiedName:attributes:`. Namespaces are not processed,
   // so the element name is the name as written and the namespace and qualified name are empty.
   virtual void parserDidStartElementNamespaceURIQualifiedNameAttributes(
-      NSXMLParser& /*parser*/, const std::string& /*elementName*/,
-      const std::string& /*namespaceURI*/, const std::string& /*qualifiedName*/,
-      const std::map<std::string, std::string>& /*attributes*/) {}
-  virtual void parserDidEndElementNamespaceURIQualifiedName(NSXMLParser& /*parser*/,
-                                                            const std::string& /*elementName*/,
+      NSXMLParser& /*parser*/, const std::string& /*elementName*/, const std::string& /*namespaceURI*/,
+      const std::string& /*qualifiedName*/, const std::map<std::string, std::string>& /*attributes*/) {}
+  virtual void parserDidEndElementNamespaceURIQualifiedName(NSXMLParser& /*parser*/, const std::string& /*elementName*/,
                                                             const std::string& /*namespaceURI*/,
                                                             const std::string& /*qualifiedName*/) {}
   virtual void parserFoundCharacters(NSXMLParser& /*parser*/, const std::string& /*text*/) {}

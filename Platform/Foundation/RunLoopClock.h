@@ -15,7 +15,8 @@ class RunLoopClock {
   // Seconds since an arbitrary fixed start; never decreases.
   virtual NSTimeInterval now() const = 0;
   // Waits, with `lock` held on entry and exit, until `deadline` or until `wake` is notified.
-  virtual void waitUntil(NSTimeInterval deadline, std::unique_lock<std::mutex>& lock, std::condition_variable& wake) = 0;
+  virtual void waitUntil(NSTimeInterval deadline, std::unique_lock<std::mutex>& lock,
+                         std::condition_variable& wake) = 0;
   // Whether waiting blocks in real time (a manual clock only moves its time forward).
   virtual bool waitsInRealTime() const { return true; }
 

@@ -18,7 +18,7 @@ enum class HostTouchPhase { began, moved, ended, cancelled };
 struct HostTouch {
   long identifier = 0;  // the same for the whole life of one touch
   CGPoint location;
-  int tapCount = 1;     // taps in quick succession at one place count up
+  int tapCount = 1;  // taps in quick succession at one place count up
 };
 
 // One change of the touches on the screen: a single finger, or both fingers of a pinch (which

@@ -112,7 +112,8 @@ std::shared_ptr<const HostSound> decodeWAV(std::string_view bytes, std::string* 
     if (error) *error = reason;
     return nullptr;
   };
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return fail("the sound file is empty or too long");
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
+    return fail("the sound file is empty or too long");
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) return fail(SDL_GetError());
   SDL_AudioSpec wavFormat{};
@@ -120,12 +121,14 @@ std::shared_ptr<const HostSound> decodeWAV(std::string_view bytes, std::string* 
   Uint32 length = 0;
   if (!SDL_LoadWAV_RW(source, 1, &wavFormat, &buffer, &length)) return fail(SDL_GetError());
   const int frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
-  if (frameBytes <= 0 || wavFormat.freq <= 0 || static_cast<double>(length) / frameBytes / wavFormat.freq > kLongestSound) {
+  if (frameBytes <= 0 || wavFormat.freq <= 0 ||
+      static_cast<double>(length) / frameBytes / wavFormat.freq > kLongestSound) {
     SDL_FreeWAV(buffer);
     return fail("the sound is longer than a program sound may be");
   }
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, kChannels, kRate) < 0) {
+  if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, kChannels,
+                        kRate) < 0) {
     SDL_FreeWAV(buffer);
     return fail(SDL_GetError());
   }

@@ -11,8 +11,8 @@
 enum class HostDeviceIdiom { phone, pad };
 
 struct HostDeviceModel {
-  std::string name;          // as the --device option names it: "phone375"
-  CGSize portraitSize;       // in points
+  std::string name;     // as the --device option names it: "phone375"
+  CGSize portraitSize;  // in points
   HostDeviceIdiom idiom = HostDeviceIdiom::phone;
 };
 

@@ -28,8 +28,8 @@ CGRect HostScreenBuffer::render(HostApplication& application) {
   drawnOnce_ = true;
   cairo_surface_flush(surface_);
   if (CGRectIsNull(drawn) || CGRectIsEmpty(drawn)) return CGRectNull;
-  CGRect pixels = CGRectIntegral(CGRectMake(drawn.origin.x * scale_, drawn.origin.y * scale_,
-                                            drawn.size.width * scale_, drawn.size.height * scale_));
+  CGRect pixels = CGRectIntegral(CGRectMake(drawn.origin.x * scale_, drawn.origin.y * scale_, drawn.size.width * scale_,
+                                            drawn.size.height * scale_));
   return CGRectIntersection(pixels, CGRectMake(0, 0, pixelWidth(), pixelHeight()));
 }
 

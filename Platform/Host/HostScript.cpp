@@ -10,9 +10,15 @@
 namespace {
 const std::map<std::string, HostKey>& keyNames() {
   static const std::map<std::string, HostKey> names{
-      {"enter", HostKey::enter}, {"backspace", HostKey::backspace}, {"delete", HostKey::deleteForward},
-      {"escape", HostKey::escape}, {"tab", HostKey::tab}, {"left", HostKey::left},
-      {"right", HostKey::right}, {"up", HostKey::up}, {"down", HostKey::down},
+      {"enter", HostKey::enter},
+      {"backspace", HostKey::backspace},
+      {"delete", HostKey::deleteForward},
+      {"escape", HostKey::escape},
+      {"tab", HostKey::tab},
+      {"left", HostKey::left},
+      {"right", HostKey::right},
+      {"up", HostKey::up},
+      {"down", HostKey::down},
   };
   return names;
 }
@@ -22,8 +28,8 @@ struct Shape {
 };
 const std::map<std::string, Shape>& numberShapes() {
   static const std::map<std::string, Shape> shapes{
-      {"tap", {2, 2}}, {"press", {2, 2}}, {"move", {2, 2}}, {"release", {2, 2}}, {"drag", {4, 5}},
-      {"pinch", {2, 3}}, {"wait", {1, 1}}, {"idle", {0, 0}}, {"background", {0, 0}}, {"active", {0, 0}},
+      {"tap", {2, 2}},   {"press", {2, 2}}, {"move", {2, 2}}, {"release", {2, 2}},    {"drag", {4, 5}},
+      {"pinch", {2, 3}}, {"wait", {1, 1}},  {"idle", {0, 0}}, {"background", {0, 0}}, {"active", {0, 0}},
   };
   return shapes;
 }
@@ -56,7 +62,8 @@ std::optional<HostScript> HostScript::parse(const std::string& text, std::string
       if (!c.text.empty() && c.text.front() == ' ') c.text.erase(0, 1);
       if (c.text.empty()) return fail(c.verb + " needs a text");
     } else if (c.verb == "key") {
-      if (!(words >> c.text) || !keyNames().count(c.text)) return fail("key needs one of enter, backspace, delete, escape, tab, left, right, up, down");
+      if (!(words >> c.text) || !keyNames().count(c.text))
+        return fail("key needs one of enter, backspace, delete, escape, tab, left, right, up, down");
     } else if (c.verb == "snapshot") {
       if (!(words >> c.text)) return fail("snapshot needs a file name");
     } else if (auto shape = numberShapes().find(c.verb); shape != numberShapes().end()) {
@@ -75,7 +82,8 @@ std::optional<HostScript> HostScript::parse(const std::string& text, std::string
       if (c.verb == "wait" && (c.numbers[0] < 0 || c.numbers[0] > kLongestWait))
         return fail("wait takes 0 to 600 seconds");
       bool stepped = (c.verb == "drag" && c.numbers.size() == 5) || (c.verb == "pinch" && c.numbers.size() == 3);
-      if (stepped && (c.numbers.back() < 1 || c.numbers.back() > kMostSteps || c.numbers.back() != std::floor(c.numbers.back())))
+      if (stepped &&
+          (c.numbers.back() < 1 || c.numbers.back() > kMostSteps || c.numbers.back() != std::floor(c.numbers.back())))
         return fail("steps are a whole number from 1 to 1000");
     } else {
       return fail("unknown command \"" + c.verb + "\"");
@@ -88,19 +96,32 @@ std::optional<HostScript> HostScript::parse(const std::string& text, std::string
 bool HostScript::play(OffscreenHost& host, std::string* error) const {
   for (const auto& c : commands) {
     const auto& n = c.numbers;
-    if (c.verb == "tap") host.tap({n[0], n[1]});
-    else if (c.verb == "press") host.press({n[0], n[1]});
-    else if (c.verb == "move") host.moveTo({n[0], n[1]});
-    else if (c.verb == "release") host.release({n[0], n[1]});
-    else if (c.verb == "drag") host.drag({n[0], n[1]}, {n[2], n[3]}, n.size() > 4 ? int(n[4]) : 8);
-    else if (c.verb == "pinch") host.pinch(n[0], n[1], n.size() > 2 ? int(n[2]) : 8);
-    else if (c.verb == "type") host.typeText(c.text);
-    else if (c.verb == "press-key") host.pressKey({HostKey::parameter, c.text});
-    else if (c.verb == "key") host.pressKey({keyNames().at(c.text), {}});
-    else if (c.verb == "wait") host.runFor(n[0]);
-    else if (c.verb == "idle") host.runUntilIdle();
-    else if (c.verb == "background") host.enterBackground();
-    else if (c.verb == "active") host.becomeActive();
+    if (c.verb == "tap")
+      host.tap({n[0], n[1]});
+    else if (c.verb == "press")
+      host.press({n[0], n[1]});
+    else if (c.verb == "move")
+      host.moveTo({n[0], n[1]});
+    else if (c.verb == "release")
+      host.release({n[0], n[1]});
+    else if (c.verb == "drag")
+      host.drag({n[0], n[1]}, {n[2], n[3]}, n.size() > 4 ? int(n[4]) : 8);
+    else if (c.verb == "pinch")
+      host.pinch(n[0], n[1], n.size() > 2 ? int(n[2]) : 8);
+    else if (c.verb == "type")
+      host.typeText(c.text);
+    else if (c.verb == "press-key")
+      host.pressKey({HostKey::parameter, c.text});
+    else if (c.verb == "key")
+      host.pressKey({keyNames().at(c.text), {}});
+    else if (c.verb == "wait")
+      host.runFor(n[0]);
+    else if (c.verb == "idle")
+      host.runUntilIdle();
+    else if (c.verb == "background")
+      host.enterBackground();
+    else if (c.verb == "active")
+      host.becomeActive();
     else if (c.verb == "snapshot" && !host.writeSnapshotPNG(c.text)) {
       if (error) *error = "line " + std::to_string(c.line) + ": the snapshot could not be written to " + c.text;
       return false;

@@ -87,7 +87,8 @@ struct SDLWindowHost::Impl {
       case SDL_QUIT: quit(); break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT)
-          pointer->press(pointOf(e.button.x, e.button.y), pinchModifier || (SDL_GetModState() & kPinchKeys) != 0, now());
+          pointer->press(pointOf(e.button.x, e.button.y), pinchModifier || (SDL_GetModState() & kPinchKeys) != 0,
+                         now());
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.state & SDL_BUTTON_LMASK) pointer->move(pointOf(e.motion.x, e.motion.y), now());
@@ -102,12 +103,13 @@ struct SDLWindowHost::Impl {
         break;
       case SDL_KEYUP: pinchModifier = (e.key.keysym.mod & kPinchKeys) != 0; break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          setActive(true);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           pinchModifier = false;
           setActive(false);
-        }
-        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) present(nullptr);
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+          present(nullptr);
         break;
       default: break;
     }

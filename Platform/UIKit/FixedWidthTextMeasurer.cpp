@@ -33,8 +33,10 @@ void appendGlyphs(const TextRun& run, std::vector<Glyph>& out) {
     char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1f) : extra == 2 ? (c & 0x0f) : (c & 0x07);
     bool ok = extra >= 0 && i + extra < s.size() + 0;
     for (int k = 1; ok && k <= extra; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) >> 6) != 2) ok = false;
-      else cp = (cp << 6) | (s[i + k] & 0x3f);
+      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) >> 6) != 2)
+        ok = false;
+      else
+        cp = (cp << 6) | (s[i + k] & 0x3f);
     }
     if (!ok) {
       out.push_back({0xfffd, size, &run});
@@ -82,7 +84,8 @@ void wrapParagraph(const std::vector<Glyph>& glyphs, CGFloat paragraphSize, cons
     Line next;
     next.glyphs.assign(line.glyphs.begin() + keep, line.glyphs.end());
     line.glyphs.resize(keep);
-    line.height = FixedWidthTextMeasurer::kLineHeight * std::max(line.largestSize(), line.glyphs.empty() ? paragraphSize : 0);
+    line.height =
+        FixedWidthTextMeasurer::kLineHeight * std::max(line.largestSize(), line.glyphs.empty() ? paragraphSize : 0);
     lines.push_back(std::move(line));
     line = std::move(next);
     used = 0;
@@ -91,8 +94,10 @@ void wrapParagraph(const std::vector<Glyph>& glyphs, CGFloat paragraphSize, cons
   };
   for (const Glyph& g : glyphs) {
     if (!g.isSpace() && !line.glyphs.empty() && used + g.width() > width + kFitTolerance) {
-      if (wrapsByWord(block.lineBreakMode) && lastBreak > 0) finish(lastBreak);
-      else finish(line.glyphs.size());
+      if (wrapsByWord(block.lineBreakMode) && lastBreak > 0)
+        finish(lastBreak);
+      else
+        finish(line.glyphs.size());
     }
     line.glyphs.push_back(g);
     used += g.width();
@@ -106,7 +111,8 @@ Line truncated(const std::vector<Line>& lines, size_t from, NSLineBreakMode mode
   std::vector<Glyph> rest;
   for (size_t i = from; i < lines.size(); ++i) {
     for (const auto& g : lines[i].glyphs) rest.push_back(g);
-    if (i + 1 < lines.size() && !rest.empty() && !rest.back().isSpace()) rest.push_back({' ', rest.back().size, rest.back().run});
+    if (i + 1 < lines.size() && !rest.empty() && !rest.back().isSpace())
+      rest.push_back({' ', rest.back().size, rest.back().run});
   }
   while (!rest.empty() && rest.back().isSpace()) rest.pop_back();
   Line out;
@@ -168,7 +174,8 @@ Layout layOut(const TextBlock& block, CGSize box) {
       paragraph.push_back(g);
     }
   }
-  if (!paragraph.empty() || glyphs.back().character == '\n') wrapParagraph(paragraph, paragraphSize, block, width, lines);
+  if (!paragraph.empty() || glyphs.back().character == '\n')
+    wrapParagraph(paragraph, paragraphSize, block, width, lines);
 
   size_t visible = 0;
   CGFloat total = 0;
@@ -211,8 +218,10 @@ CGSize FixedWidthTextMeasurer::drawText(const CGContextRef& context, const TextB
     CGFloat lineWidth = line.contentWidth();
     CGFloat x = rect.origin.x + line.indent;
     if (std::isfinite(width)) {
-      if (block.alignment == NSTextAlignmentCenter) x += (width - lineWidth) / 2;
-      else if (block.alignment == NSTextAlignmentRight) x += width - lineWidth;
+      if (block.alignment == NSTextAlignmentCenter)
+        x += (width - lineWidth) / 2;
+      else if (block.alignment == NSTextAlignmentRight)
+        x += width - lineWidth;
     }
     CGFloat baseline = top + kAscender * line.largestSize();
     for (const auto& g : line.glyphs) {
@@ -220,7 +229,8 @@ CGSize FixedWidthTextMeasurer::drawText(const CGContextRef& context, const TextB
         CGFloat rgba[4] = {contextColor[0], contextColor[1], contextColor[2], contextColor[3]};
         if (g.run->color) g.run->color->getRedGreenBlueAlpha(&rgba[0], &rgba[1], &rgba[2], &rgba[3]);
         CGContextSetRGBFillColor(context, rgba[0], rgba[1], rgba[2], rgba[3]);
-        CGContextFillRect(context, CGRectMake(x + 0.1 * g.width(), baseline - 0.7 * g.size, 0.8 * g.width(), 0.7 * g.size));
+        CGContextFillRect(context,
+                          CGRectMake(x + 0.1 * g.width(), baseline - 0.7 * g.size, 0.8 * g.width(), 0.7 * g.size));
       }
       x += g.width();
     }

@@ -97,8 +97,10 @@ void NSAttributedString::coalesce() {
   std::vector<Run> merged;
   for (auto& run : runs_) {
     if (run.length == 0) continue;
-    if (!merged.empty() && merged.back().attributes->isEqual(run.attributes.get())) merged.back().length += run.length;
-    else merged.push_back(run);
+    if (!merged.empty() && merged.back().attributes->isEqual(run.attributes.get()))
+      merged.back().length += run.length;
+    else
+      merged.push_back(run);
   }
   runs_ = std::move(merged);
 }
@@ -152,7 +154,7 @@ void NSMutableAttributedString::replaceCharactersInRangeWithString(NSRange range
 }
 
 void NSMutableAttributedString::replaceCharactersInRangeWithAttributedString(NSRange range,
-                                                                            const Ref<NSAttributedString>& text) {
+                                                                             const Ref<NSAttributedString>& text) {
   range = clampedRange(range, "replaceCharactersInRange:withAttributedString:");
   auto insert = text ? text : alloc<NSAttributedString>()->initWithString("");
   std::vector<Run> inserted = cast<NSMutableAttributedString>(insert->mutableCopy())->runs_;

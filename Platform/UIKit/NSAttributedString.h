@@ -42,7 +42,8 @@ class NSAttributedString : public NSObject {
   // The attributes at the index (an empty dictionary past the end, after a report), and the range
   // of the run that holds it.
   Ref<NSDictionary> attributesAtIndexEffectiveRange(NSUInteger index, NSRange* effectiveRange) const;
-  Ref<NSObject> attributeAtIndexEffectiveRange(const std::string& name, NSUInteger index, NSRange* effectiveRange) const;
+  Ref<NSObject> attributeAtIndexEffectiveRange(const std::string& name, NSUInteger index,
+                                               NSRange* effectiveRange) const;
   Ref<NSAttributedString> attributedSubstringFromRange(NSRange range) const;
   bool isEqualToAttributedString(const Ref<NSAttributedString>& other) const { return other && isEqual(other.get()); }
 

@@ -18,7 +18,8 @@ Ref<UIFont> defaultFont() { return UIFont::fontWithNameSize("Helvetica", 12); }
 
 Ref<UIColor> colorOf(const Ref<NSDictionary>& attributes) {
   if (auto color = attributes->objectForKey<UIColor>(NSForegroundColorAttributeName)) return color;
-  if (auto cg = attributes->objectForKey<CGColor>(kCTForegroundColorAttributeName)) return UIColor::colorWithCGColor(cg);
+  if (auto cg = attributes->objectForKey<CGColor>(kCTForegroundColorAttributeName))
+    return UIColor::colorWithCGColor(cg);
   return UIColor::blackColor();
 }
 // Draws the block with the shadow of its first character, when it has one: the text's shape in
@@ -84,9 +85,7 @@ CGSize NSAttributedString::drawAtPoint(CGPoint point) const {
   return drawWithShadow(block, shadowOf(*this), CGRect{point, kTextNoLimit});
 }
 
-CGSize NSAttributedString::drawInRect(CGRect rect) const {
-  return drawWithShadow(textBlock(), shadowOf(*this), rect);
-}
+CGSize NSAttributedString::drawInRect(CGRect rect) const { return drawWithShadow(textBlock(), shadowOf(*this), rect); }
 
 CGRect NSAttributedString::boundingRectWithSizeOptionsContext(CGSize size, NSInteger options,
                                                               const Ref<NSObject>&) const {

@@ -28,7 +28,9 @@ bool NSIndexPath::isEqual(const NSObject* other) const {
   return p && p->row_ == row_ && p->section_ == section_;
 }
 
-std::size_t NSIndexPath::hash() const { return static_cast<std::size_t>(section_) * 1000003u + static_cast<std::size_t>(row_); }
+std::size_t NSIndexPath::hash() const {
+  return static_cast<std::size_t>(section_) * 1000003u + static_cast<std::size_t>(row_);
+}
 
 Ref<NSObject> NSIndexPath::copy() const { return std::const_pointer_cast<NSObject>(self<NSObject>()); }
 

@@ -75,7 +75,7 @@ CGSize drawInRectWithAttributes(const std::string& text, CGRect rect, const Ref<
 }
 
 CGRect boundingRectWithSizeOptionsAttributesContext(const std::string& text, CGSize size, NSInteger options,
-                                                   const Ref<NSDictionary>& attributes, const Ref<NSObject>& context) {
+                                                    const Ref<NSDictionary>& attributes, const Ref<NSObject>& context) {
   return attributed(text, attributes)->boundingRectWithSizeOptionsContext(size, options, context);
 }
 

@@ -35,6 +35,6 @@ CGSize sizeWithAttributes(const std::string& text, const Ref<NSDictionary>& attr
 CGSize drawAtPointWithAttributes(const std::string& text, CGPoint point, const Ref<NSDictionary>& attributes);
 CGSize drawInRectWithAttributes(const std::string& text, CGRect rect, const Ref<NSDictionary>& attributes);
 CGRect boundingRectWithSizeOptionsAttributesContext(const std::string& text, CGSize size, NSInteger options,
-                                                   const Ref<NSDictionary>& attributes, const Ref<NSObject>& context);
+                                                    const Ref<NSDictionary>& attributes, const Ref<NSObject>& context);
 
 }  // namespace NSStringDrawing

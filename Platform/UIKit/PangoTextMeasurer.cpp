@@ -16,7 +16,8 @@ constexpr CGFloat kUnlimited = std::numeric_limits<CGFloat>::infinity();
 CGFloat limitOf(CGFloat v) { return std::isfinite(v) && v > 0 ? v : kUnlimited; }
 CGFloat points(int pangoUnits) { return static_cast<CGFloat>(pangoUnits) / PANGO_SCALE; }
 int pangoUnits(CGFloat pts) {
-  return static_cast<int>(std::clamp(std::lround(pts * PANGO_SCALE), 0L, static_cast<long>(std::numeric_limits<int>::max() / 2)));
+  return static_cast<int>(
+      std::clamp(std::lround(pts * PANGO_SCALE), 0L, static_cast<long>(std::numeric_limits<int>::max() / 2)));
 }
 
 struct FontDescription {
@@ -43,8 +44,8 @@ bool isTruncating(NSLineBreakMode m) {
 }
 
 // A layout of text (a byte range of the block's text) with the runs' fonts and colours.
-LayoutPtr makeLayout(PangoContext* context, const TextBlock& block, const std::string& text, size_t from,
-                     CGFloat width, bool singleLine) {
+LayoutPtr makeLayout(PangoContext* context, const TextBlock& block, const std::string& text, size_t from, CGFloat width,
+                     bool singleLine) {
   LayoutPtr layout(pango_layout_new(context));
   std::string shown = text.substr(from);
   if (singleLine) std::replace(shown.begin(), shown.end(), '\n', ' ');
@@ -207,7 +208,9 @@ FontMetrics PangoTextMeasurer::metricsOfFont(const UIFont& font) {
   return out;
 }
 
-CGSize PangoTextMeasurer::sizeOfText(const TextBlock& block, CGSize box) { return arrange(measuring_, block, box).size; }
+CGSize PangoTextMeasurer::sizeOfText(const TextBlock& block, CGSize box) {
+  return arrange(measuring_, block, box).size;
+}
 
 CGSize PangoTextMeasurer::drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) {
   cairo_t* cr = CGContextGetCairo(context);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/CoreGraphics/CGContext.h"
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIButton.h"
 #include "Platform/UIKit/UIColor.h"
@@ -11,7 +12,6 @@
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIWindow.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UIAlertView);
 
@@ -149,7 +149,8 @@ void UIAlertView::layoutSubviews() {
   for (std::size_t i = 0; i < n; ++i) {
     if (static_cast<NSInteger>(i) != cancelIndex_) order.push_back(i);
   }
-  if (cancelIndex_ >= 0 && cancelIndex_ < static_cast<NSInteger>(n)) order.push_back(static_cast<std::size_t>(cancelIndex_));
+  if (cancelIndex_ >= 0 && cancelIndex_ < static_cast<NSInteger>(n))
+    order.push_back(static_cast<std::size_t>(cancelIndex_));
   for (std::size_t k = 0; k < order.size(); ++k)
     buttonViews_[order[k]]->setFrame(CGRectMake(box.origin.x, top + kButtonHeight * k, width, kButtonHeight));
 }

@@ -102,7 +102,8 @@ CGRect UIApplication::statusBarFrame() const {
 
 UIInterfaceOrientationMask UIApplication::supportedInterfaceOrientationsForWindow(const Ref<UIWindow>& window) {
   if (delegate_) {
-    if (auto mask = delegate_->applicationSupportedInterfaceOrientationsForWindow(self<UIApplication>(), window)) return mask;
+    if (auto mask = delegate_->applicationSupportedInterfaceOrientationsForWindow(self<UIApplication>(), window))
+      return mask;
   }
   if (UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad) return UIInterfaceOrientationMaskAll;
   return UIInterfaceOrientationMaskPortrait | UIInterfaceOrientationMaskLandscape;

@@ -16,7 +16,9 @@ class UITabBarController;
 class UIApplicationDelegate {
  public:
   virtual ~UIApplicationDelegate() = default;
-  virtual bool applicationDidFinishLaunchingWithOptions(const Ref<UIApplication>&, const Ref<NSObject>&) { return true; }
+  virtual bool applicationDidFinishLaunchingWithOptions(const Ref<UIApplication>&, const Ref<NSObject>&) {
+    return true;
+  }
   virtual void applicationDidBecomeActive(const Ref<UIApplication>&) {}
   virtual void applicationWillResignActive(const Ref<UIApplication>&) {}
   virtual void applicationDidEnterBackground(const Ref<UIApplication>&) {}
@@ -24,7 +26,7 @@ class UIApplicationDelegate {
   virtual void applicationWillTerminate(const Ref<UIApplication>&) {}
   // The orientations the window may take; the application's default when it answers 0.
   virtual UIInterfaceOrientationMask applicationSupportedInterfaceOrientationsForWindow(const Ref<UIApplication>&,
-                                                                                         const Ref<UIWindow>&) {
+                                                                                        const Ref<UIWindow>&) {
     return 0;
   }
   // The delegate's window and tab bar controller, where it has them.
@@ -34,7 +36,8 @@ class UIApplicationDelegate {
 
 inline constexpr const char* UIApplicationDidBecomeActiveNotification = "UIApplicationDidBecomeActiveNotification";
 inline constexpr const char* UIApplicationWillResignActiveNotification = "UIApplicationWillResignActiveNotification";
-inline constexpr const char* UIApplicationDidEnterBackgroundNotification = "UIApplicationDidEnterBackgroundNotification";
+inline constexpr const char* UIApplicationDidEnterBackgroundNotification =
+    "UIApplicationDidEnterBackgroundNotification";
 inline constexpr const char* UIApplicationWillTerminateNotification = "UIApplicationWillTerminateNotification";
 
 enum UIApplicationState : long {

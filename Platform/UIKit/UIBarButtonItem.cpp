@@ -1,8 +1,8 @@
 #include "Platform/UIKit/UIBarButtonItem.h"
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIKitSelectorAction.h"
 #include "Platform/UIKit/UIView.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UIBarItem);
 NS_REGISTER_CLASS(UIBarButtonItem);
@@ -29,7 +29,8 @@ void UIBarItem::changed() {
   }
 }
 
-Ref<UIBarButtonItem> UIBarButtonItem::initWithTitleStyleTargetAction(const std::string& title, UIBarButtonItemStyle style,
+Ref<UIBarButtonItem> UIBarButtonItem::initWithTitleStyleTargetAction(const std::string& title,
+                                                                     UIBarButtonItemStyle style,
                                                                      const Ref<NSObject>& target, Action action) {
   if (!init()) return nullptr;
   setTitle(title);
@@ -38,7 +39,8 @@ Ref<UIBarButtonItem> UIBarButtonItem::initWithTitleStyleTargetAction(const std::
   return self<UIBarButtonItem>();
 }
 
-Ref<UIBarButtonItem> UIBarButtonItem::initWithImageStyleTargetAction(const Ref<UIImage>& image, UIBarButtonItemStyle style,
+Ref<UIBarButtonItem> UIBarButtonItem::initWithImageStyleTargetAction(const Ref<UIImage>& image,
+                                                                     UIBarButtonItemStyle style,
                                                                      const Ref<NSObject>& target, Action action) {
   if (!init()) return nullptr;
   setImage(image);
@@ -48,13 +50,20 @@ Ref<UIBarButtonItem> UIBarButtonItem::initWithImageStyleTargetAction(const Ref<U
 }
 
 Ref<UIBarButtonItem> UIBarButtonItem::initWithBarButtonSystemItemTargetAction(UIBarButtonSystemItem item,
-                                                                              const Ref<NSObject>& target, Action action) {
+                                                                              const Ref<NSObject>& target,
+                                                                              Action action) {
   if (!init()) return nullptr;
   switch (item) {
-    case UIBarButtonSystemItemDone: setTitle("Done"); style_ = UIBarButtonItemStyleDone; break;
+    case UIBarButtonSystemItemDone:
+      setTitle("Done");
+      style_ = UIBarButtonItemStyleDone;
+      break;
     case UIBarButtonSystemItemCancel: setTitle("Cancel"); break;
     case UIBarButtonSystemItemEdit: setTitle("Edit"); break;
-    case UIBarButtonSystemItemSave: setTitle("Save"); style_ = UIBarButtonItemStyleDone; break;
+    case UIBarButtonSystemItemSave:
+      setTitle("Save");
+      style_ = UIBarButtonItemStyleDone;
+      break;
     case UIBarButtonSystemItemAdd: setTitle("+"); break;
     case UIBarButtonSystemItemAction: setTitle("Share"); break;
     case UIBarButtonSystemItemTrash: setTitle("Delete"); break;

@@ -37,7 +37,11 @@ class UIBarItem : public NSObject {
   Weak<UIView> observer_;
 };
 
-enum UIBarButtonItemStyle : long { UIBarButtonItemStylePlain = 0, UIBarButtonItemStyleBordered = 1, UIBarButtonItemStyleDone = 2 };
+enum UIBarButtonItemStyle : long {
+  UIBarButtonItemStylePlain = 0,
+  UIBarButtonItemStyleBordered = 1,
+  UIBarButtonItemStyleDone = 2
+};
 
 enum UIBarButtonSystemItem : long {
   UIBarButtonSystemItemDone = 0,

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIImage.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UIButton);
 
@@ -31,8 +31,7 @@ Ref<UIButton> UIButton::buttonWithType(UIButtonType type) {
       button->setTitleForState("+", UIControlStateNormal);
       button->setFrame(CGRectMake(0, 0, 22, 22));
       break;
-    default:
-      break;
+    default: break;
   }
   return button;
 }
@@ -187,7 +186,8 @@ void UIButton::layoutSubviews() {
     }
   };
   imageView_->setFrame(UIEdgeInsetsInsetRect(CGRectMake(x, yFor(i.height), i.width, i.height), imageEdgeInsets_));
-  titleLabel_->setFrame(UIEdgeInsetsInsetRect(CGRectMake(x + i.width, yFor(t.height), t.width, t.height), titleEdgeInsets_));
+  titleLabel_->setFrame(
+      UIEdgeInsetsInsetRect(CGRectMake(x + i.width, yFor(t.height), t.width, t.height), titleEdgeInsets_));
 }
 
 void UIButton::drawRect(CGRect) {

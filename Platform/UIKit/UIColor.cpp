@@ -58,14 +58,22 @@ Ref<UIColor> UIColor::groupTableViewBackgroundColor() {
 namespace {
 std::map<SEL, std::function<Ref<UIColor>()>>& colorSelectors() {
   static std::map<SEL, std::function<Ref<UIColor>()>> table{
-      {"blackColor", UIColor::blackColor},     {"darkGrayColor", UIColor::darkGrayColor},
-      {"lightGrayColor", UIColor::lightGrayColor}, {"whiteColor", UIColor::whiteColor},
-      {"grayColor", UIColor::grayColor},       {"redColor", UIColor::redColor},
-      {"greenColor", UIColor::greenColor},     {"blueColor", UIColor::blueColor},
-      {"cyanColor", UIColor::cyanColor},       {"yellowColor", UIColor::yellowColor},
-      {"magentaColor", UIColor::magentaColor}, {"orangeColor", UIColor::orangeColor},
-      {"purpleColor", UIColor::purpleColor},   {"brownColor", UIColor::brownColor},
-      {"clearColor", UIColor::clearColor},     {"groupTableViewBackgroundColor", UIColor::groupTableViewBackgroundColor},
+      {"blackColor", UIColor::blackColor},
+      {"darkGrayColor", UIColor::darkGrayColor},
+      {"lightGrayColor", UIColor::lightGrayColor},
+      {"whiteColor", UIColor::whiteColor},
+      {"grayColor", UIColor::grayColor},
+      {"redColor", UIColor::redColor},
+      {"greenColor", UIColor::greenColor},
+      {"blueColor", UIColor::blueColor},
+      {"cyanColor", UIColor::cyanColor},
+      {"yellowColor", UIColor::yellowColor},
+      {"magentaColor", UIColor::magentaColor},
+      {"orangeColor", UIColor::orangeColor},
+      {"purpleColor", UIColor::purpleColor},
+      {"brownColor", UIColor::brownColor},
+      {"clearColor", UIColor::clearColor},
+      {"groupTableViewBackgroundColor", UIColor::groupTableViewBackgroundColor},
   };
   return table;
 }

@@ -1,8 +1,8 @@
 #include "Platform/UIKit/UIControl.h"
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIKitSelectorAction.h"
 #include "Platform/UIKit/UITouch.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UIControl);
 
@@ -16,9 +16,11 @@ void UIControl::addTargetActionForControlEvents(const Ref<NSObject>& target, Act
   targets_.push_back({target != nullptr, target, std::move(action), events});
 }
 
-void UIControl::addTargetSelectorForControlEvents(const Ref<NSObject>& target, const SEL& selector, unsigned long events) {
+void UIControl::addTargetSelectorForControlEvents(const Ref<NSObject>& target, const SEL& selector,
+                                                  unsigned long events) {
   auto perform = UIKitSelectorAction(target, selector);
-  addTargetActionForControlEvents(target, [perform](const Ref<UIControl>& sender, UIEvent*) { perform(sender); }, events);
+  addTargetActionForControlEvents(
+      target, [perform](const Ref<UIControl>& sender, UIEvent*) { perform(sender); }, events);
 }
 
 void UIControl::removeTargetForControlEvents(const Ref<NSObject>& target, unsigned long events) {
@@ -117,7 +119,8 @@ void UIControl::touchesMoved(const UITouchSet& touches, UIEvent* event) {
   touchInside_ = isInside(touch);
   setHighlighted(touchInside_);
   if (tracking_) tracking_ = continueTrackingWithTouch(touch, event);
-  if (touchInside_ != wasInside) sendEvents(touchInside_ ? UIControlEventTouchDragEnter : UIControlEventTouchDragExit, event);
+  if (touchInside_ != wasInside)
+    sendEvents(touchInside_ ? UIControlEventTouchDragEnter : UIControlEventTouchDragExit, event);
   sendEvents(touchInside_ ? UIControlEventTouchDragInside : UIControlEventTouchDragOutside, event);
 }
 

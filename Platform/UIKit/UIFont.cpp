@@ -57,8 +57,7 @@ const std::map<std::string, Face>& faces() {
     add("Liberation Mono", kMono, "LiberationMono", "LiberationMono-Bold", "LiberationMono-Italic",
         "LiberationMono-BoldItalic");
     t["Liberation Mono"] = {"Liberation Mono", kMono, false, false};
-    add("DejaVu Sans", "DejaVu Sans", "DejaVuSans", "DejaVuSans-Bold", "DejaVuSans-Oblique",
-        "DejaVuSans-BoldOblique");
+    add("DejaVu Sans", "DejaVu Sans", "DejaVuSans", "DejaVuSans-Bold", "DejaVuSans-Oblique", "DejaVuSans-BoldOblique");
     t["DejaVu Sans"] = {"DejaVu Sans", "DejaVu Sans", false, false};
     add("DejaVu Sans Mono", "DejaVu Sans Mono", "DejaVuSansMono", "DejaVuSansMono-Bold", "DejaVuSansMono-Oblique",
         "DejaVuSansMono-BoldOblique");

@@ -34,7 +34,8 @@ inline constexpr UIInterfaceOrientationMask UIInterfaceOrientationMaskLandscapeR
 inline constexpr UIInterfaceOrientationMask UIInterfaceOrientationMaskLandscape =
     UIInterfaceOrientationMaskLandscapeLeft | UIInterfaceOrientationMaskLandscapeRight;
 inline constexpr UIInterfaceOrientationMask UIInterfaceOrientationMaskAll =
-    UIInterfaceOrientationMaskPortrait | UIInterfaceOrientationMaskPortraitUpsideDown | UIInterfaceOrientationMaskLandscape;
+    UIInterfaceOrientationMaskPortrait | UIInterfaceOrientationMaskPortraitUpsideDown |
+    UIInterfaceOrientationMaskLandscape;
 inline bool UIInterfaceOrientationIsLandscape(long o) {
   return o == UIInterfaceOrientationLandscapeLeft || o == UIInterfaceOrientationLandscapeRight;
 }

@@ -30,10 +30,12 @@ class UIGestureRecognizerDelegate {
   virtual ~UIGestureRecognizerDelegate() = default;
   virtual bool gestureRecognizerShouldBegin(const Ref<UIGestureRecognizer>&) { return true; }
   virtual bool gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(const Ref<UIGestureRecognizer>&,
-                                                                                  const Ref<UIGestureRecognizer>&) {
+                                                                                   const Ref<UIGestureRecognizer>&) {
     return false;
   }
-  virtual bool gestureRecognizerShouldReceiveTouch(const Ref<UIGestureRecognizer>&, const Ref<UITouch>&) { return true; }
+  virtual bool gestureRecognizerShouldReceiveTouch(const Ref<UIGestureRecognizer>&, const Ref<UITouch>&) {
+    return true;
+  }
 };
 
 class UIGestureRecognizer : public NSObject {

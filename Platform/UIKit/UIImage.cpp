@@ -35,7 +35,8 @@ Ref<UIImage> UIImage::initWithCGImageScale(const CGImageRef& image, CGFloat scal
 Ref<UIImage> UIImage::initWithContentsOfFile(const std::string& path) {
   auto bytes = NSAtomicFile::readBytes(path, kMaxImageFileBytes);
   if (!bytes) return nullptr;
-  if (CGImageDataLooksLikePNG(*bytes)) return initWithCGImageScale(CGImageCreateWithPNGData(*bytes), scaleOfFileName(path));
+  if (CGImageDataLooksLikePNG(*bytes))
+    return initWithCGImageScale(CGImageCreateWithPNGData(*bytes), scaleOfFileName(path));
   // An SVG is drawn at the screen's scale, so that it is as sharp as the screen allows.
   CGFloat scale = screenScale();
   return initWithCGImageScale(CGImageCreateWithSVGData(*bytes, scale), scale);
@@ -51,7 +52,8 @@ Ref<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) {
 
 Ref<UIImage> UIImage::imageWithDataScale(std::string_view bytes, CGFloat scale) {
   if (!(scale > 0) || !std::isfinite(scale)) scale = 0;
-  if (CGImageDataLooksLikePNG(bytes)) return imageWithCGImageScale(CGImageCreateWithPNGData(bytes), scale > 0 ? scale : 1);
+  if (CGImageDataLooksLikePNG(bytes))
+    return imageWithCGImageScale(CGImageCreateWithPNGData(bytes), scale > 0 ? scale : 1);
   if (scale == 0) scale = screenScale();
   return imageWithCGImageScale(CGImageCreateWithSVGData(bytes, scale), scale);
 }
@@ -118,7 +120,8 @@ Ref<UIImage> UIImage::resizableImageWithCapInsetsResizingMode(UIEdgeInsets inset
   return copy;
 }
 
-Ref<UIImage> UIImage::stretchableImageWithLeftCapWidthTopCapHeight(NSInteger leftCapWidth, NSInteger topCapHeight) const {
+Ref<UIImage> UIImage::stretchableImageWithLeftCapWidthTopCapHeight(NSInteger leftCapWidth,
+                                                                   NSInteger topCapHeight) const {
   if (leftCapWidth <= 0 && topCapHeight <= 0) return imageWithCGImageScale(image_, scale_);
   CGSize s = size();
   CGFloat left = std::max<CGFloat>(0, leftCapWidth), top = std::max<CGFloat>(0, topCapHeight);
@@ -170,9 +173,9 @@ void UIImage::drawInRectInContext(CGRect rect, const CGContextRef& context) cons
     for (int column = 0; column < 3; ++column) {
       CGRect source = CGRectMake(x.source[column], y.source[row], x.source[column + 1] - x.source[column],
                                  y.source[row + 1] - y.source[row]);
-      CGRect target = CGRectMake(x.destination[column], y.destination[row],
-                                 x.destination[column + 1] - x.destination[column],
-                                 y.destination[row + 1] - y.destination[row]);
+      CGRect target =
+          CGRectMake(x.destination[column], y.destination[row], x.destination[column + 1] - x.destination[column],
+                     y.destination[row + 1] - y.destination[row]);
       if (source.size.width <= 0 || source.size.height <= 0 || target.size.width <= 0 || target.size.height <= 0)
         continue;
       CGImageRef piece = CGImageCreateWithImageInRect(image_, source);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Platform/UIKit/UIImage.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/UIKit/UIImage.h"
 
 NS_REGISTER_CLASS(UIImageView);
 
@@ -61,7 +61,8 @@ CGRect UIImageView::imageRect() const {
       CGFloat sx = b.size.width / s.width, sy = b.size.height / s.height;
       CGFloat k = contentMode() == UIViewContentModeScaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
       CGSize t{s.width * k, s.height * k};
-      return CGRectMake(b.origin.x + (b.size.width - t.width) / 2, b.origin.y + (b.size.height - t.height) / 2, t.width, t.height);
+      return CGRectMake(b.origin.x + (b.size.width - t.width) / 2, b.origin.y + (b.size.height - t.height) / 2, t.width,
+                        t.height);
     }
     case UIViewContentModeCenter: return placed(midX, midY);
     case UIViewContentModeTop: return placed(midX, top);

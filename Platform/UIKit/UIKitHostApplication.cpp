@@ -63,9 +63,10 @@ CGRect UIKitHostApplication::renderIntoSurface(cairo_surface_t* surface, CGFloat
     if (everything) area = w->bounds();
     if (CGRectIsNull(area) || CGRectIsEmpty(area)) continue;
     // Whole pixels, so that the edges of the area are drawn completely.
-    CGRect pixels = CGRectIntegral(CGRectMake(area.origin.x * scale, area.origin.y * scale, area.size.width * scale,
-                                              area.size.height * scale));
-    area = CGRectMake(pixels.origin.x / scale, pixels.origin.y / scale, pixels.size.width / scale, pixels.size.height / scale);
+    CGRect pixels = CGRectIntegral(
+        CGRectMake(area.origin.x * scale, area.origin.y * scale, area.size.width * scale, area.size.height * scale));
+    area = CGRectMake(pixels.origin.x / scale, pixels.origin.y / scale, pixels.size.width / scale,
+                      pixels.size.height / scale);
     CGContextSaveGState(context);
     CGContextTranslateCTM(context, w->frame().origin.x, w->frame().origin.y);
     w->renderRectInContext(context, area);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIGraphics.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UILabel);
 

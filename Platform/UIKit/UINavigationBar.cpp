@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIButton.h"
 #include "Platform/UIKit/UIColor.h"
@@ -10,7 +11,6 @@
 #include "Platform/UIKit/UIImage.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UINavigationBar);
 
@@ -134,8 +134,8 @@ std::string UINavigationBar::signature() const {
   char address[32];
   auto describe = [&](const Ref<UIBarButtonItem>& item) {
     std::snprintf(address, sizeof address, "%p", static_cast<const void*>(item.get()));
-    return std::string(address) + item->title() + (item->isEnabled() ? "+" : "-") +
-           (item->image() ? "i" : "") + (item->customView() ? "v" : "");
+    return std::string(address) + item->title() + (item->isEnabled() ? "+" : "-") + (item->image() ? "i" : "") +
+           (item->customView() ? "v" : "");
   };
   std::string s = top->title() + "\n" + backButtonTitle() + (top->hidesBackButton() ? "h" : "") + "\n";
   std::snprintf(address, sizeof address, "%p", static_cast<const void*>(top->titleView().get()));

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIScrollView.h"
 #include "Platform/UIKit/UITabBarController.h"
 #include "Platform/UIKit/UIView.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UINavigationController);
-
 
 Ref<UINavigationController> UINavigationController::init() {
   if (!UIViewController::init()) return nullptr;
@@ -25,7 +24,8 @@ Ref<UINavigationController> UINavigationController::initWithRootViewController(c
 
 Ref<UINavigationBar> UINavigationController::navigationBar() {
   if (!bar_) {
-    bar_ = alloc<UINavigationBar>()->initWithFrame(CGRectMake(0, 0, UIScreen::mainScreen()->bounds().size.width, UINavigationBar::height));
+    bar_ = alloc<UINavigationBar>()->initWithFrame(
+        CGRectMake(0, 0, UIScreen::mainScreen()->bounds().size.width, UINavigationBar::height));
     Weak<UINavigationController> weak = self<UINavigationController>();
     bar_->setBackAction([weak] {
       if (auto nav = weak.lock()) nav->popViewControllerAnimated(true);
@@ -66,7 +66,8 @@ CGRect UINavigationController::frameForChild(const Ref<UIViewController>& child)
 void UINavigationController::layoutChild(const Ref<UIViewController>& child) {
   if (!isViewLoaded() || !child) return;
   CGRect b = view()->bounds();
-  CGFloat statusBar = UIApplication::sharedApplication()->isStatusBarHidden() ? 0 : UIApplication::statusBarHeightPoints;
+  CGFloat statusBar =
+      UIApplication::sharedApplication()->isStatusBarHidden() ? 0 : UIApplication::statusBarHeightPoints;
   bar_->setFrame(CGRectMake(0, statusBar, b.size.width, UINavigationBar::height));
   bar_->setHidden(navigationBarHidden_);
   auto v = child->view();
@@ -77,7 +78,9 @@ void UINavigationController::layoutChild(const Ref<UIViewController>& child) {
   if (scroll && child->automaticallyAdjustsScrollViewInsets()) {
     CGFloat top = std::max(0.0, (navigationBarHidden_ ? statusBar : CGRectGetMaxY(bar_->frame())) - frame.origin.y);
     auto tabs = tabBarController();
-    CGFloat bottom = tabs && !child->hidesBottomBarWhenPushed() ? std::max(0.0, CGRectGetMaxY(frame) - (b.size.height - UITabBar::height)) : 0;
+    CGFloat bottom = tabs && !child->hidesBottomBarWhenPushed()
+                         ? std::max(0.0, CGRectGetMaxY(frame) - (b.size.height - UITabBar::height))
+                         : 0;
     UIEdgeInsets old = scroll->contentInset();
     if (old.top != top || old.bottom != bottom) {
       bool atTop = scroll->contentOffset().y <= -old.top;
@@ -98,7 +101,8 @@ void UINavigationController::updateBar() {
   bar_->setItemsAnimated(items, false);
 }
 
-void UINavigationController::transition(const Ref<UIViewController>& from, const Ref<UIViewController>& to, bool animated) {
+void UINavigationController::transition(const Ref<UIViewController>& from, const Ref<UIViewController>& to,
+                                        bool animated) {
   auto me = self<UINavigationController>();
   if (from == to) {
     updateBar();
@@ -154,8 +158,8 @@ Ref<UIViewController> UINavigationController::popViewControllerAnimated(bool ani
   return popped;
 }
 
-std::vector<Ref<UIViewController>> UINavigationController::popToViewControllerAnimated(const Ref<UIViewController>& controller,
-                                                                                      bool animated) {
+std::vector<Ref<UIViewController>> UINavigationController::popToViewControllerAnimated(
+    const Ref<UIViewController>& controller, bool animated) {
   auto it = std::find(stack_.begin(), stack_.end(), controller);
   if (it == stack_.end() || it + 1 == stack_.end()) return {};
   std::vector<Ref<UIViewController>> popped(it + 1, stack_.end());

@@ -25,7 +25,9 @@ class UINavigationController : public UIViewController {
   Ref<UINavigationController> initWithRootViewController(const Ref<UIViewController>& root);
 
   const std::vector<Ref<UIViewController>>& viewControllers() const { return stack_; }
-  void setViewControllers(std::vector<Ref<UIViewController>> controllers) { setViewControllersAnimated(std::move(controllers), false); }
+  void setViewControllers(std::vector<Ref<UIViewController>> controllers) {
+    setViewControllersAnimated(std::move(controllers), false);
+  }
   void setViewControllersAnimated(std::vector<Ref<UIViewController>> controllers, bool animated);
   Ref<UIViewController> topViewController() const { return stack_.empty() ? nullptr : stack_.back(); }
   Ref<UIViewController> visibleViewController() const;
@@ -34,7 +36,8 @@ class UINavigationController : public UIViewController {
   // The screen taken off, or nil at the root.
   virtual Ref<UIViewController> popViewControllerAnimated(bool animated);
   std::vector<Ref<UIViewController>> popToRootViewControllerAnimated(bool animated);
-  std::vector<Ref<UIViewController>> popToViewControllerAnimated(const Ref<UIViewController>& controller, bool animated);
+  std::vector<Ref<UIViewController>> popToViewControllerAnimated(const Ref<UIViewController>& controller,
+                                                                 bool animated);
 
   Ref<UINavigationBar> navigationBar();
   bool isNavigationBarHidden() const { return navigationBarHidden_; }

@@ -1,7 +1,7 @@
 #include "Platform/UIKit/UINavigationItem.h"
 
-#include "Platform/UIKit/UIView.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/UIKit/UIView.h"
 
 NS_REGISTER_CLASS(UINavigationItem);
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIView.h"
 #include "Platform/UIKit/UIWindow.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UIPanGestureRecognizer);
 

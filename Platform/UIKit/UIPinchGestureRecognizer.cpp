@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Platform/UIKit/UITouch.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/UIKit/UITouch.h"
 
 NS_REGISTER_CLASS(UIPinchGestureRecognizer);
 

@@ -33,7 +33,8 @@ Ref<UIDevice> UIDevice::currentDevice() {
 }
 
 UIUserInterfaceIdiom UIDevice::userInterfaceIdiom() const {
-  return UIScreen::mainScreen()->model().idiom == HostDeviceIdiom::pad ? UIUserInterfaceIdiomPad : UIUserInterfaceIdiomPhone;
+  return UIScreen::mainScreen()->model().idiom == HostDeviceIdiom::pad ? UIUserInterfaceIdiomPad
+                                                                       : UIUserInterfaceIdiomPhone;
 }
 
 std::string UIDevice::model() const {

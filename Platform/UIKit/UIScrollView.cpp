@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Platform/UIKit/UIPanGestureRecognizer.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/UIKit/UIPanGestureRecognizer.h"
 
 NS_REGISTER_CLASS(UIScrollView);
 
@@ -106,7 +106,6 @@ void UIScrollView::handlePan() {
       dragging_ = false;
       if (d) d->scrollViewDidEndDraggingWillDecelerate(keep, false);
       break;
-    default:
-      break;
+    default: break;
   }
 }

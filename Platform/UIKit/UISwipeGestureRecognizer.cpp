@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Platform/UIKit/UITouch.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/UIKit/UITouch.h"
 
 NS_REGISTER_CLASS(UISwipeGestureRecognizer);
 
@@ -35,8 +35,9 @@ void UISwipeGestureRecognizer::touchesMoved(const UITouchSet& touches, UIEvent* 
   CGFloat travel = horizontal ? std::fabs(dx) : std::fabs(dy);
   CGFloat drift = horizontal ? std::fabs(dy) : std::fabs(dx);
   if (travel < minimumTravel) return;
-  unsigned long moved = horizontal ? (dx > 0 ? UISwipeGestureRecognizerDirectionRight : UISwipeGestureRecognizerDirectionLeft)
-                                   : (dy > 0 ? UISwipeGestureRecognizerDirectionDown : UISwipeGestureRecognizerDirectionUp);
+  unsigned long moved = horizontal
+                            ? (dx > 0 ? UISwipeGestureRecognizerDirectionRight : UISwipeGestureRecognizerDirectionLeft)
+                            : (dy > 0 ? UISwipeGestureRecognizerDirectionDown : UISwipeGestureRecognizerDirectionUp);
   if ((direction_ & moved) && drift <= travel * maximumDrift) {
     setState(UIGestureRecognizerStateRecognized);
   } else {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Platform/CoreGraphics/CGContext.h"
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIButton.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
@@ -14,7 +15,6 @@
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UITouch.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UITabBar);
 NS_REGISTER_CLASS(UITabBarButton);
@@ -120,7 +120,9 @@ void UITabBar::setTintColor(const Ref<UIColor>& color) {
   refreshButtons();
 }
 
-Ref<UIColor> UITabBar::unselectedItemTintColor() const { return unselectedTint_ ? unselectedTint_ : unselectedItemColor(); }
+Ref<UIColor> UITabBar::unselectedItemTintColor() const {
+  return unselectedTint_ ? unselectedTint_ : unselectedItemColor();
+}
 
 void UITabBar::setUnselectedItemTintColor(const Ref<UIColor>& color) {
   unselectedTint_ = color;

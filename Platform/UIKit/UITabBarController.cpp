@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIScrollView.h"
 #include "Platform/UIKit/UITableView.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UITabBarController);
 
@@ -39,7 +39,8 @@ class UIMoreListController : public UIViewController, public UITableViewDataSour
   NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger) override {
     return static_cast<NSInteger>(entries().size());
   }
-  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& table, const Ref<NSIndexPath>& ip) override {
+  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                      const Ref<NSIndexPath>& ip) override {
     auto cell = table->dequeueReusableCellWithIdentifier("More");
     if (!cell) cell = alloc<UITableViewCell>()->initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "More");
     auto list = entries();
@@ -71,7 +72,8 @@ NSUInteger UITabBarController::maximumTabs() const {
 Ref<UITabBar> UITabBarController::tabBar() {
   if (!tabBar_) {
     CGRect screen = UIScreen::mainScreen()->bounds();
-    tabBar_ = alloc<UITabBar>()->initWithFrame(CGRectMake(0, screen.size.height - UITabBar::height, screen.size.width, UITabBar::height));
+    tabBar_ = alloc<UITabBar>()->initWithFrame(
+        CGRectMake(0, screen.size.height - UITabBar::height, screen.size.width, UITabBar::height));
     Weak<UITabBarController> weak = self<UITabBarController>();
     tabBar_->setTapAction([weak](NSUInteger tab) {
       if (auto tabs = weak.lock()) tabs->tabTappedAtIndex(tab);
@@ -111,8 +113,10 @@ void UITabBarController::updateBar() {
   if (hasMoreTab()) items.push_back(moreNavigationController()->tabBarItem());
   tabBar()->setItemsAnimated(items, false);
   Ref<UITabBarItem> selected;
-  if (selectedIndex_ != NSNotFound && selectedIndex_ < tabs) selected = controllers_[selectedIndex_]->tabBarItem();
-  else if (hasMoreTab() && (selectedIndex_ == NSNotFound || selectedIndex_ >= tabs) && shown_) selected = more_->tabBarItem();
+  if (selectedIndex_ != NSNotFound && selectedIndex_ < tabs)
+    selected = controllers_[selectedIndex_]->tabBarItem();
+  else if (hasMoreTab() && (selectedIndex_ == NSNotFound || selectedIndex_ >= tabs) && shown_)
+    selected = more_->tabBarItem();
   tabBar_->setSelectedItem(selected);
 }
 
@@ -212,7 +216,9 @@ void UITabBarController::setSelectedViewController(const Ref<UIViewController>& 
 void UITabBarController::tabTappedAtIndex(NSUInteger tab) {
   auto me = self<UITabBarController>();
   bool moreTab = hasMoreTab() && tab == maximumTabs() - 1;
-  Ref<UIViewController> target = moreTab ? moreNavigationController() : tab < controllers_.size() ? controllers_[tab] : nullptr;
+  Ref<UIViewController> target = moreTab                     ? moreNavigationController()
+                                 : tab < controllers_.size() ? controllers_[tab]
+                                                             : nullptr;
   if (!target) return;
   auto d = delegate_.lock();
   if (d && !d->tabBarControllerShouldSelectViewController(me, target)) return;

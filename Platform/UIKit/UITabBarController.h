@@ -12,7 +12,8 @@ class UITabBarController;
 class UITabBarControllerDelegate {
  public:
   virtual ~UITabBarControllerDelegate() = default;
-  virtual bool tabBarControllerShouldSelectViewController(const Ref<UITabBarController>&, const Ref<UIViewController>&) {
+  virtual bool tabBarControllerShouldSelectViewController(const Ref<UITabBarController>&,
+                                                          const Ref<UIViewController>&) {
     return true;
   }
   virtual void tabBarControllerDidSelectViewController(const Ref<UITabBarController>&, const Ref<UIViewController>&) {}
@@ -24,7 +25,9 @@ class UITabBarController : public UIViewController {
   Ref<UITabBarController> init();
 
   const std::vector<Ref<UIViewController>>& viewControllers() const { return controllers_; }
-  void setViewControllers(std::vector<Ref<UIViewController>> controllers) { setViewControllersAnimated(std::move(controllers), false); }
+  void setViewControllers(std::vector<Ref<UIViewController>> controllers) {
+    setViewControllersAnimated(std::move(controllers), false);
+  }
   void setViewControllersAnimated(std::vector<Ref<UIViewController>> controllers, bool animated);
   // NSNotFound while the More list itself is shown.
   NSUInteger selectedIndex() const { return selectedIndex_; }

@@ -3,7 +3,8 @@
 
 NS_REGISTER_CLASS(UITabBarItem);
 
-Ref<UITabBarItem> UITabBarItem::initWithTitleImageTag(const std::string& title, const Ref<UIImage>& image, NSInteger tag) {
+Ref<UITabBarItem> UITabBarItem::initWithTitleImageTag(const std::string& title, const Ref<UIImage>& image,
+                                                      NSInteger tag) {
   if (!init()) return nullptr;
   setTitle(title);
   setImage(image);

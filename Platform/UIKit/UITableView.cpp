@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UITouch.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UITableView);
 
@@ -25,7 +25,8 @@ Ref<UITableView> UITableView::initWithFrameStyle(CGRect frame, UITableViewStyle 
 void UITableView::setUp() {
   UIScrollView::setUp();
   setAlwaysBounceVertical(true);
-  setBackgroundColor(style_ == UITableViewStyleGrouped ? UIColor::groupTableViewBackgroundColor() : UIColor::whiteColor());
+  setBackgroundColor(style_ == UITableViewStyleGrouped ? UIColor::groupTableViewBackgroundColor()
+                                                       : UIColor::whiteColor());
   if (style_ == UITableViewStyleGrouped) sectionHeaderHeight_ = sectionFooterHeight_ = 38;
 }
 
@@ -117,7 +118,10 @@ void UITableView::computeGeometry() {
     if (!headerView && !g.headerTitle.empty()) headerView = makeTitleView(g.headerTitle, true);
     if (!footerView && !g.footerTitle.empty()) footerView = makeTitleView(g.footerTitle, false);
     CGFloat asked = delegate ? delegate->tableViewHeightForHeaderInSection(me, s) : UITableViewAutomaticDimension;
-    g.header = asked >= 0 ? asked : headerView ? sectionHeaderHeight_ : style_ == UITableViewStyleGrouped ? kGroupedGap : 0;
+    g.header = asked >= 0                          ? asked
+               : headerView                        ? sectionHeaderHeight_
+               : style_ == UITableViewStyleGrouped ? kGroupedGap
+                                                   : 0;
     y += g.header;
     NSInteger rows = std::max<NSInteger>(0, source->tableViewNumberOfRowsInSection(me, s));
     for (NSInteger r = 0; r < rows; ++r) {
@@ -129,7 +133,10 @@ void UITableView::computeGeometry() {
       y += h;
     }
     asked = delegate ? delegate->tableViewHeightForFooterInSection(me, s) : UITableViewAutomaticDimension;
-    g.footer = asked >= 0 ? asked : footerView ? sectionFooterHeight_ : style_ == UITableViewStyleGrouped ? kGroupedGap : 0;
+    g.footer = asked >= 0                          ? asked
+               : footerView                        ? sectionFooterHeight_
+               : style_ == UITableViewStyleGrouped ? kGroupedGap
+                                                   : 0;
     y += g.footer;
     g.bottom = y;
     if (headerView && g.header > 0) {
@@ -278,7 +285,8 @@ void UITableView::updateVisibleCells() {
   }
   // Cells that left the view go back to the pool before new ones are asked for.
   for (auto& [key, cell] : visible_) {
-    if (std::find_if(wanted.begin(), wanted.end(), [&shown = key](const Key& k) { return !(k < shown) && !(shown < k); }) == wanted.end())
+    if (std::find_if(wanted.begin(), wanted.end(),
+                     [&shown = key](const Key& k) { return !(k < shown) && !(shown < k); }) == wanted.end())
       enqueue(cell);
     else
       next[key] = cell;
@@ -294,7 +302,8 @@ void UITableView::updateVisibleCells() {
     Ref<UITableViewCell> cell = source ? source->tableViewCellForRowAtIndexPath(me, ip) : nullptr;
     if (!cell) {
       // A data source that gives no cell gets an empty row rather than a broken table.
-      std::fprintf(stderr, "UITableView: the data source gave no cell for row %ld of section %ld\n", key.row, key.section);
+      std::fprintf(stderr, "UITableView: the data source gave no cell for row %ld of section %ld\n", key.row,
+                   key.section);
       cell = alloc<UITableViewCell>()->initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "");
     }
     configureCell(cell, ip);
@@ -322,7 +331,8 @@ void UITableView::updateSectionViews() {
   }
   if (tableFooterView_) {
     CGRect f = tableFooterView_->frame();
-    CGFloat top = sections_.empty() ? (tableHeaderView_ ? tableHeaderView_->frame().size.height : 0) : sections_.back().bottom;
+    CGFloat top =
+        sections_.empty() ? (tableHeaderView_ ? tableHeaderView_->frame().size.height : 0) : sections_.back().bottom;
     tableFooterView_->setFrame(CGRectMake(0, top, width, f.size.height));
   }
 }
@@ -338,7 +348,8 @@ void UITableView::reloadData() {
   updateVisibleCells();
 }
 
-void UITableView::reloadRowsAtIndexPathsWithRowAnimation(const std::vector<Ref<NSIndexPath>>&, UITableViewRowAnimation) {
+void UITableView::reloadRowsAtIndexPathsWithRowAnimation(const std::vector<Ref<NSIndexPath>>&,
+                                                         UITableViewRowAnimation) {
   reloadData();
 }
 
@@ -355,7 +366,7 @@ void UITableView::layoutSubviews() {
 // MARK: selection
 
 void UITableView::selectRowAtIndexPathAnimatedScrollPosition(const Ref<NSIndexPath>& ip, bool animated,
-                                                            UITableViewScrollPosition position) {
+                                                             UITableViewScrollPosition position) {
   if (selected_) {
     if (auto old = cellForRowAtIndexPath(selected_)) old->setSelected(false);
   }
@@ -371,8 +382,8 @@ void UITableView::deselectRowAtIndexPathAnimated(const Ref<NSIndexPath>& ip, boo
   if (selected_ && selected_->isEqual(ip.get())) selected_.reset();
 }
 
-void UITableView::scrollToRowAtIndexPathAtScrollPositionAnimated(const Ref<NSIndexPath>& ip, UITableViewScrollPosition position,
-                                                                bool animated) {
+void UITableView::scrollToRowAtIndexPathAtScrollPositionAnimated(const Ref<NSIndexPath>& ip,
+                                                                 UITableViewScrollPosition position, bool animated) {
   CGRect r = rectForRowAtIndexPath(ip);
   if (CGRectIsEmpty(r) && r.size.height <= 0) return;
   CGFloat h = bounds().size.height;
@@ -382,8 +393,10 @@ void UITableView::scrollToRowAtIndexPathAtScrollPositionAnimated(const Ref<NSInd
     case UITableViewScrollPositionMiddle: offset.y = CGRectGetMidY(r) - h / 2; break;
     case UITableViewScrollPositionBottom: offset.y = CGRectGetMaxY(r) - h; break;
     case UITableViewScrollPositionNone:
-      if (r.origin.y < offset.y) offset.y = r.origin.y;
-      else if (CGRectGetMaxY(r) > offset.y + h) offset.y = CGRectGetMaxY(r) - h;
+      if (r.origin.y < offset.y)
+        offset.y = r.origin.y;
+      else if (CGRectGetMaxY(r) > offset.y + h)
+        offset.y = CGRectGetMaxY(r) - h;
       break;
   }
   setContentOffsetAnimated(clampedOffset(offset), animated);

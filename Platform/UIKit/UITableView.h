@@ -53,15 +53,20 @@ class UITableViewDelegate : public UIScrollViewDelegate {
   virtual CGFloat tableViewHeightForRowAtIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>&) {
     return UITableViewAutomaticDimension;
   }
-  virtual CGFloat tableViewHeightForHeaderInSection(const Ref<UITableView>&, NSInteger) { return UITableViewAutomaticDimension; }
-  virtual CGFloat tableViewHeightForFooterInSection(const Ref<UITableView>&, NSInteger) { return UITableViewAutomaticDimension; }
+  virtual CGFloat tableViewHeightForHeaderInSection(const Ref<UITableView>&, NSInteger) {
+    return UITableViewAutomaticDimension;
+  }
+  virtual CGFloat tableViewHeightForFooterInSection(const Ref<UITableView>&, NSInteger) {
+    return UITableViewAutomaticDimension;
+  }
   virtual Ref<UIView> tableViewViewForHeaderInSection(const Ref<UITableView>&, NSInteger) { return nullptr; }
   virtual Ref<UIView> tableViewViewForFooterInSection(const Ref<UITableView>&, NSInteger) { return nullptr; }
   virtual void tableViewWillDisplayCellForRowAtIndexPath(const Ref<UITableView>&, const Ref<UITableViewCell>&,
                                                          const Ref<NSIndexPath>&) {}
   virtual bool tableViewShouldHighlightRowAtIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>&) { return true; }
   // The row to select instead, or nil for none.
-  virtual Ref<NSIndexPath> tableViewWillSelectRowAtIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>& indexPath) {
+  virtual Ref<NSIndexPath> tableViewWillSelectRowAtIndexPath(const Ref<UITableView>&,
+                                                             const Ref<NSIndexPath>& indexPath) {
     return indexPath;
   }
   virtual void tableViewDidSelectRowAtIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>&) {}
@@ -107,9 +112,14 @@ class UITableView : public UIScrollView {
 
   void reloadData();
   // Rows change: the table reloads (changes are instant here).
-  void reloadRowsAtIndexPathsWithRowAnimation(const std::vector<Ref<NSIndexPath>>& paths, UITableViewRowAnimation animation);
-  void insertRowsAtIndexPathsWithRowAnimation(const std::vector<Ref<NSIndexPath>>&, UITableViewRowAnimation) { reloadData(); }
-  void deleteRowsAtIndexPathsWithRowAnimation(const std::vector<Ref<NSIndexPath>>&, UITableViewRowAnimation) { reloadData(); }
+  void reloadRowsAtIndexPathsWithRowAnimation(const std::vector<Ref<NSIndexPath>>& paths,
+                                              UITableViewRowAnimation animation);
+  void insertRowsAtIndexPathsWithRowAnimation(const std::vector<Ref<NSIndexPath>>&, UITableViewRowAnimation) {
+    reloadData();
+  }
+  void deleteRowsAtIndexPathsWithRowAnimation(const std::vector<Ref<NSIndexPath>>&, UITableViewRowAnimation) {
+    reloadData();
+  }
   void reloadSectionsWithRowAnimation(UITableViewRowAnimation) { reloadData(); }
   void beginUpdates() {}
   void endUpdates() { reloadData(); }
@@ -133,8 +143,8 @@ class UITableView : public UIScrollView {
   void selectRowAtIndexPathAnimatedScrollPosition(const Ref<NSIndexPath>& indexPath, bool animated,
                                                   UITableViewScrollPosition position);
   void deselectRowAtIndexPathAnimated(const Ref<NSIndexPath>& indexPath, bool animated);
-  void scrollToRowAtIndexPathAtScrollPositionAnimated(const Ref<NSIndexPath>& indexPath, UITableViewScrollPosition position,
-                                                      bool animated);
+  void scrollToRowAtIndexPathAtScrollPositionAnimated(const Ref<NSIndexPath>& indexPath,
+                                                      UITableViewScrollPosition position, bool animated);
 
   void layoutSubviews() override;
   void touchesBegan(const UITouchSet& touches, UIEvent* event) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/CoreGraphics/CGContext.h"
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIButton.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
@@ -11,7 +12,6 @@
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UITableViewCell);
 
@@ -34,7 +34,8 @@ class UITableViewCellAccessory : public UIView {
       case UITableViewCellAccessoryDisclosureIndicator: return {kChevronWidth, kChevronHeight};
       case UITableViewCellAccessoryCheckmark: return {kCheckmarkWidth, kCheckmarkHeight};
       case UITableViewCellAccessoryDetailButton: return {kInfoDiameter, kInfoDiameter};
-      case UITableViewCellAccessoryDetailDisclosureButton: return {kInfoDiameter + kMargin + kChevronWidth, kInfoDiameter};
+      case UITableViewCellAccessoryDetailDisclosureButton:
+        return {kInfoDiameter + kMargin + kChevronWidth, kInfoDiameter};
       default: return {0, 0};
     }
   }
@@ -95,7 +96,8 @@ Ref<UITableViewCell> UITableViewCell::initWithFrame(CGRect frame) {
   return self<UITableViewCell>();
 }
 
-Ref<UITableViewCell> UITableViewCell::initWithStyleReuseIdentifier(UITableViewCellStyle style, const std::string& reuseIdentifier) {
+Ref<UITableViewCell> UITableViewCell::initWithStyleReuseIdentifier(UITableViewCellStyle style,
+                                                                   const std::string& reuseIdentifier) {
   style_ = style;
   reuseIdentifier_ = reuseIdentifier;
   return initWithFrame(CGRectMake(0, 0, 320, 44));
@@ -129,9 +131,7 @@ void UITableViewCell::setUp() {
         textLabel_->setTextAlignment(NSTextAlignmentRight);
         detailTextLabel_->setFont(UIFont::systemFontOfSize(15));
         break;
-      default:
-        detailTextLabel_->setFont(UIFont::systemFontOfSize(12));
-        break;
+      default: detailTextLabel_->setFont(UIFont::systemFontOfSize(12)); break;
     }
     contentView_->addSubview(detailTextLabel_);
   }
@@ -275,14 +275,13 @@ void UITableViewCell::layoutSubviews() {
   CGFloat width = std::max(0.0, right - left);
   CGFloat h = content.size.height;
   switch (style_) {
-    case UITableViewCellStyleDefault:
-      textLabel_->setFrame(CGRectMake(left, 0, width, h));
-      break;
+    case UITableViewCellStyleDefault: textLabel_->setFrame(CGRectMake(left, 0, width, h)); break;
     case UITableViewCellStyleValue1: {
       CGSize detail = detailTextLabel_->text().empty() ? CGSizeZero : detailTextLabel_->sizeThatFits(CGSizeZero);
       CGSize text = textLabel_->sizeThatFits(CGSizeZero);
       CGFloat detailWidth = std::min(detail.width, width);
-      CGFloat textWidth = std::min(text.width, std::max(0.0, width - detailWidth - (detailWidth > 0 ? kMargin / 2 : 0)));
+      CGFloat textWidth =
+          std::min(text.width, std::max(0.0, width - detailWidth - (detailWidth > 0 ? kMargin / 2 : 0)));
       textLabel_->setFrame(CGRectMake(left, 0, textWidth, h));
       detailTextLabel_->setFrame(CGRectMake(right - detailWidth, 0, detailWidth, h));
       break;
@@ -305,6 +304,7 @@ void UITableViewCell::layoutSubviews() {
   // One device pixel thick.
   CGFloat hairline = 1 / UIScreen::mainScreen()->scale();
   separatorView_->setFrame(CGRectMake(separatorInset_.left, b.size.height - hairline,
-                                      std::max(0.0, b.size.width - separatorInset_.left - separatorInset_.right), hairline));
+                                      std::max(0.0, b.size.width - separatorInset_.left - separatorInset_.right),
+                                      hairline));
   bringSubviewToFront(separatorView_);
 }

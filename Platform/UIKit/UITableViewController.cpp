@@ -1,7 +1,7 @@
 #include "Platform/UIKit/UITableViewController.h"
 
-#include "Platform/UIKit/UIScreen.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/UIKit/UIScreen.h"
 
 NS_REGISTER_CLASS(UITableViewController);
 

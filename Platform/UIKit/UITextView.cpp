@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UILabel.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UITextView);
 

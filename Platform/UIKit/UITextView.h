@@ -17,8 +17,16 @@ enum UITextAutocapitalizationType : long {
   UITextAutocapitalizationTypeSentences = 2,
   UITextAutocapitalizationTypeAllCharacters = 3,
 };
-enum UITextAutocorrectionType : long { UITextAutocorrectionTypeDefault = 0, UITextAutocorrectionTypeNo = 1, UITextAutocorrectionTypeYes = 2 };
-enum UITextSpellCheckingType : long { UITextSpellCheckingTypeDefault = 0, UITextSpellCheckingTypeNo = 1, UITextSpellCheckingTypeYes = 2 };
+enum UITextAutocorrectionType : long {
+  UITextAutocorrectionTypeDefault = 0,
+  UITextAutocorrectionTypeNo = 1,
+  UITextAutocorrectionTypeYes = 2
+};
+enum UITextSpellCheckingType : long {
+  UITextSpellCheckingTypeDefault = 0,
+  UITextSpellCheckingTypeNo = 1,
+  UITextSpellCheckingTypeYes = 2
+};
 class UIColor;
 class UILabel;
 

@@ -41,7 +41,9 @@ class UITouch : public NSObject {
 
   // Window-side updates.
   void updateWith(UITouchPhase phase, CGPoint locationInWindow, double timestamp);
-  void setGestureRecognizers(std::vector<Weak<UIGestureRecognizer>> recognizers) { recognizers_ = std::move(recognizers); }
+  void setGestureRecognizers(std::vector<Weak<UIGestureRecognizer>> recognizers) {
+    recognizers_ = std::move(recognizers);
+  }
 
  private:
   CGPoint convertFromWindow(CGPoint p, const Ref<UIView>& view) const;

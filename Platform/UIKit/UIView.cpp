@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIGestureRecognizer.h"
 #include "Platform/UIKit/UIViewController.h"
 #include "Platform/UIKit/UIWindow.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UIResponder);
 NS_REGISTER_CLASS(UIView);
@@ -102,10 +102,11 @@ void UIView::autoresizeSubview(const Ref<UIView>& subview, CGSize oldSize, CGSiz
     if (leading) origin += each;
     if (size) length += each;
   };
-  share(newSize.width - oldSize.width, mask & UIViewAutoresizingFlexibleLeftMargin, mask & UIViewAutoresizingFlexibleWidth,
-        mask & UIViewAutoresizingFlexibleRightMargin, f.origin.x, f.size.width);
-  share(newSize.height - oldSize.height, mask & UIViewAutoresizingFlexibleTopMargin, mask & UIViewAutoresizingFlexibleHeight,
-        mask & UIViewAutoresizingFlexibleBottomMargin, f.origin.y, f.size.height);
+  share(newSize.width - oldSize.width, mask & UIViewAutoresizingFlexibleLeftMargin,
+        mask & UIViewAutoresizingFlexibleWidth, mask & UIViewAutoresizingFlexibleRightMargin, f.origin.x, f.size.width);
+  share(newSize.height - oldSize.height, mask & UIViewAutoresizingFlexibleTopMargin,
+        mask & UIViewAutoresizingFlexibleHeight, mask & UIViewAutoresizingFlexibleBottomMargin, f.origin.y,
+        f.size.height);
   subview->setFrame(f);
 }
 
@@ -443,12 +444,14 @@ Ref<UIResponder> UIView::nextResponder() const {
   return superview();
 }
 
-void UIView::animateWithDuration(double, const std::function<void()>& animations, const std::function<void(bool)>& completion) {
+void UIView::animateWithDuration(double, const std::function<void()>& animations,
+                                 const std::function<void(bool)>& completion) {
   if (animations) animations();
   if (completion) completion(true);
 }
 
-void UIView::animateWithDurationDelayOptions(double duration, double, unsigned long, const std::function<void()>& animations,
+void UIView::animateWithDurationDelayOptions(double duration, double, unsigned long,
+                                             const std::function<void()>& animations,
                                              const std::function<void(bool)>& completion) {
   animateWithDuration(duration, animations, completion);
 }
@@ -458,7 +461,8 @@ std::string UIView::description() const {
   std::snprintf(address, sizeof address, "%p", static_cast<const void*>(this));
   CGRect f = frame();
   std::string text = "<" + className() + ": " + address + "; frame = (" + formatNumber(f.origin.x) + " " +
-                     formatNumber(f.origin.y) + "; " + formatNumber(f.size.width) + " " + formatNumber(f.size.height) + ")";
+                     formatNumber(f.origin.y) + "; " + formatNumber(f.size.width) + " " + formatNumber(f.size.height) +
+                     ")";
   if (tag_ != 0) text += "; tag = " + std::to_string(tag_);
   if (hidden_) text += "; hidden = YES";
   if (!userInteractionEnabled_) text += "; userInteractionEnabled = NO";

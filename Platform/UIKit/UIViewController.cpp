@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UINavigationItem.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UITabBarItem.h"
 #include "Platform/UIKit/UIView.h"
 #include "Platform/UIKit/UIWindow.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UIViewController);
 
@@ -125,7 +125,8 @@ void UIViewController::presentViewControllerAnimatedCompletion(const Ref<UIViewC
 void UIViewController::dismissViewControllerAnimatedCompletion(bool animated, const std::function<void()>& completion) {
   // Asked of the presented screen, the dismissal goes to the one that presented it.
   if (!presented_) {
-    if (auto presenter = presenting_.lock()) return presenter->dismissViewControllerAnimatedCompletion(animated, completion);
+    if (auto presenter = presenting_.lock())
+      return presenter->dismissViewControllerAnimatedCompletion(animated, completion);
     if (completion) completion();
     return;
   }
@@ -142,16 +143,17 @@ void UIViewController::dismissViewControllerAnimatedCompletion(bool animated, co
 }
 
 UIInterfaceOrientationMask UIViewController::supportedInterfaceOrientations() const {
-  return UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad ? UIInterfaceOrientationMaskAll
-                                                                                    : UIInterfaceOrientationMaskPortrait |
-                                                                                          UIInterfaceOrientationMaskLandscape;
+  return UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad
+             ? UIInterfaceOrientationMaskAll
+             : UIInterfaceOrientationMaskPortrait | UIInterfaceOrientationMaskLandscape;
 }
 
 UIInterfaceOrientation UIViewController::interfaceOrientation() const {
   return UIApplication::sharedApplication()->statusBarOrientation();
 }
 
-void UIViewController::rotateToInterfaceOrientation(UIInterfaceOrientation to, UIInterfaceOrientation from, double duration) {
+void UIViewController::rotateToInterfaceOrientation(UIInterfaceOrientation to, UIInterfaceOrientation from,
+                                                    double duration) {
   // Each stage reaches every controller of the tree, parents before children.
   std::vector<Ref<UIViewController>> tree{self<UIViewController>()};
   for (std::size_t i = 0; i < tree.size(); ++i) {

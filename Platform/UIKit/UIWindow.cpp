@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIGestureRecognizer.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIViewController.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(UIWindow);
 
@@ -104,7 +104,8 @@ bool UIWindow::arbitrate(const Ref<UIGestureRecognizer>& recognizer) {
     if (won && !recognizer->canRecognizeSimultaneouslyWith(o)) return false;
   }
   for (const auto& o : rivals) {
-    if (o->state() == UIGestureRecognizerStatePossible && !recognizer->canRecognizeSimultaneouslyWith(o)) o->failByExclusion();
+    if (o->state() == UIGestureRecognizerStatePossible && !recognizer->canRecognizeSimultaneouslyWith(o))
+      o->failByExclusion();
   }
   if (recognizer->cancelsTouchesInView()) {
     for (const auto& t : recognizer->trackedTouches()) {

@@ -16,7 +16,8 @@ class RowsController : public UITableViewController {
   NS_CLASS(RowsController, UITableViewController)
  public:
   NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger) override { return 20; }
-  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& table, const Ref<NSIndexPath>& ip) override {
+  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& table,
+                                                      const Ref<NSIndexPath>& ip) override {
     auto cell = table->dequeueReusableCellWithIdentifier("Row");
     if (!cell) cell = alloc<UITableViewCell>()->initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "Row");
     cell->textLabel()->setText("Row " + std::to_string(ip->row()));
@@ -63,7 +64,9 @@ std::string text(CGPixel p) {
   return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a);
 }
 
-bool near(CGPixel p, int r, int g, int b) { return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3; }
+bool near(CGPixel p, int r, int g, int b) {
+  return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3;
+}
 }  // namespace
 
 TEST(EndToEnd, TabNavigationTableSceneRunsOffscreen) {
@@ -120,7 +123,8 @@ TEST(EndToEnd, TabNavigationTableSceneRunsOffscreen) {
 
     // The back button returns to the list.
     auto back = nav->navigationBar()->backButton();
-    CGPoint centre = back->convertPointToView(CGPointMake(back->bounds().size.width / 2, back->bounds().size.height / 2), nullptr);
+    CGPoint centre =
+        back->convertPointToView(CGPointMake(back->bounds().size.width / 2, back->bounds().size.height / 2), nullptr);
     host.tap(centre);
     EXPECT_EQ(nav->viewControllers().size(), 1u);
     EXPECT_TRUE(near(pixelAt(host.snapshot(), 200, 64 + 44 - 0.5, scale), 200, 199, 204));

@@ -92,7 +92,8 @@ bool qvFileExistsAtPath(const std::string& path) {
 namespace NSURL_QVAdditions {
 
 std::string qvURLForFilenameInDirectory(const std::string& filename, int directory) {
-  const auto folders = NSSearchPathForDirectoriesInDomains(static_cast<NSSearchPathDirectory>(directory), NSUserDomainMask, true);
+  const auto folders =
+      NSSearchPathForDirectoriesInDomains(static_cast<NSSearchPathDirectory>(directory), NSUserDomainMask, true);
   if (folders.empty()) return {};
   std::string folder;
   for (const auto& component : NSPathUtilities::pathComponents(folders.back())) {

@@ -81,7 +81,9 @@ std::optional<std::string> qvSubstringFromToNilIfNotFound(const std::string& s, 
   return qvSubstringTo(qvSubstringFrom(s, start), end);
 }
 
-bool qvHasSubstring(const std::string& s, const std::string& text) { return !text.empty() && s.find(text) != std::string::npos; }
+bool qvHasSubstring(const std::string& s, const std::string& text) {
+  return !text.empty() && s.find(text) != std::string::npos;
+}
 
 NSInteger qvLocationOfString(const std::string& s, const std::string& text) {
   std::size_t at = text.empty() ? std::string::npos : s.find(text);
@@ -139,7 +141,8 @@ Ref<NSArray> qvArrayOfSingleCharacterStrings(const std::string& s) {
 Ref<NSArray> qvArrayWithSuffixArray(const std::string& s, const Ref<NSArray>& suffixes) {
   auto items = NSMutableArray::array();
   if (!suffixes) return items;
-  for (const auto& suffix : *suffixes) items->addObject(NSString::stringWithString(s + (suffix ? suffix->description() : "")));
+  for (const auto& suffix : *suffixes)
+    items->addObject(NSString::stringWithString(s + (suffix ? suffix->description() : "")));
   return items;
 }
 
@@ -199,7 +202,8 @@ std::optional<std::string> qvStringWithContentsOfFileNamed(const std::string& na
   return qvStringWithDetectedEncoding(*bytes);
 }
 
-CGSize qvSizeWithFontWidthLineBreakMode(const std::string& s, const Ref<UIFont>& font, CGFloat width, NSLineBreakMode mode) {
+CGSize qvSizeWithFontWidthLineBreakMode(const std::string& s, const Ref<UIFont>& font, CGFloat width,
+                                        NSLineBreakMode mode) {
   // The height of a box that no text of the program fills.
   constexpr CGFloat kTallBox = 10000;
   return NSStringDrawing::sizeWithFontConstrainedToSizeLineBreakMode(s, font, CGSizeMake(width, kTallBox), mode);
@@ -280,8 +284,8 @@ std::string UIEdgeInsetsDescription::qvDescription(UIEdgeInsets i) {
 
 namespace NSRegularExpression_QVAdditions {
 
-std::string betweenRegularExpressionPatternWithStartEndAllowExtraSpaces(const std::string& start, const std::string& end,
-                                                                       bool allowExtraSpaces) {
+std::string betweenRegularExpressionPatternWithStartEndAllowExtraSpaces(const std::string& start,
+                                                                        const std::string& end, bool allowExtraSpaces) {
   auto spaced = [&](const std::string& text) {
     if (!allowExtraSpaces) return text;
     std::string out;
@@ -293,8 +297,8 @@ std::string betweenRegularExpressionPatternWithStartEndAllowExtraSpaces(const st
 
 std::optional<std::string> firstCaptureOfBetweenExpression(const std::string& pattern, const std::string& text) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::RegexPattern> compiled(
-      icu::RegexPattern::compile(icu::UnicodeString::fromUTF8(pattern), UREGEX_CASE_INSENSITIVE | UREGEX_DOTALL, status));
+  std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(
+      icu::UnicodeString::fromUTF8(pattern), UREGEX_CASE_INSENSITIVE | UREGEX_DOTALL, status));
   if (U_FAILURE(status) || !compiled) return std::nullopt;
   icu::UnicodeString subject = icu::UnicodeString::fromUTF8(text);
   std::unique_ptr<icu::RegexMatcher> matcher(compiled->matcher(subject, status));

@@ -55,7 +55,8 @@ std::optional<std::string> qvStringWithContentsOfFile(const std::string& path);
 std::optional<std::string> qvStringWithContentsOfFileNamed(const std::string& name);
 // Text bytes as UTF-8 by the same detection.
 std::string qvStringWithDetectedEncoding(const std::string& bytes);
-CGSize qvSizeWithFontWidthLineBreakMode(const std::string& s, const Ref<UIFont>& font, CGFloat width, NSLineBreakMode mode);
+CGSize qvSizeWithFontWidthLineBreakMode(const std::string& s, const Ref<UIFont>& font, CGFloat width,
+                                        NSLineBreakMode mode);
 
 // Geometry as text.
 std::string qvStringWithCGRect(CGRect r);
@@ -86,8 +87,8 @@ namespace NSRegularExpression_QVAdditions {
 // The pattern "start(.*)end", case-insensitive with "." matching line breaks. The texts are pattern
 // text, not escaped: callers pass patterns, never data. With the flag every space in them matches
 // any number of spaces.
-std::string betweenRegularExpressionPatternWithStartEndAllowExtraSpaces(const std::string& start, const std::string& end,
-                                                                       bool allowExtraSpaces);
+std::string betweenRegularExpressionPatternWithStartEndAllowExtraSpaces(const std::string& start,
+                                                                        const std::string& end, bool allowExtraSpaces);
 // What the pattern's group captures in the text (as much as possible), or none without a match.
 std::optional<std::string> firstCaptureOfBetweenExpression(const std::string& pattern, const std::string& text);
 }  // namespace NSRegularExpression_QVAdditions

@@ -22,7 +22,8 @@ Ref<NSArray> splitAtSpaces(const std::string& s) {
   std::size_t start = 0;
   while (true) {
     std::size_t space = s.find(' ', start);
-    items->addObject(NSString::stringWithString(s.substr(start, space == std::string::npos ? std::string::npos : space - start)));
+    items->addObject(
+        NSString::stringWithString(s.substr(start, space == std::string::npos ? std::string::npos : space - start)));
     if (space == std::string::npos) break;
     start = space + 1;
   }
@@ -40,7 +41,9 @@ Ref<NSArray> qvArrayValue(const std::string& s) {
 
 Ref<NSArray> qvArrayValueKeepCommas(const std::string& s) { return splitAtSpaces(collapseSpaces(s)); }
 
-Ref<NSMutableArray> qvMutableArrayValue(const std::string& s) { return NSMutableArray::arrayWithArray(qvArrayValue(s)); }
+Ref<NSMutableArray> qvMutableArrayValue(const std::string& s) {
+  return NSMutableArray::arrayWithArray(qvArrayValue(s));
+}
 
 std::string qvNarrowHalf(const std::string& s) {
   std::size_t bar = s.find('|');

@@ -35,8 +35,7 @@ void removeTrailingZeroes(std::string& text, bool sigFigsLimited, int sigFigs) {
   while (i >= 1) {
     if (text[i] != '0') break;
     // A zero among the first s significant digits stays.
-    if (sigFigsLimited &&
-        qvNumberOfDigitsIgnoreLeadingZeroes(text.substr(0, i), true) < sigFigs) {
+    if (sigFigsLimited && qvNumberOfDigitsIgnoreLeadingZeroes(text.substr(0, i), true) < sigFigs) {
       break;
     }
     text.erase(i, 1);
@@ -60,8 +59,7 @@ void insertSeparators(std::string& text) {
 }  // namespace
 
 std::string displayStringWithDoubleDisplayDigitsSigFigsTrailingZeroesMaxDigitsForDecimalCommas(
-    double x, int displayDigits, int sigFigs, bool trailingZeroes, int maxDigitsForDecimal,
-    bool commas) {
+    double x, int displayDigits, int sigFigs, bool trailingZeroes, int maxDigitsForDecimal, bool commas) {
   const bool limited = sigFigs != kNoLimit;
   int d = displayDigits;
   int s = sigFigs;
@@ -85,8 +83,10 @@ std::string displayStringWithDoubleDisplayDigitsSigFigsTrailingZeroesMaxDigitsFo
   return text;
 }
 
-std::string displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(
-    double x, int displayDigits, bool trailingZeroes, int maxDigitsForDecimal, bool commas) {
+std::string displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(double x, int displayDigits,
+                                                                                        bool trailingZeroes,
+                                                                                        int maxDigitsForDecimal,
+                                                                                        bool commas) {
   return displayStringWithDoubleDisplayDigitsSigFigsTrailingZeroesMaxDigitsForDecimalCommas(
       x, displayDigits, kNoLimit, trailingZeroes, maxDigitsForDecimal, commas);
 }
@@ -103,9 +103,7 @@ long qvNumberOfDigitsIgnoreLeadingZeroes(const std::string& text, bool ignoreLea
   return count;
 }
 
-bool qvIsAllDigits(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), isAsciiDigit);
-}
+bool qvIsAllDigits(const std::string& text) { return std::all_of(text.begin(), text.end(), isAsciiDigit); }
 
 std::string monomialStringWithIntegerSuffix(long k, const std::string& suffix) {
   if (k == 0) return "";
@@ -114,13 +112,14 @@ std::string monomialStringWithIntegerSuffix(long k, const std::string& suffix) {
   return std::to_string(k) + suffix;
 }
 
-std::string monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(
-    double c, int displayDigits, const std::string& variableName, bool leadingCoefficient) {
+std::string monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(double c, int displayDigits,
+                                                                                const std::string& variableName,
+                                                                                bool leadingCoefficient) {
   if (c == 0.0) return "";
   const char* sign = c < 0 ? "-" : (leadingCoefficient ? "" : "+");
   return sign +
-         displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(
-             std::fabs(c), displayDigits, false, kNoLimit, false) +
+         displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(std::fabs(c), displayDigits, false,
+                                                                                     kNoLimit, false) +
          variableName;
 }
 

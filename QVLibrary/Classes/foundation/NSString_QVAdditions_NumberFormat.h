@@ -11,12 +11,13 @@ namespace NSString_QVAdditions {
 // kept or removed, scientific notation from 10^maxDigitsForDecimal (and below 0.001), and
 // optional thousands separators. Infinite and undefined values give fixed words.
 std::string displayStringWithDoubleDisplayDigitsSigFigsTrailingZeroesMaxDigitsForDecimalCommas(
-    double x, int displayDigits, int sigFigs, bool trailingZeroes, int maxDigitsForDecimal,
-    bool commas);
+    double x, int displayDigits, int sigFigs, bool trailingZeroes, int maxDigitsForDecimal, bool commas);
 
 // The same with no significant-figure limit.
-std::string displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(
-    double x, int displayDigits, bool trailingZeroes, int maxDigitsForDecimal, bool commas);
+std::string displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(double x, int displayDigits,
+                                                                                        bool trailingZeroes,
+                                                                                        int maxDigitsForDecimal,
+                                                                                        bool commas);
 
 // The number of characters "0" to "9"; with the flag, zeroes before the first non-zero digit do
 // not count.
@@ -30,8 +31,9 @@ std::string monomialStringWithIntegerSuffix(long k, const std::string& suffix);
 
 // A polynomial term: sign, the text of |c| and the variable name; "" for c = 0. A leading term
 // has no "+".
-std::string monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(
-    double c, int displayDigits, const std::string& variableName, bool leadingCoefficient);
+std::string monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(double c, int displayDigits,
+                                                                                const std::string& variableName,
+                                                                                bool leadingCoefficient);
 
 // c times the suffix for the graph's axis marks: "0", the suffix, "-" and the suffix, or "%g"
 // of c and the suffix.

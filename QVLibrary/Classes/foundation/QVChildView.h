@@ -36,10 +36,12 @@ class QVRemoveOnTapChildView : public QVChildView, public UIGestureRecognizerDel
 
   bool gestureRecognizerShouldBegin(const Ref<UIGestureRecognizer>&) override { return true; }
   bool gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(const Ref<UIGestureRecognizer>&,
-                                                                          const Ref<UIGestureRecognizer>&) override {
+                                                                           const Ref<UIGestureRecognizer>&) override {
     return true;
   }
-  bool gestureRecognizerShouldReceiveTouch(const Ref<UIGestureRecognizer>&, const Ref<UITouch>&) override { return true; }
+  bool gestureRecognizerShouldReceiveTouch(const Ref<UIGestureRecognizer>&, const Ref<UITouch>&) override {
+    return true;
+  }
 
  private:
   Ref<UITapGestureRecognizer> tapRecognizer_;

@@ -11,8 +11,8 @@ bool isInvertible(CGAffineTransform t) {
   const CGFloat det = t.a * t.d - t.b * t.c;
   if (det == 0 || !std::isfinite(det)) return false;
   const CGAffineTransform inverse = CGAffineTransformInvert(t);
-  return std::isfinite(inverse.a) && std::isfinite(inverse.b) && std::isfinite(inverse.c) &&
-         std::isfinite(inverse.d) && std::isfinite(inverse.tx) && std::isfinite(inverse.ty);
+  return std::isfinite(inverse.a) && std::isfinite(inverse.b) && std::isfinite(inverse.c) && std::isfinite(inverse.d) &&
+         std::isfinite(inverse.tx) && std::isfinite(inverse.ty);
 }
 
 bool isFinitePoint(CGFloat x, CGFloat y) { return std::isfinite(x) && std::isfinite(y); }

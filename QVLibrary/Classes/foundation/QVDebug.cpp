@@ -26,8 +26,8 @@ std::string symbolText(void* frame) {
   if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
     std::string mangled = text.substr(open + 1, plus - open - 1);
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                          &std::free);
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : mangled;
   }
   return text.empty() ? "?" : text;

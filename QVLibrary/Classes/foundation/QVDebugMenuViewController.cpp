@@ -1,8 +1,8 @@
 #include "QVLibrary/Classes/foundation/QVDebugMenuViewController.h"
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UILabel.h"
 #include "QVLibrary/Classes/foundation/QVTableViewCell.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(QVDebugMenuViewController);
 
@@ -18,9 +18,11 @@ NSInteger QVDebugMenuViewController::tableViewNumberOfRowsInSection(const Ref<UI
   return static_cast<NSInteger>(items_.size());
 }
 
-Ref<UITableViewCell> QVDebugMenuViewController::tableViewCellForRowAtIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>& ip) {
+Ref<UITableViewCell> QVDebugMenuViewController::tableViewCellForRowAtIndexPath(const Ref<UITableView>&,
+                                                                               const Ref<NSIndexPath>& ip) {
   auto cell = alloc<QVTableViewCell>()->initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "");
-  if (ip->row() >= 0 && ip->row() < static_cast<NSInteger>(items_.size())) cell->textLabel()->setText(items_[ip->row()]);
+  if (ip->row() >= 0 && ip->row() < static_cast<NSInteger>(items_.size()))
+    cell->textLabel()->setText(items_[ip->row()]);
   return cell;
 }
 

@@ -15,14 +15,15 @@ class QVDebugMenuViewControllerDelegate {
 class QVDebugMenuViewController : public QVTableViewController {
   NS_CLASS(QVDebugMenuViewController, QVTableViewController)
  public:
-  Ref<QVDebugMenuViewController> initWithDebugMenuContentsDelegate(std::vector<std::string> items,
-                                                                   const Weak<QVDebugMenuViewControllerDelegate>& delegate);
+  Ref<QVDebugMenuViewController> initWithDebugMenuContentsDelegate(
+      std::vector<std::string> items, const Weak<QVDebugMenuViewControllerDelegate>& delegate);
   const std::vector<std::string>& menuItemArray() const { return items_; }
   Weak<QVDebugMenuViewControllerDelegate> delegate() const { return delegate_; }
 
   NSInteger numberOfSectionsInTableView(const Ref<UITableView>&) override { return 1; }
   NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger) override;
-  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<NSIndexPath>& ip) override;
+  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                      const Ref<NSIndexPath>& ip) override;
   void tableViewDidSelectRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<NSIndexPath>& ip) override;
 
  private:

@@ -14,7 +14,8 @@ Ref<QVDebugViewAids> QVDebugViewAids::shared() {
 }
 
 void QVDebugViewAids::CGRectLogWithMessage(CGRect r, const std::string& message) {
-  QVLogOutput::writeSystemLog(NSStringWithFormat("%@ %g %g %g %g", message, r.origin.x, r.origin.y, r.size.width, r.size.height));
+  QVLogOutput::writeSystemLog(
+      NSStringWithFormat("%@ %g %g %g %g", message, r.origin.x, r.origin.y, r.size.width, r.size.height));
 }
 
 void QVDebugViewAids::nameAllViews() {
@@ -22,11 +23,13 @@ void QVDebugViewAids::nameAllViews() {
 }
 
 void QVDebugViewAids::nameAllViewsWithInfoDictionary(const Ref<NSDictionary>& info) {
-  if (auto w = UIApplication::sharedApplication()->keyWindow()) UIView_QVAdditions::qvRecursivelyNameSubviewsWithInfoDictionary(w, info);
+  if (auto w = UIApplication::sharedApplication()->keyWindow())
+    UIView_QVAdditions::qvRecursivelyNameSubviewsWithInfoDictionary(w, info);
 }
 
 void QVDebugViewAids::nameViewsWithInfoString(const std::string& text) {
-  nameAllViewsWithInfoDictionary(NSDictionary_QVAdditions::qvDictionaryWithString(NSStringWithFormat("frame %@", text)));
+  nameAllViewsWithInfoDictionary(
+      NSDictionary_QVAdditions::qvDictionaryWithString(NSStringWithFormat("frame %@", text)));
 }
 
 void QVDebugViewAids::inspectImageSlotOrigin(const Ref<UIImage>& image, std::size_t slot, CGPoint origin) {

@@ -30,9 +30,8 @@ void QVDeviceConsoleText::logString(const Ref<NSNotification>& notification) {
 void QVDeviceConsoleText::startCollecting() {
   if (collecting_) return;
   collecting_ = true;
-  NSNotificationCenter::defaultCenter()->addObserverSelectorNameObject(self<QVDeviceConsoleText>(),
-                                                                       &QVDeviceConsoleText::logString,
-                                                                       QVLogNotification, nullptr);
+  NSNotificationCenter::defaultCenter()->addObserverSelectorNameObject(
+      self<QVDeviceConsoleText>(), &QVDeviceConsoleText::logString, QVLogNotification, nullptr);
 }
 
 void QVDeviceConsoleText::stopCollecting() {

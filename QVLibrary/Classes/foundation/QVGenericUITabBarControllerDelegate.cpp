@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSTimer.h"
 #include "Platform/UIKit/UIColor.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(QVGenericUITabBarControllerDelegate);
 
@@ -28,8 +28,8 @@ Ref<QVGenericUITabBarControllerDelegate> QVGenericUITabBarControllerDelegate::g(
   return shared;
 }
 
-bool QVGenericUITabBarControllerDelegate::tabBarControllerShouldSelectViewController(const Ref<UITabBarController>& tabs,
-                                                                                     const Ref<UIViewController>& c) {
+bool QVGenericUITabBarControllerDelegate::tabBarControllerShouldSelectViewController(
+    const Ref<UITabBarController>& tabs, const Ref<UIViewController>& c) {
   auto now = tabs ? tabs->selectedViewController() : nullptr;
   if (c != now) disappearing_ = now;
   return true;
@@ -41,7 +41,8 @@ void QVGenericUITabBarControllerDelegate::tabBarControllerDidSelectViewControlle
   if (shouldExpand_) expandSelectionIndicatorAfterDelayWithTabBarController(tabs);
 }
 
-void QVGenericUITabBarControllerDelegate::expandSelectionIndicatorAfterDelayWithTabBarController(const Ref<UITabBarController>& tabs) {
+void QVGenericUITabBarControllerDelegate::expandSelectionIndicatorAfterDelayWithTabBarController(
+    const Ref<UITabBarController>& tabs) {
   removeFixViews();
   Weak<QVGenericUITabBarControllerDelegate> weakSelf = self<QVGenericUITabBarControllerDelegate>();
   Weak<UITabBarController> weakTabs = tabs;
@@ -59,7 +60,8 @@ void QVGenericUITabBarControllerDelegate::removeFixViews() {
   right_.reset();
 }
 
-void QVGenericUITabBarControllerDelegate::expandSelectionIndicatorWithTabBarController(const Ref<UITabBarController>& tabs) {
+void QVGenericUITabBarControllerDelegate::expandSelectionIndicatorWithTabBarController(
+    const Ref<UITabBarController>& tabs) {
   if (!tabs) return;
   Ref<UIView> bar = tabs->tabBar();
   auto indicator = UITabBar_QVAdditions::qvSelectionIndicatorDescendedFromView(bar);

@@ -23,8 +23,10 @@ class QVGenericUITabBarControllerDelegate : public NSObject, public UITabBarCont
   Ref<UIView> lastKnownSelectionIndicatorLeftExpansionView() const { return left_; }
   Ref<UIView> lastKnownSelectionIndicatorRightExpansionView() const { return right_; }
 
-  bool tabBarControllerShouldSelectViewController(const Ref<UITabBarController>& tabs, const Ref<UIViewController>& c) override;
-  void tabBarControllerDidSelectViewController(const Ref<UITabBarController>& tabs, const Ref<UIViewController>& c) override;
+  bool tabBarControllerShouldSelectViewController(const Ref<UITabBarController>& tabs,
+                                                  const Ref<UIViewController>& c) override;
+  void tabBarControllerDidSelectViewController(const Ref<UITabBarController>& tabs,
+                                               const Ref<UIViewController>& c) override;
 
   // Removes the strips now and widens after the tab bar's own layout, on the next pass of the loop.
   void expandSelectionIndicatorAfterDelayWithTabBarController(const Ref<UITabBarController>& tabs);

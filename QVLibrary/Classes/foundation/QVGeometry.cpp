@@ -51,9 +51,7 @@ CGPoint unitVectorForDirection(int direction) {
     case 1: return {1, 0};
     case 2: return {0, -1};
     case 3: return {-1, 0};
-    default:
-      reportErrorCondition();
-      return {0, 0};
+    default: reportErrorCondition(); return {0, 0};
   }
 }
 

@@ -1,13 +1,13 @@
 #include "QVLibrary/Classes/foundation/QVGridView.h"
 
 #include "Platform/CoreGraphics/CGContext.h"
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSStringFormat.h"
 #include "Platform/UIKit/NSStringDrawing.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIGraphics.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(QVGridView);
 
@@ -53,13 +53,13 @@ void QVGridView::drawRect(CGRect) {
   for (long i = 0; i < columns; ++i) {
     for (long k = 0; k <= rows / 10; ++k)
       NSStringDrawing::drawAtPointForWidthWithFontLineBreakMode(NSStringWithFormat("%d", static_cast<int>(100 * i)),
-                                                               CGPointMake(100 * i, 1000 * k + 50), kLabelWidth, font,
-                                                               NSLineBreakByClipping);
+                                                                CGPointMake(100 * i, 1000 * k + 50), kLabelWidth, font,
+                                                                NSLineBreakByClipping);
   }
   for (long j = 0; j < rows; ++j) {
     for (long k = 0; k <= columns / 10; ++k)
       NSStringDrawing::drawAtPointForWidthWithFontLineBreakMode(NSStringWithFormat("%d", static_cast<int>(100 * j)),
-                                                               CGPointMake(1000 * k + 40, 100 * j + 10), kLabelWidth, font,
-                                                               NSLineBreakByClipping);
+                                                                CGPointMake(1000 * k + 40, 100 * j + 10), kLabelWidth,
+                                                                font, NSLineBreakByClipping);
   }
 }

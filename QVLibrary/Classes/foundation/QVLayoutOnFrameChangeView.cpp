@@ -1,17 +1,18 @@
 #include "QVLibrary/Classes/foundation/QVLayoutOnFrameChangeView.h"
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIWindow.h"
 #include "QVLibrary/Classes/foundation/QVGeometry.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(QVLayoutOnFrameChangeView);
 NS_REGISTER_CLASS(QVStatusBarBackgroundView);
 
-Ref<QVLayoutOnFrameChangeView> QVLayoutOnFrameChangeView::initWithFramePreferredStatusBarStyle(CGRect frame, UIStatusBarStyle style) {
+Ref<QVLayoutOnFrameChangeView> QVLayoutOnFrameChangeView::initWithFramePreferredStatusBarStyle(CGRect frame,
+                                                                                               UIStatusBarStyle style) {
   preferredStatusBarStyle_ = style;
   if (!UIView::initWithFrame(frame)) return nullptr;
   createStatusBarBackground();
@@ -24,7 +25,8 @@ Ref<QVLayoutOnFrameChangeView> QVLayoutOnFrameChangeView::viewWithFrame(CGRect) 
 }
 
 void QVLayoutOnFrameChangeView::createStatusBarBackground() {
-  if (statusBarBackgroundView_ || !UIDevice_QVAdditions::qvIOS7() || preferredStatusBarStyle_ != UIStatusBarStyleLightContent)
+  if (statusBarBackgroundView_ || !UIDevice_QVAdditions::qvIOS7() ||
+      preferredStatusBarStyle_ != UIStatusBarStyleLightContent)
     return;
   statusBarBackgroundView_ = alloc<UIView>()->initWithFrame(CGRectZero);
   statusBarBackgroundView_->setBackgroundColor(UIColor::blackColor());

@@ -19,8 +19,8 @@ std::string indentSpaces() {
 void writeAndPost(const std::string& text, const char* lineEnd, const char* postedEnd) {
   std::string indented = indentSpaces() + text;
   QVLogOutput::writeStandardOutput(indented + lineEnd);
-  NSNotificationCenter::defaultCenter()->postNotificationNameObject(
-      QVLogNotification, NSString::stringWithString(indented + postedEnd));
+  NSNotificationCenter::defaultCenter()->postNotificationNameObject(QVLogNotification,
+                                                                    NSString::stringWithString(indented + postedEnd));
 }
 }  // namespace
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(QVObjectNamer);
 
@@ -20,7 +20,9 @@ std::string QVObjectNamer::stringWithAddressOfObject(const NSObject* object) {
   return buffer;
 }
 
-std::string QVObjectNamer::nameForClassOfObject(const Ref<NSObject>& object) const { return object ? object->className() : "nil"; }
+std::string QVObjectNamer::nameForClassOfObject(const Ref<NSObject>& object) const {
+  return object ? object->className() : "nil";
+}
 
 std::string QVObjectNamer::createNameForObject(const Ref<NSObject>& object) {
   if (!object) return "nil";
@@ -76,7 +78,8 @@ std::uint64_t QVObjectNamer::pointerWithAddressString(const std::string& text) {
   }
   std::uint64_t value = 0;
   std::size_t n = NSStringUTF16::length(digits);
-  for (std::size_t i = 0; i < n; ++i) value = value * 16 + static_cast<std::uint64_t>(hexDigitWithUnichar(NSStringUTF16::unitAt(digits, i)));
+  for (std::size_t i = 0; i < n; ++i)
+    value = value * 16 + static_cast<std::uint64_t>(hexDigitWithUnichar(NSStringUTF16::unitAt(digits, i)));
   return value;
 }
 

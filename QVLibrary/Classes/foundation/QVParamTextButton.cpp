@@ -3,7 +3,8 @@
 
 NS_REGISTER_CLASS(QVParamTextButton);
 
-Ref<QVParamTextButton> QVParamTextButton::initWithParentParamText(const Ref<UIView>& parent, const std::string& paramText) {
+Ref<QVParamTextButton> QVParamTextButton::initWithParentParamText(const Ref<UIView>& parent,
+                                                                  const std::string& paramText) {
   if (!UIButton::initWithFrame(CGRectZero)) return nullptr;
   paramText_ = paramText;
   if (parent) parent->addSubview(self<UIView>());

@@ -1,8 +1,8 @@
 #include "QVLibrary/Classes/foundation/QVPartitionedString.h"
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSStringUTF16.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(QVPartitionedString);
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "Platform/CoreGraphics/CGContext.h"
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIGraphics.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(QVRadialDimmingView);
 

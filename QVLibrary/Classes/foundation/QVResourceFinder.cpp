@@ -14,7 +14,8 @@ Ref<QVResourceFinder> QVResourceFinder::sharedInstance() { return sharedInstance
 Ref<QVNamedObject> QVResourceFinder::init() {
   Ref<NSArray> names;
   const auto application = UIApplication::sharedApplication();
-  if (const auto* provider = dynamic_cast<const QVBundleNameProviding*>(application ? application->delegate().get() : nullptr))
+  if (const auto* provider =
+          dynamic_cast<const QVBundleNameProviding*>(application ? application->delegate().get() : nullptr))
     names = provider->qvBundleNameArray();
   return initWithMainBundleBundleNames(NSBundle::mainBundle(), names);
 }
@@ -64,7 +65,8 @@ std::string QVResourceFinder::pathForResourceBackupNameOfType(const std::string&
 
 Ref<UIImage> QVResourceFinder::imageNamed(const std::string& name) const {
   if (auto image = UIImage::imageNamed(name)) return image;
-  if (auto image = UIImage::imageNamed(NSStringWithFormat("%@/%@", NSStringWithFormat("%@.bundle", kLibraryBundleName), name)))
+  if (auto image =
+          UIImage::imageNamed(NSStringWithFormat("%@/%@", NSStringWithFormat("%@.bundle", kLibraryBundleName), name)))
     return image;
   const std::string path = pathForResourceOfTypeInList(name, "png");
   return path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path);

@@ -1,7 +1,7 @@
 #include "QVLibrary/Classes/foundation/QVScrollView.h"
 
-#include "Platform/UIKit/UIColor.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/UIKit/UIColor.h"
 
 NS_REGISTER_CLASS(QVScrollView);
 

@@ -29,7 +29,8 @@ void QVStopwatch::mark(const std::string& note) {
   m->setNote(note);
   m->setDate(NSDate::date());
   marks_.push_back(m);
-  if (marks_.size() > kMostMarks) marks_.erase(marks_.begin(), marks_.begin() + static_cast<long>(marks_.size() - kMostMarks));
+  if (marks_.size() > kMostMarks)
+    marks_.erase(marks_.begin(), marks_.begin() + static_cast<long>(marks_.size() - kMostMarks));
 }
 
 void QVStopwatch::reset() {
@@ -41,7 +42,8 @@ std::optional<std::string> QVStopwatch::results() const {
   if (marks_.size() < 2) return std::nullopt;
   std::string text;
   for (std::size_t i = 1; i < marks_.size(); ++i) {
-    double seconds = marks_[i]->date()->timeIntervalSinceReferenceDate() - marks_[i - 1]->date()->timeIntervalSinceReferenceDate();
+    double seconds =
+        marks_[i]->date()->timeIntervalSinceReferenceDate() - marks_[i - 1]->date()->timeIntervalSinceReferenceDate();
     // Round half to even, the default rounding mode: 1.5 gives 2, 2.5 gives 2.
     double ms = std::nearbyint(seconds * 1000);
     // A whole number of milliseconds, written without a fraction or an exponent.

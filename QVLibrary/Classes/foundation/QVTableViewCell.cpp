@@ -1,11 +1,12 @@
 #include "QVLibrary/Classes/foundation/QVTableViewCell.h"
 
-#include "QVLibrary/Classes/foundation/UIView_QVAdditions.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "QVLibrary/Classes/foundation/UIView_QVAdditions.h"
 
 NS_REGISTER_CLASS(QVTableViewCell);
 
-Ref<QVTableViewCell> QVTableViewCell::initWithStyleReuseIdentifier(UITableViewCellStyle style, const std::string& reuseIdentifier) {
+Ref<QVTableViewCell> QVTableViewCell::initWithStyleReuseIdentifier(UITableViewCellStyle style,
+                                                                   const std::string& reuseIdentifier) {
   if (!UITableViewCell::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
   UIView_QVAdditions::qvZeroLayoutMargins(self<UIView>());
   UIView_QVAdditions::qvZeroLayoutMargins(contentView());

@@ -1,11 +1,11 @@
 #include "QVLibrary/Classes/foundation/QVTableViewController.h"
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/QVTableViewCell.h"
 #include "QVLibrary/Classes/foundation/UITableView_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/UIViewController_QVAdditions.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(QVViewController);
 NS_REGISTER_CLASS(QVTableViewController);
@@ -15,7 +15,8 @@ Ref<QVTableViewController> QVTableViewController::initWithNibNameBundleViewEqual
                                                                                             bool viewEqualToTableView) {
   if (!UIViewController::initWithNibNameBundle(nibName, bundle)) return nullptr;
   viewShouldEqualTableView_ = viewEqualToTableView;
-  if (!viewEqualToTableView) UIViewController_QVAdditions::qvSetAutomaticallyAdjustsScrollViewInsets(self<UIViewController>(), false);
+  if (!viewEqualToTableView)
+    UIViewController_QVAdditions::qvSetAutomaticallyAdjustsScrollViewInsets(self<UIViewController>(), false);
   return self<QVTableViewController>();
 }
 
@@ -23,7 +24,8 @@ Ref<QVTableViewController> QVTableViewController::initWithViewEqualToTableView(b
   return initWithNibNameBundleViewEqualToTableView("", nullptr, viewEqualToTableView);
 }
 
-Ref<QVTableViewController> QVTableViewController::initWithNibNameBundle(const std::string& nibName, const Ref<NSObject>& bundle) {
+Ref<QVTableViewController> QVTableViewController::initWithNibNameBundle(const std::string& nibName,
+                                                                        const Ref<NSObject>& bundle) {
   return initWithNibNameBundleViewEqualToTableView(nibName, bundle, false);
 }
 
@@ -41,7 +43,9 @@ Ref<UITableView> QVTableViewController::createTableView() {
   return table;
 }
 
-Ref<UIView> QVTableViewController::createView() { return alloc<UIView>()->initWithFrame(UIScreen::mainScreen()->bounds()); }
+Ref<UIView> QVTableViewController::createView() {
+  return alloc<UIView>()->initWithFrame(UIScreen::mainScreen()->bounds());
+}
 
 void QVTableViewController::loadView() {
   setTableView(createTableView());
@@ -56,12 +60,14 @@ void QVTableViewController::loadView() {
   setView(container);
 }
 
-void QVTableViewController::willAnimateRotationToInterfaceOrientationDuration(UIInterfaceOrientation orientation, double duration) {
+void QVTableViewController::willAnimateRotationToInterfaceOrientationDuration(UIInterfaceOrientation orientation,
+                                                                              double duration) {
   UIViewController::willAnimateRotationToInterfaceOrientationDuration(orientation, duration);
   view()->setNeedsLayout();
 }
 
-Ref<UITableViewCell> QVTableViewController::tableViewCellForRowAtIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>&) {
+Ref<UITableViewCell> QVTableViewController::tableViewCellForRowAtIndexPath(const Ref<UITableView>&,
+                                                                           const Ref<NSIndexPath>&) {
   reportErrorCondition();
   return alloc<QVTableViewCell>()->initWithReuseIdentifier("");
 }

@@ -12,7 +12,8 @@ class QVViewController : public UIViewController {
 class QVTableViewController : public QVViewController, public UITableViewDataSource, public UITableViewDelegate {
   NS_CLASS(QVTableViewController, QVViewController)
  public:
-  Ref<QVTableViewController> initWithNibNameBundleViewEqualToTableView(const std::string& nibName, const Ref<NSObject>& bundle,
+  Ref<QVTableViewController> initWithNibNameBundleViewEqualToTableView(const std::string& nibName,
+                                                                       const Ref<NSObject>& bundle,
                                                                        bool viewEqualToTableView);
   Ref<QVTableViewController> initWithViewEqualToTableView(bool viewEqualToTableView);
   Ref<QVTableViewController> initWithNibNameBundle(const std::string& nibName, const Ref<NSObject>& bundle);
@@ -29,7 +30,8 @@ class QVTableViewController : public QVViewController, public UITableViewDataSou
 
   NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger) override { return 0; }
   // Subclasses give the cells; the base reports the fault and gives a plain cell rather than none.
-  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<NSIndexPath>& ip) override;
+  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                      const Ref<NSIndexPath>& ip) override;
 
  private:
   Ref<UITableView> tableView_;

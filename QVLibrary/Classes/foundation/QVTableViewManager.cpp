@@ -1,9 +1,9 @@
 #include "QVLibrary/Classes/foundation/QVTableViewManager.h"
 
+#include "Platform/Foundation/NSClassRegistry.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/QVTableViewCell.h"
 #include "QVLibrary/Classes/foundation/UITableView_QVAdditions.h"
-#include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(QVTableViewManager);
 
@@ -30,7 +30,8 @@ void QVTableViewManager::setFont(const Ref<UIFont>& font) {
   if (stylesheet_) stylesheet_->setFont(font);
 }
 
-Ref<UITableViewCell> QVTableViewManager::tableViewCellForRowAtIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>&) {
+Ref<UITableViewCell> QVTableViewManager::tableViewCellForRowAtIndexPath(const Ref<UITableView>&,
+                                                                        const Ref<NSIndexPath>&) {
   reportErrorCondition();
   return alloc<QVTableViewCell>()->initWithReuseIdentifier("");
 }
@@ -45,8 +46,8 @@ void QVTableViewManager::tableViewQvScrollToEndAnimated(const Ref<UITableView>& 
   if (sections < 1) return;
   NSInteger rows = tableView->numberOfRowsInSection(sections - 1);
   if (rows < 1) return;
-  tableView->scrollToRowAtIndexPathAtScrollPositionAnimated(NSIndexPath::indexPathForRowInSection(rows - 1, sections - 1),
-                                                            UITableViewScrollPositionBottom, animated);
+  tableView->scrollToRowAtIndexPathAtScrollPositionAnimated(
+      NSIndexPath::indexPathForRowInSection(rows - 1, sections - 1), UITableViewScrollPositionBottom, animated);
 }
 
 void QVTableViewManager::qvViewDidLayoutSubviews() { UITableView_QVAdditions::qvZeroSeparatorInset(tableView_); }

@@ -38,7 +38,8 @@ class QVTableViewManager : public NSObject, public QVTableViewManagerProtocol {
   NSInteger numberOfSectionsInTableView(const Ref<UITableView>&) override { return 1; }
   NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger) override { return 0; }
   // Subclasses give the cells; the base reports the fault and gives a plain cell.
-  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<NSIndexPath>& ip) override;
+  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                      const Ref<NSIndexPath>& ip) override;
 
   void qvReloadTableView() override;
   void tableViewQvScrollToEndAnimated(const Ref<UITableView>& tableView, bool animated) override;

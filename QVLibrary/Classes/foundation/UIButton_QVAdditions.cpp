@@ -36,8 +36,8 @@ namespace UIImage_QVAdditions {
 Ref<UIImage> qvCropToRect(const Ref<UIImage>& image, CGRect rect) {
   if (!image || !image->CGImage()) return nullptr;
   CGFloat s = image->scale();
-  auto part = CGImageCreateWithImageInRect(image->CGImage(),
-                                           CGRectMake(rect.origin.x * s, rect.origin.y * s, rect.size.width * s, rect.size.height * s));
+  auto part = CGImageCreateWithImageInRect(
+      image->CGImage(), CGRectMake(rect.origin.x * s, rect.origin.y * s, rect.size.width * s, rect.size.height * s));
   return part ? UIImage::imageWithCGImageScale(part, s) : nullptr;
 }
 
@@ -48,8 +48,9 @@ std::string qvWriteToDesktop(const Ref<UIImage>& image, const std::string& name)
   auto png = CGImagePNGData(image->CGImage());
   if (!png) return "";
   const char* configured = std::getenv("ORBITRIX_SCREENSHOTS");
-  std::filesystem::path folder = configured && *configured ? std::filesystem::path(configured)
-                                                           : std::filesystem::temp_directory_path() / "orbitrix-screenshots";
+  std::filesystem::path folder = configured && *configured
+                                     ? std::filesystem::path(configured)
+                                     : std::filesystem::temp_directory_path() / "orbitrix-screenshots";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   // A bound on the numbered names keeps a full folder from looping for ever.
@@ -70,7 +71,8 @@ namespace UISlider_QVAdditions {
 CGPoint qv_sliderKnobPoint(double value, double minimum, double maximum, CGSize boundsSize) {
   double span = maximum - minimum;
   double t = span != 0 ? (value - minimum) / span : 0;
-  return CGPointMake(qv_sliderKnobOffset * (1 - t) + (boundsSize.width - qv_sliderKnobOffset) * t, boundsSize.height / 2);
+  return CGPointMake(qv_sliderKnobOffset * (1 - t) + (boundsSize.width - qv_sliderKnobOffset) * t,
+                     boundsSize.height / 2);
 }
 
 }  // namespace UISlider_QVAdditions

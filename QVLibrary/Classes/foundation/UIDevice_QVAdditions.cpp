@@ -29,7 +29,8 @@ std::optional<std::string> qvDeviceNameSuffix() { return qvDeviceNameSuffix(UIDe
 std::optional<std::string> qvDeviceNameFullSuffix(const Ref<UIDevice>& device) {
   if (!device || device->userInterfaceIdiom() != UIUserInterfaceIdiomPhone) return std::nullopt;
   CGSize s = UIScreen::mainScreen()->bounds().size;
-  return NSStringWithFormat("%@%d", std::string("phone"), QVIntegerConversion::saturatingInt32(std::min(s.width, s.height)));
+  return NSStringWithFormat("%@%d", std::string("phone"),
+                            QVIntegerConversion::saturatingInt32(std::min(s.width, s.height)));
 }
 
 std::optional<std::string> qvDeviceNameFullSuffix() { return qvDeviceNameFullSuffix(UIDevice::currentDevice()); }
@@ -108,7 +109,8 @@ CGAffineTransform qvAffineTransform(const Ref<UIApplication>& application) {
 
 bool qvSupportsLandscape(const Ref<UIApplication>& application) {
   if (!application) return false;
-  return (application->supportedInterfaceOrientationsForWindow(application->keyWindow()) & UIInterfaceOrientationMaskLandscape) != 0;
+  return (application->supportedInterfaceOrientationsForWindow(application->keyWindow()) &
+          UIInterfaceOrientationMaskLandscape) != 0;
 }
 
 }  // namespace UIApplication_QVAdditions

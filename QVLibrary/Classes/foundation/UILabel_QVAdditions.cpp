@@ -16,12 +16,14 @@ constexpr CGFloat kTallBox = 1000;
 
 CGFloat widthWithHeightMaxWidth(const Ref<UILabel>& label, CGFloat height, CGFloat maxWidth) {
   if (!label || label->text().empty()) return 0;
-  return NSStringDrawing::sizeWithFontConstrainedToSizeLineBreakMode(label->text(), label->font(), CGSizeMake(maxWidth, height),
-                                                                     label->lineBreakMode())
+  return NSStringDrawing::sizeWithFontConstrainedToSizeLineBreakMode(
+             label->text(), label->font(), CGSizeMake(maxWidth, height), label->lineBreakMode())
       .width;
 }
 
-CGFloat widthWithHeight(const Ref<UILabel>& label, CGFloat height) { return widthWithHeightMaxWidth(label, height, kWideBox); }
+CGFloat widthWithHeight(const Ref<UILabel>& label, CGFloat height) {
+  return widthWithHeightMaxWidth(label, height, kWideBox);
+}
 
 CGFloat desiredWidth(const Ref<UILabel>& label) { return widthWithHeight(label, kWideBox); }
 
@@ -37,7 +39,8 @@ CGFloat heightWithWidthText(const Ref<UILabel>& label, CGFloat width, const std:
 CGSize qv_oneLineSize(const Ref<UILabel>& label) {
   if (!label) return CGSizeZero;
   CGSize s = NSStringDrawing::sizeWithFont(label->text(), label->font());
-  return CGSizeMake(QVIntegerConversion::saturatingInt32(s.width + 1), QVIntegerConversion::saturatingInt32(s.height + 1));
+  return CGSizeMake(QVIntegerConversion::saturatingInt32(s.width + 1),
+                    QVIntegerConversion::saturatingInt32(s.height + 1));
 }
 
 Ref<UILabel> initQVWithParent(const Ref<UILabel>& label, const Ref<UIView>& parent) {

@@ -35,10 +35,13 @@ void qvAdjustTopWithDYAnimationTime(const Ref<UITableView>& table, CGFloat dy, d
 namespace UITableViewCell_QVAdditions {
 
 UITableViewCellAccessoryType qvOSSpecificicDetailDisclosure() {
-  return UIDevice_QVAdditions::qvIOS7() ? UITableViewCellAccessoryDetailButton : UITableViewCellAccessoryDetailDisclosureButton;
+  return UIDevice_QVAdditions::qvIOS7() ? UITableViewCellAccessoryDetailButton
+                                        : UITableViewCellAccessoryDetailDisclosureButton;
 }
 
-Ref<UITableView> qvTableView(const Ref<UITableViewCell>& cell) { return UIView_QVAdditions::ancestorOfClass<UITableView>(cell); }
+Ref<UITableView> qvTableView(const Ref<UITableViewCell>& cell) {
+  return UIView_QVAdditions::ancestorOfClass<UITableView>(cell);
+}
 
 Ref<UITableViewController> tableViewController(const Ref<UITableViewCell>& cell) {
   auto table = qvTableView(cell);

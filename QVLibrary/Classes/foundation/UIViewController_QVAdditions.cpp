@@ -41,9 +41,10 @@ CGRect qvVisibleRectWithinScreenWithStatusBarNavigationBarTabBar(const Ref<UIVie
   return CGRectMake(0, top, screen.width, screen.height - top - bottom);
 }
 
-CGRect qvContentViewFrameWithStatusBarNavigationBarTabBar(const Ref<UIViewController>& c, bool statusBar, bool navigationBar,
-                                                          bool tabBar) {
-  if (UIDevice_QVAdditions::qvIOS7()) return qvVisibleRectWithinScreenWithStatusBarNavigationBarTabBar(c, statusBar, navigationBar, tabBar);
+CGRect qvContentViewFrameWithStatusBarNavigationBarTabBar(const Ref<UIViewController>& c, bool statusBar,
+                                                          bool navigationBar, bool tabBar) {
+  if (UIDevice_QVAdditions::qvIOS7())
+    return qvVisibleRectWithinScreenWithStatusBarNavigationBarTabBar(c, statusBar, navigationBar, tabBar);
   return c ? c->view()->bounds() : CGRectZero;
 }
 

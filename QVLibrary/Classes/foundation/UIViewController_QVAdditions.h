@@ -18,8 +18,8 @@ CGFloat qvTopMarginWithStatusBarNavigationBar(const Ref<UIViewController>& c, bo
 CGFloat qvBottomMarginWithTabBar(const Ref<UIViewController>& c, bool tabBar);
 CGRect qvVisibleRectWithinScreenWithStatusBarNavigationBarTabBar(const Ref<UIViewController>& c, bool statusBar,
                                                                  bool navigationBar, bool tabBar);
-CGRect qvContentViewFrameWithStatusBarNavigationBarTabBar(const Ref<UIViewController>& c, bool statusBar, bool navigationBar,
-                                                          bool tabBar);
+CGRect qvContentViewFrameWithStatusBarNavigationBarTabBar(const Ref<UIViewController>& c, bool statusBar,
+                                                          bool navigationBar, bool tabBar);
 void qvAvoidFullScreenLayout(const Ref<UIViewController>& c);
 void qvSetAutomaticallyAdjustsScrollViewInsets(const Ref<UIViewController>& c, bool adjusts);
 }  // namespace UIViewController_QVAdditions

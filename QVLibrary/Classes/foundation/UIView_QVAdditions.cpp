@@ -85,7 +85,8 @@ CGPoint qvTransformedOrigin(const Ref<UIView>& v) {
   CGAffineTransform t = v->transform();
   CGSize s = v->bounds().size;
   CGPoint c = v->center();
-  return CGPointMake(c.x + t.tx - t.a * s.width / 2 - t.c * s.height / 2, c.y + t.ty - t.b * s.width / 2 - t.d * s.height / 2);
+  return CGPointMake(c.x + t.tx - t.a * s.width / 2 - t.c * s.height / 2,
+                     c.y + t.ty - t.b * s.width / 2 - t.d * s.height / 2);
 }
 
 CGPoint qvTransformedSizeAsPoint(const Ref<UIView>& v) {
@@ -126,8 +127,8 @@ CGFloat fittedHeight(const Ref<UIView>& subview) {
 }  // namespace
 
 void layoutSubviewLeftNeighborLeftMarginLengthCenterlineY(const Ref<UIView>&, const Ref<UIView>& subview,
-                                                          const Ref<UIView>& leftNeighbor, CGFloat leftMargin, CGFloat length,
-                                                          CGFloat centerlineY) {
+                                                          const Ref<UIView>& leftNeighbor, CGFloat leftMargin,
+                                                          CGFloat length, CGFloat centerlineY) {
   if (!subview) return;
   CGFloat h = fittedHeight(subview);
   CGFloat x = (leftNeighbor ? maxX(leftNeighbor) : 0) + leftMargin;
@@ -144,14 +145,15 @@ void layoutSubviewRightNeighborRightMarginLengthCenterlineY(const Ref<UIView>& c
 }
 
 namespace {
-CGFloat availableBetween(const Ref<UIView>& container, const Ref<UIView>& leftNeighbor, const Ref<UIView>& rightNeighbor,
-                         CGFloat leftMargin, CGFloat rightMargin) {
+CGFloat availableBetween(const Ref<UIView>& container, const Ref<UIView>& leftNeighbor,
+                         const Ref<UIView>& rightNeighbor, CGFloat leftMargin, CGFloat rightMargin) {
   CGFloat edge = rightNeighbor ? minX(rightNeighbor) : (container ? container->bounds().size.width : 0);
   return edge - (leftNeighbor ? maxX(leftNeighbor) : 0) - leftMargin - rightMargin;
 }
 }  // namespace
 
-void layoutSubviewLeftNeighborRightNeighborLeftMarginRightMargin(const Ref<UIView>& container, const Ref<UIView>& subview,
+void layoutSubviewLeftNeighborRightNeighborLeftMarginRightMargin(const Ref<UIView>& container,
+                                                                 const Ref<UIView>& subview,
                                                                  const Ref<UIView>& leftNeighbor,
                                                                  const Ref<UIView>& rightNeighbor, CGFloat leftMargin,
                                                                  CGFloat rightMargin) {
@@ -178,16 +180,16 @@ void layoutSubviewLeftNeighborRightNeighborMarginCenterlineY(const Ref<UIView>& 
                                                              const Ref<UIView>& leftNeighbor,
                                                              const Ref<UIView>& rightNeighbor, CGFloat margin,
                                                              CGFloat centerlineY) {
-  layoutSubviewLeftNeighborRightNeighborLeftMarginRightMarginCenterlineY(container, subview, leftNeighbor, rightNeighbor,
-                                                                         margin, margin, centerlineY);
+  layoutSubviewLeftNeighborRightNeighborLeftMarginRightMarginCenterlineY(container, subview, leftNeighbor,
+                                                                         rightNeighbor, margin, margin, centerlineY);
 }
 
 void layoutSelfWithLeftNeighborRightNeighborLeftMarginRightMargin(const Ref<UIView>& v, const Ref<UIView>& leftNeighbor,
                                                                   const Ref<UIView>& rightNeighbor, CGFloat leftMargin,
                                                                   CGFloat rightMargin) {
   if (!v) return;
-  layoutSubviewLeftNeighborRightNeighborLeftMarginRightMargin(v->superview(), v, leftNeighbor, rightNeighbor, leftMargin,
-                                                              rightMargin);
+  layoutSubviewLeftNeighborRightNeighborLeftMarginRightMargin(v->superview(), v, leftNeighbor, rightNeighbor,
+                                                              leftMargin, rightMargin);
 }
 
 void layoutSelfWithLeftNeighborRightNeighborMargin(const Ref<UIView>& v, const Ref<UIView>& leftNeighbor,

@@ -55,12 +55,13 @@ void qvSetMinimumFontSize(const Ref<UIView>& v, CGFloat size);
 // Placing one subview of the container beside its neighbours. A missing neighbour is an edge: 0 on
 // the left, the container's width on the right.
 void layoutSubviewLeftNeighborLeftMarginLengthCenterlineY(const Ref<UIView>& container, const Ref<UIView>& subview,
-                                                          const Ref<UIView>& leftNeighbor, CGFloat leftMargin, CGFloat length,
-                                                          CGFloat centerlineY);
+                                                          const Ref<UIView>& leftNeighbor, CGFloat leftMargin,
+                                                          CGFloat length, CGFloat centerlineY);
 void layoutSubviewRightNeighborRightMarginLengthCenterlineY(const Ref<UIView>& container, const Ref<UIView>& subview,
                                                             const Ref<UIView>& rightNeighbor, CGFloat rightMargin,
                                                             CGFloat length, CGFloat centerlineY);
-void layoutSubviewLeftNeighborRightNeighborLeftMarginRightMargin(const Ref<UIView>& container, const Ref<UIView>& subview,
+void layoutSubviewLeftNeighborRightNeighborLeftMarginRightMargin(const Ref<UIView>& container,
+                                                                 const Ref<UIView>& subview,
                                                                  const Ref<UIView>& leftNeighbor,
                                                                  const Ref<UIView>& rightNeighbor, CGFloat leftMargin,
                                                                  CGFloat rightMargin);

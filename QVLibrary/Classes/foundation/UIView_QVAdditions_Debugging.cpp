@@ -47,7 +47,8 @@ std::string qvStringForLoggingWithInfoDictionary(const Ref<UIView>& v, const Ref
   text += " contentOffset " + NSString_QVAdditions::qvStringWithCGPoint(scroll->contentOffset());
   if (UIDevice_QVAdditions::qvIOS7() && scroll->contentInset() != UIEdgeInsetsZero)
     text += " contentInset " + NSString_QVUIAdditions::qvStringWithUIEdgeInsets(scroll->contentInset());
-  if (UIDevice_QVAdditions::qvIOS8()) text += " margins " + NSString_QVUIAdditions::qvStringWithUIEdgeInsets(scroll->layoutMargins());
+  if (UIDevice_QVAdditions::qvIOS8())
+    text += " margins " + NSString_QVUIAdditions::qvStringWithUIEdgeInsets(scroll->layoutMargins());
   return text;
 }
 
@@ -65,8 +66,10 @@ std::string qvRecursivelyNameSubviewsWithPrefixInfoDictionary(const Ref<UIView>&
     }
   }
   std::string texts;
-  if (!inUse || !inUse->objectForKey<NSObject>("name")) texts += prefix + qvStringForLoggingWithInfoDictionary(v, inUse) + "\n";
-  for (const auto& child : v->subviews()) texts += qvRecursivelyNameSubviewsWithPrefixInfoDictionary(child, prefix + "  ", inUse);
+  if (!inUse || !inUse->objectForKey<NSObject>("name"))
+    texts += prefix + qvStringForLoggingWithInfoDictionary(v, inUse) + "\n";
+  for (const auto& child : v->subviews())
+    texts += qvRecursivelyNameSubviewsWithPrefixInfoDictionary(child, prefix + "  ", inUse);
   return texts;
 }
 
@@ -75,7 +78,8 @@ std::string qvRecursivelyNameSubviewsWithInfoDictionary(const Ref<UIView>& v, co
 }
 
 std::string qvRecursivelyNameSubviews(const Ref<UIView>& v) {
-  return qvRecursivelyNameSubviewsWithInfoDictionary(v, NSMutableDictionary::dictionaryWithEntries({{"frame", NSNull::null()}}));
+  return qvRecursivelyNameSubviewsWithInfoDictionary(
+      v, NSMutableDictionary::dictionaryWithEntries({{"frame", NSNull::null()}}));
 }
 
 void qvSetDebugBackgroundColor(const Ref<UIView>& v) {
@@ -110,7 +114,8 @@ std::string qvWriteToDesktopRemoveStatusBar(const Ref<UIView>& v, const std::str
   CGFloat bar = UIApplication_QVAdditions::qvStatusBarHeight(UIApplication::sharedApplication());
   if (removeStatusBar && bar < image->size().height) {
     CGSize s = image->size();
-    if (auto cropped = UIImage_QVAdditions::qvCropToRect(image, CGRectMake(0, bar, s.width, s.height - bar))) image = cropped;
+    if (auto cropped = UIImage_QVAdditions::qvCropToRect(image, CGRectMake(0, bar, s.width, s.height - bar)))
+      image = cropped;
   }
   return UIImage_QVAdditions::qvWriteToDesktop(image, name);
 }

@@ -8,7 +8,8 @@
 
 #include "Platform/Foundation/NSDictionary.h"
 
-using QVDictionaryObjectMaker = std::function<Ref<NSObject>(const Ref<NSObject>& parent, const Ref<NSDictionary>& dictionary)>;
+using QVDictionaryObjectMaker =
+    std::function<Ref<NSObject>(const Ref<NSObject>& parent, const Ref<NSDictionary>& dictionary)>;
 
 namespace QVCreatableClasses {
 
@@ -37,8 +38,8 @@ QVDictionaryObjectMaker makerFor() {
 }  // namespace QVCreatableClasses
 
 // In the class's own source file: QV_REGISTER_CREATABLE_CLASS(FunctionSelectViewController);
-#define QV_REGISTER_CREATABLE_CLASS(Name)                                                            \
-  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixCreatableClass_, __LINE__) =         \
+#define QV_REGISTER_CREATABLE_CLASS(Name)                                                    \
+  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixCreatableClass_, __LINE__) = \
       ::QVCreatableClasses::registerClass(Name::staticClassName(), ::QVCreatableClasses::makerFor<Name>())
 
 namespace NSDictionary_QVObjectCreationAdditions {

@@ -34,8 +34,10 @@ Ref<NSMutableDictionary> qvDeviceCustomizedDictionaryWithSuffix(const Ref<NSDict
 }
 
 Ref<NSObject> qvDeviceCustomizedObjectWithSuffix(const Ref<NSObject>& object, const std::string& deviceSuffix) {
-  if (const auto dictionary = cast<NSDictionary>(object)) return qvDeviceCustomizedDictionaryWithSuffix(dictionary, deviceSuffix);
-  if (const auto array = cast<NSArray>(object)) return NSArray_QVUIAdditions::qvDeviceCustomizedArrayWithSuffix(array, deviceSuffix);
+  if (const auto dictionary = cast<NSDictionary>(object))
+    return qvDeviceCustomizedDictionaryWithSuffix(dictionary, deviceSuffix);
+  if (const auto array = cast<NSArray>(object))
+    return NSArray_QVUIAdditions::qvDeviceCustomizedArrayWithSuffix(array, deviceSuffix);
   return object;
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "Platform/Foundation/NSDictionary.h"
@@ -90,8 +90,8 @@ Ref<NSObject> qvqv_newObjectOfClassWithPlistObject(const std::string& className,
   return initializer ? (*initializer)(record, plistObject) : nullptr;
 }
 
-Ref<NSObject> qvqv_performSelectorOrSelectorWithObject(const Ref<NSObject>& object, const SEL& first,
-                                                       const SEL& second, const Ref<NSObject>& argument) {
+Ref<NSObject> qvqv_performSelectorOrSelectorWithObject(const Ref<NSObject>& object, const SEL& first, const SEL& second,
+                                                       const Ref<NSObject>& argument) {
   if (!object) return nullptr;
   if (respondsToSelector(object, first)) return performSelector(object, first, argument);
   if (respondsToSelector(object, second)) return performSelector(object, second, argument);
@@ -118,7 +118,9 @@ CGPoint qvqv_performNoArgumentSelectorReturningCGPoint(const Ref<NSObject>& obje
   return value && value->holds<CGPoint>() ? value->CGPointValue() : CGPointZero;
 }
 
-std::string qvqv_myDebugName(const Ref<NSObject>& object) { return QVObjectNamer::sharedNamer()->nameForObject(object); }
+std::string qvqv_myDebugName(const Ref<NSObject>& object) {
+  return QVObjectNamer::sharedNamer()->nameForObject(object);
+}
 
 std::string qvDescription(const Ref<NSObject>& object) { return qvqv_myDebugName(object); }
 
@@ -133,7 +135,8 @@ CGRect qvqv_adjustRectToDevice(const Ref<NSObject>& object, CGRect rect) {
   if (!scale) return CGRectZero;
   const auto factor = cast<NSNumber>(scale());
   const auto translate = qvqv_prepareInvocationForSelector(object, "rectAdjustTranslateByPoint");
-  const CGPoint by = translate ? qvqv_performNoArgumentSelectorReturningCGPoint(object, "rectAdjustTranslateByPoint") : CGPointZero;
+  const CGPoint by =
+      translate ? qvqv_performNoArgumentSelectorReturningCGPoint(object, "rectAdjustTranslateByPoint") : CGPointZero;
   return rectScaledAndOffset(rect, factor ? factor->doubleValue() : 0, by.x, by.y);
 }
 
@@ -152,10 +155,13 @@ QV_REGISTER_PLIST_INITIALIZER(NSArray, QVPlistKind::array, [](Class, const Ref<N
 QV_REGISTER_PLIST_INITIALIZER(NSMutableArray, QVPlistKind::array, [](Class, const Ref<NSObject>& v) -> Ref<NSObject> {
   return NSMutableArray::arrayWithArray(std::static_pointer_cast<NSArray>(v));
 });
-QV_REGISTER_PLIST_INITIALIZER(NSDictionary, QVPlistKind::dictionary, [](Class, const Ref<NSObject>& v) -> Ref<NSObject> {
-  return NSDictionary::dictionaryWithDictionary(std::static_pointer_cast<NSDictionary>(v));
-});
+QV_REGISTER_PLIST_INITIALIZER(NSDictionary, QVPlistKind::dictionary,
+                              [](Class, const Ref<NSObject>& v) -> Ref<NSObject> {
+                                return NSDictionary::dictionaryWithDictionary(
+                                    std::static_pointer_cast<NSDictionary>(v));
+                              });
 QV_REGISTER_PLIST_INITIALIZER(NSMutableDictionary, QVPlistKind::dictionary,
                               [](Class, const Ref<NSObject>& v) -> Ref<NSObject> {
-                                return NSMutableDictionary::dictionaryWithDictionary(std::static_pointer_cast<NSDictionary>(v));
+                                return NSMutableDictionary::dictionaryWithDictionary(
+                                    std::static_pointer_cast<NSDictionary>(v));
                               });

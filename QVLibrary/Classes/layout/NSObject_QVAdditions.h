@@ -26,8 +26,8 @@ bool registerInitializer(const std::string& className, QVPlistKind kind, QVPlist
 const QVPlistInitializer* initializerFor(const std::string& className, QVPlistKind kind);
 }  // namespace QVPlistInitializers
 
-#define QV_REGISTER_PLIST_INITIALIZER(ClassName, kind, initializer)                                   \
-  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixPlistInitializer_, __LINE__) =        \
+#define QV_REGISTER_PLIST_INITIALIZER(ClassName, kind, initializer)                            \
+  [[maybe_unused]] static const bool NS_REGISTRY_CONCAT(orbitrixPlistInitializer_, __LINE__) = \
       ::QVPlistInitializers::registerInitializer(#ClassName, kind, initializer)
 
 namespace NSObject_QVAdditions {
@@ -42,8 +42,8 @@ Ref<NSArray> qvqv_copyPropertyNameArray(Class aClass);
 Ref<NSObject> qvqv_newObjectOfClassWithPlistObject(const std::string& className, const Ref<NSObject>& plistObject);
 // The result of the first of the two operations that the object answers, given the argument; the
 // object itself when it answers neither.
-Ref<NSObject> qvqv_performSelectorOrSelectorWithObject(const Ref<NSObject>& object, const SEL& first,
-                                                       const SEL& second, const Ref<NSObject>& argument);
+Ref<NSObject> qvqv_performSelectorOrSelectorWithObject(const Ref<NSObject>& object, const SEL& first, const SEL& second,
+                                                       const Ref<NSObject>& argument);
 // A ready call of a no-argument operation that the object answers; an empty function otherwise.
 std::function<Ref<NSObject>()> qvqv_prepareInvocationForSelector(const Ref<NSObject>& object, const SEL& selector);
 // NaN when the object does not answer the operation; else its result read as a float and widened.

@@ -10,7 +10,8 @@ namespace NSShadow_QVUIAdditions {
 Ref<NSShadow> initQVWithDictionary(const Ref<NSDictionary>& dictionary) {
   auto shadow = alloc<NSShadow>();
   if (!dictionary) return shadow;
-  if (const auto offset = dictionary->objectForKey("shadowOffset")) shadow->setShadowOffset(NSString_QVAdditions::qvCGSizeValue(offset->description()));
+  if (const auto offset = dictionary->objectForKey("shadowOffset"))
+    shadow->setShadowOffset(NSString_QVAdditions::qvCGSizeValue(offset->description()));
   const auto radius = dictionary->objectForKey("shadowBlurRadius");
   shadow->setShadowBlurRadius(radius ? NSString(radius->description()).floatValue() : 0.0f);
   const auto color = dictionary->objectForKey("shadowColor");

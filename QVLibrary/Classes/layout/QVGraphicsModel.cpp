@@ -5,8 +5,8 @@
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "QVLibrary/Classes/foundation/NSDictionary_QVAdditions.h"
-#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/NSString_QVAdditions.h"
+#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 #include "QVLibrary/Classes/layout/UIFont_QVAdditions.h"
 
@@ -19,11 +19,14 @@ Ref<QVGraphicsModel> QVGraphicsModel::initWithFilenameWithoutExtension(const std
 
 Ref<QVGraphicsModel> QVGraphicsModel::initWithGraphicsDictionary(const Ref<NSDictionary>& dictionary) {
   NSObject::init();
-  graphicsDictionary_ = dictionary ? NSDictionary_QVAdditions::copyQVDeepMutable(dictionary) : NSMutableDictionary::dictionary();
+  graphicsDictionary_ =
+      dictionary ? NSDictionary_QVAdditions::copyQVDeepMutable(dictionary) : NSMutableDictionary::dictionary();
   using NSMutableDictionary_QVAdditions::qvRemoveExtensionFromKeys;
   // The short suffix first, so that the full one ("-phone320") wins over it.
-  if (const auto suffix = UIDevice_QVAdditions::qvDeviceNameSuffix()) qvRemoveExtensionFromKeys(graphicsDictionary_, "-" + *suffix);
-  if (const auto full = UIDevice_QVAdditions::qvDeviceNameFullSuffix()) qvRemoveExtensionFromKeys(graphicsDictionary_, "-" + *full);
+  if (const auto suffix = UIDevice_QVAdditions::qvDeviceNameSuffix())
+    qvRemoveExtensionFromKeys(graphicsDictionary_, "-" + *suffix);
+  if (const auto full = UIDevice_QVAdditions::qvDeviceNameFullSuffix())
+    qvRemoveExtensionFromKeys(graphicsDictionary_, "-" + *full);
   return self<QVGraphicsModel>();
 }
 
@@ -48,7 +51,7 @@ Ref<NSString> QVGraphicsModel::stringForClassKey(const std::string& className, c
 }
 
 Ref<NSMutableDictionary> QVGraphicsModel::attributeDictionaryForClassKey(const std::string& className,
-                                                                        const std::string& key) const {
+                                                                         const std::string& key) const {
   const auto dictionary = dictionaryForClassKey(className, key);
   return dictionary ? NSDictionary_QVAttributeAdditions::qvAttributeDictionaryValue(dictionary) : nullptr;
 }

@@ -29,8 +29,8 @@ std::string QVInterval::description() const {
 }
 
 Ref<QVLinearPartitionComponent> QVLinearPartitionComponent::initWithLeftMarginContentLengthRightMargin(float left,
-                                                                                                    float content,
-                                                                                                    float right) {
+                                                                                                       float content,
+                                                                                                       float right) {
   if (!super::init()) return nullptr;
   leftMargin_ = left;
   contentLength_ = content;
@@ -40,7 +40,9 @@ Ref<QVLinearPartitionComponent> QVLinearPartitionComponent::initWithLeftMarginCo
 
 Ref<QVLinearPartitionComponent> QVLinearPartitionComponent::initWithString(const std::string& text) {
   std::vector<std::string> pieces = QVTextComponents::componentsSeparatedByCharacters(text, ",");
-  auto piece = [&](size_t i) { return i < pieces.size() ? NSNumberText::floatFromDouble(NSNumberText::readDouble(pieces[i])) : 0.0f; };
+  auto piece = [&](size_t i) {
+    return i < pieces.size() ? NSNumberText::floatFromDouble(NSNumberText::readDouble(pieces[i])) : 0.0f;
+  };
   return initWithLeftMarginContentLengthRightMargin(piece(0), piece(1), piece(2));
 }
 

@@ -7,8 +7,8 @@
 #include "QVLibrary/Classes/foundation/QVDebug.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVResourceFinder.h"
-#include "QVLibrary/Classes/layout/QVBooleanText.h"
 #include "QVLibrary/Classes/layout/NSObject_QVAdditions.h"
+#include "QVLibrary/Classes/layout/QVBooleanText.h"
 
 NS_REGISTER_CLASS(QVNamedObject);
 
@@ -116,7 +116,8 @@ bool QVNamedObject::allocateObjectsForThisClassWithDictionary(Class receiver, co
   return true;
 }
 
-bool QVNamedObject::fillAllocatedObjectsForThisClassWithDictionary(Class receiver, const Ref<NSDictionary>& dictionary) {
+bool QVNamedObject::fillAllocatedObjectsForThisClassWithDictionary(Class receiver,
+                                                                   const Ref<NSDictionary>& dictionary) {
   if (!isNamedObjectClass(receiver) || !dictionary) return true;
   bool filled = true;
   const auto registry = sharedInstanceDictionary();
@@ -157,7 +158,8 @@ bool QVNamedObject::readObjectsFromPlistNamed(Class receiver, const std::string&
   }
   for (const auto& [target, objects] : loads) allocateObjectsForThisClassWithDictionary(target, objects);
   bool filled = true;
-  for (const auto& [target, objects] : loads) filled = fillAllocatedObjectsForThisClassWithDictionary(target, objects) && filled;
+  for (const auto& [target, objects] : loads)
+    filled = fillAllocatedObjectsForThisClassWithDictionary(target, objects) && filled;
   return filled;
 }
 
@@ -190,8 +192,8 @@ void QVNamedObject::fillPropertiesFromDictionary(NSObject& object, const Ref<NSD
     const NSPropertyRecord* property = record ? record->propertyNamed(key) : nullptr;
     if (!property || !property->setter) {
       if (rules.reportUnknownKeys) {
-        std::string text = NSStringWithFormat("No property %@ found in class %@.  Available property names are listed below:\n",
-                                              key, object.className());
+        std::string text = NSStringWithFormat(
+            "No property %@ found in class %@.  Available property names are listed below:\n", key, object.className());
         const auto names = NSObject_QVAdditions::qvqv_copyPropertyNameArray(record);
         for (const auto& name : *names) text += name->description() + "\n";
         failWithDataError(text);
@@ -209,15 +211,9 @@ void QVNamedObject::fillPropertiesFromDictionary(NSObject& object, const Ref<NSD
       case 'B':  // booleans of the registry's own encoding
         newValue = NSNumber::numberWithBool(QVBooleanText::readBoolean(text));
         break;
-      case 'd':
-        newValue = NSNumber::numberWithDouble(NSString(text).doubleValue());
-        break;
-      case 'f':
-        newValue = NSNumber::numberWithFloat(NSString(text).floatValue());
-        break;
-      case 'i':
-        newValue = NSNumber::numberWithInt(NSString(text).intValue());
-        break;
+      case 'd': newValue = NSNumber::numberWithDouble(NSString(text).doubleValue()); break;
+      case 'f': newValue = NSNumber::numberWithFloat(NSString(text).floatValue()); break;
+      case 'i': newValue = NSNumber::numberWithInt(NSString(text).intValue()); break;
       case '@': {
         // "@\"Name\"": an object of the named class.
         const std::size_t open = type.find('"'), close = open == std::string::npos ? open : type.find('"', open + 1);
@@ -234,8 +230,7 @@ void QVNamedObject::fillPropertiesFromDictionary(NSObject& object, const Ref<NSD
         if (!newValue) continue;
         break;
       }
-      default:
-        understood = false;
+      default: understood = false;
     }
     if (!understood) {
       if (rules.reportUnexpectedTypes) failWithDataError(NSStringWithFormat("property has unexpected type %c", code));
@@ -253,8 +248,10 @@ QV_REGISTER_PLIST_INITIALIZER(QVNamedObject, QVPlistKind::dictionary, [](Class r
 QV_REGISTER_PLIST_INITIALIZER(QVNamedObject, QVPlistKind::array, [](Class requested, const Ref<NSObject>& v) {
   return Ref<NSObject>(QVNamedObject::newObjectWithArray(requested, std::static_pointer_cast<NSArray>(v)));
 });
-QV_REGISTER_PLIST_INITIALIZER(QVNamedObject, QVPlistKind::text, [](Class requested, const Ref<NSObject>& v) -> Ref<NSObject> {
-  const auto instance = newUninitialisedInstance(requested);
-  return instance && instance->respondsToInitWithString() ? instance->initWithString(std::static_pointer_cast<NSString>(v))
-                                                          : nullptr;
-});
+QV_REGISTER_PLIST_INITIALIZER(QVNamedObject, QVPlistKind::text,
+                              [](Class requested, const Ref<NSObject>& v) -> Ref<NSObject> {
+                                const auto instance = newUninitialisedInstance(requested);
+                                return instance && instance->respondsToInitWithString()
+                                           ? instance->initWithString(std::static_pointer_cast<NSString>(v))
+                                           : nullptr;
+                              });

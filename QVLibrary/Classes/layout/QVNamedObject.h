@@ -71,9 +71,10 @@ class QVNamedObject : public NSObject {
  protected:
   // How a dictionary fills an object's declared properties.
   struct FillRules {
-    bool reportUnknownKeys = true;     // a data error listing the class's own property names
+    bool reportUnknownKeys = true;      // a data error listing the class's own property names
     bool reportUnexpectedTypes = true;  // a data error for a type that is not a number or an object
     bool logKeysAndTypes = false;       // "key is %@" and "type is %@" in the system log
   };
-  static void fillPropertiesFromDictionary(NSObject& object, const Ref<NSDictionary>& dictionary, const FillRules& rules);
+  static void fillPropertiesFromDictionary(NSObject& object, const Ref<NSDictionary>& dictionary,
+                                           const FillRules& rules);
 };

@@ -16,9 +16,9 @@
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
-#include "QVLibrary/Classes/layout/QVBooleanText.h"
 #include "QVLibrary/Classes/layout/NSDictionary_QVUIAdditions.h"
 #include "QVLibrary/Classes/layout/NSObject_QVAdditions.h"
+#include "QVLibrary/Classes/layout/QVBooleanText.h"
 #include "QVLibrary/Classes/layout/UIColor_QVAdditions.h"
 
 NS_REGISTER_CLASS(QVStyleSheet);
@@ -26,7 +26,8 @@ NS_REGISTER_CLASS(QVStyleSheet);
 namespace {
 
 std::string lowercased(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -71,14 +72,10 @@ int32_t NSTextAlignmentQVAdditions::QVUITextAlignmentWithString(const std::strin
 
 std::string NSTextAlignmentQVAdditions::stringWithQVUITextAlignment(int32_t alignment) {
   switch (alignment) {
-    case QVUITextAlignmentLeft:
-      return "QVUITextAlignmentLeft";
-    case QVUITextAlignmentCenter:
-      return "QVUITextAlignmentCenter";
-    case QVUITextAlignmentRight:
-      return "QVUITextAlignmentRight";
-    default:
-      return "QVUITextAlignmentUnknown";
+    case QVUITextAlignmentLeft: return "QVUITextAlignmentLeft";
+    case QVUITextAlignmentCenter: return "QVUITextAlignmentCenter";
+    case QVUITextAlignmentRight: return "QVUITextAlignmentRight";
+    default: return "QVUITextAlignmentUnknown";
   }
 }
 
@@ -113,10 +110,12 @@ void QVStyleSheet::setPropertiesWithDictionary(const Ref<NSDictionary>& dictiona
 
 void QVStyleSheet::setLocalPropertiesWithDictionary(const Ref<NSDictionary>& d) {
   if (!d) return;
-  if (const auto value = entry(d, "backgroundColor")) backgroundColor_ = UIColor_QVAdditions::qvColorWithString(textOf(value));
+  if (const auto value = entry(d, "backgroundColor"))
+    backgroundColor_ = UIColor_QVAdditions::qvColorWithString(textOf(value));
   if (const auto value = entry(d, "textColor")) textColor_ = UIColor_QVAdditions::qvColorWithString(textOf(value));
   const CGFloat size = entry(d, "fontSize") ? NSDictionary_QVAdditions::qvFloatForKey(d, "fontSize") : fontSize();
-  if (const auto value = entry(d, "verticalAlignment")) verticalAlignment_ = QVVerticalAlignmentWithString(textOf(value).c_str());
+  if (const auto value = entry(d, "verticalAlignment"))
+    verticalAlignment_ = QVVerticalAlignmentWithString(textOf(value).c_str());
   if (const auto value = entry(d, "textAlignment"))
     textAlignment_ = NSTextAlignmentQVAdditions::QVUITextAlignmentWithString(textOf(value));
   // The font is always rebuilt: without a name it becomes the system font.
@@ -178,7 +177,8 @@ void QVStyleSheet::copyLocalIvarsFromStyleSheet(const QVStyleSheet& other) {
 
 void QVStyleSheet::copyIvarsFromStyleSheet(const QVStyleSheet& other) {
   copyLocalIvarsFromStyleSheet(other);
-  subsheetDictionary_ = other.subsheetDictionary_ ? NSDictionary_QVAdditions::copyQVDeepMutable(other.subsheetDictionary_) : nullptr;
+  subsheetDictionary_ =
+      other.subsheetDictionary_ ? NSDictionary_QVAdditions::copyQVDeepMutable(other.subsheetDictionary_) : nullptr;
 }
 
 Ref<QVStyleSheet> QVStyleSheet::copyLocal() const {
@@ -216,18 +216,26 @@ void QVStyleSheet::setPropertiesOfView(const Ref<NSObject>& view) const {
   const auto answers = [&](const SEL& setter) { return label || respondsToSelector(view, setter); };
   if (answers("setTextAlignment:") && !alignmentTarget) checkCondition(false);
   if (backgroundColor_) {
-    if (const auto asView = cast<UIView>(view)) asView->setBackgroundColor(backgroundColor_);
-    else if (answers("setBackgroundColor:")) performSelector(view, "setBackgroundColor:", backgroundColor_);
+    if (const auto asView = cast<UIView>(view))
+      asView->setBackgroundColor(backgroundColor_);
+    else if (answers("setBackgroundColor:"))
+      performSelector(view, "setBackgroundColor:", backgroundColor_);
   }
   // A view given no font goes back to its own default.
-  if (label) label->setFont(font_);
-  else if (answers("setFont:")) performSelector(view, "setFont:", font_);
+  if (label)
+    label->setFont(font_);
+  else if (answers("setFont:"))
+    performSelector(view, "setFont:", font_);
   if (textColor_) {
-    if (label) label->setTextColor(textColor_);
-    else if (answers("setTextColor:")) performSelector(view, "setTextColor:", textColor_);
+    if (label)
+      label->setTextColor(textColor_);
+    else if (answers("setTextColor:"))
+      performSelector(view, "setTextColor:", textColor_);
   }
-  if (textAlignment_ != QVUITextAlignmentUnknown && alignmentTarget) alignmentTarget->qvSetTextAlignment(textAlignment_);
-  if (label) label->setMinimumFontSize(minimumFontSize());
+  if (textAlignment_ != QVUITextAlignmentUnknown && alignmentTarget)
+    alignmentTarget->qvSetTextAlignment(textAlignment_);
+  if (label)
+    label->setMinimumFontSize(minimumFontSize());
   else if (answers("setMinimumFontSize:"))
     performSelector(view, "setMinimumFontSize:", NSNumber::numberWithFloat(static_cast<float>(minimumFontSize())));
 }
@@ -241,17 +249,11 @@ void QVStyleSheet::setPropertiesOfAttributedString(const Ref<NSMutableAttributed
 
 CGRect QVStyleSheet::frameForPieceOfSizeWithXWithinObjectOfHeight(CGSize size, CGFloat x, CGFloat height) const {
   switch (verticalAlignment_) {
-    case QVVerticalAlignmentCenter:
-      return CGRectMake(x, (height - size.height) / 2, size.width, size.height);
-    case QVVerticalAlignmentTop:
-      return CGRectMake(x, 0, size.width, size.height);
-    case QVVerticalAlignmentBottom:
-      return CGRectMake(x, height - size.height, size.width, size.height);
-    case QVVerticalAlignmentFill:
-      return CGRectMake(x, 0, size.width, height);
-    default:
-      reportErrorCondition();
-      return CGRectZero;
+    case QVVerticalAlignmentCenter: return CGRectMake(x, (height - size.height) / 2, size.width, size.height);
+    case QVVerticalAlignmentTop: return CGRectMake(x, 0, size.width, size.height);
+    case QVVerticalAlignmentBottom: return CGRectMake(x, height - size.height, size.width, size.height);
+    case QVVerticalAlignmentFill: return CGRectMake(x, 0, size.width, height);
+    default: reportErrorCondition(); return CGRectZero;
   }
 }
 
@@ -280,7 +282,9 @@ CGFloat QVStyleSheet::rightMargin() const { return effective(rightMarginOverride
 CGFloat QVStyleSheet::minWidth() const { return effective(minWidthOverride_, minWidthDefault()); }
 CGFloat QVStyleSheet::minimumFontSize() const { return effective(minimumFontSizeOverride_, minimumFontSizeDefault()); }
 
-UIEdgeInsets QVStyleSheet::margins() const { return UIEdgeInsetsMake(topMargin(), leftMargin(), bottomMargin(), rightMargin()); }
+UIEdgeInsets QVStyleSheet::margins() const {
+  return UIEdgeInsetsMake(topMargin(), leftMargin(), bottomMargin(), rightMargin());
+}
 
 UIEdgeInsets QVStyleSheet::marginOverrides() const {
   return UIEdgeInsetsMake(topMarginOverride_, leftMarginOverride_, bottomMarginOverride_, rightMarginOverride_);
@@ -294,7 +298,10 @@ void QVStyleSheet::setMarginOverrides(UIEdgeInsets overrides) {
 }
 
 // A property of a sheet's class is made from its dictionary, as a sheet of the class asked for.
-QV_REGISTER_PLIST_INITIALIZER(QVStyleSheet, QVPlistKind::dictionary, [](Class requested, const Ref<NSObject>& v) -> Ref<NSObject> {
-  const auto sheet = cast<QVStyleSheet>(requested ? requested->newInstance() : alloc<QVStyleSheet>());
-  return sheet ? sheet->initWithDictionary(std::static_pointer_cast<NSDictionary>(v)) : nullptr;
-});
+QV_REGISTER_PLIST_INITIALIZER(QVStyleSheet, QVPlistKind::dictionary,
+                              [](Class requested, const Ref<NSObject>& v) -> Ref<NSObject> {
+                                const auto sheet =
+                                    cast<QVStyleSheet>(requested ? requested->newInstance() : alloc<QVStyleSheet>());
+                                return sheet ? sheet->initWithDictionary(std::static_pointer_cast<NSDictionary>(v))
+                                             : nullptr;
+                              });

@@ -6,7 +6,9 @@
 NS_REGISTER_CLASS(QVTreeWalker);
 
 namespace {
-const QVChildProtocol* asChild(const Ref<NSObject>& object) { return dynamic_cast<const QVChildProtocol*>(object.get()); }
+const QVChildProtocol* asChild(const Ref<NSObject>& object) {
+  return dynamic_cast<const QVChildProtocol*>(object.get());
+}
 }  // namespace
 
 Ref<QVTreeWalker> QVTreeWalker::sharedInstance() { return sharedInstanceOf<QVTreeWalker>(); }
@@ -28,8 +30,10 @@ Ref<NSObject> QVTreeWalker::strictAncestorOfObjectSatisfyingBlock(const Ref<NSOb
   return object ? ancestorOfObjectSatisfyingBlock(parentOfObject(object), test) : nullptr;
 }
 
-Ref<NSObject> QVTreeWalker::ancestorOfObjectKindOfClass(const Ref<NSObject>& object, const std::string& className) const {
-  return ancestorOfObjectSatisfyingBlock(object, [&](const Ref<NSObject>& o) { return o->isKindOfClassNamed(className); });
+Ref<NSObject> QVTreeWalker::ancestorOfObjectKindOfClass(const Ref<NSObject>& object,
+                                                        const std::string& className) const {
+  return ancestorOfObjectSatisfyingBlock(object,
+                                         [&](const Ref<NSObject>& o) { return o->isKindOfClassNamed(className); });
 }
 
 Ref<NSObject> QVTreeWalker::ancestorOfObjectWithDepth(const Ref<NSObject>& object, NSInteger depth) const {
@@ -44,8 +48,8 @@ Ref<NSArray> QVTreeWalker::ancestryOfObject(const Ref<NSObject>& object) const {
   return chain;
 }
 
-Ref<NSObject> QVTreeWalker::strictAncestorOfObjectValueForKeyAcceptNil(const Ref<NSObject>& object, const std::string& key,
-                                                                      bool acceptNil) const {
+Ref<NSObject> QVTreeWalker::strictAncestorOfObjectValueForKeyAcceptNil(const Ref<NSObject>& object,
+                                                                       const std::string& key, bool acceptNil) const {
   const QVChildProtocol* child = asChild(object);
   while (child) {
     const Ref<NSObject> ancestor = child->parent();

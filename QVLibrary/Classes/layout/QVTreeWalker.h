@@ -25,12 +25,15 @@ class QVTreeWalker : public QVNamedObject {
   Ref<NSObject> ancestorOfObjectKindOfClass(const Ref<NSObject>& object, const std::string& className) const;
   template <class T>
   Ref<T> ancestorOfObjectKindOf(const Ref<NSObject>& object) const {
-    return cast<T>(ancestorOfObjectSatisfyingBlock(object, [](const Ref<NSObject>& o) { return o->isKindOfClass<T>(); }));
+    return cast<T>(
+        ancestorOfObjectSatisfyingBlock(object, [](const Ref<NSObject>& o) { return o->isKindOfClass<T>(); }));
   }
   // The object for a depth of 0, else the object n steps up; nil when the chain ends before.
   Ref<NSObject> ancestorOfObjectWithDepth(const Ref<NSObject>& object, NSInteger depth) const;
   Ref<NSObject> grandparentOfObject(const Ref<NSObject>& object) const { return ancestorOfObjectWithDepth(object, 2); }
-  Ref<NSObject> greatgrandparentOfObject(const Ref<NSObject>& object) const { return ancestorOfObjectWithDepth(object, 3); }
+  Ref<NSObject> greatgrandparentOfObject(const Ref<NSObject>& object) const {
+    return ancestorOfObjectWithDepth(object, 3);
+  }
   // The object and every ancestor, in order.
   Ref<NSArray> ancestryOfObject(const Ref<NSObject>& object) const;
   // Walks up through `parent` only (never superviews): the value for the key at the first ancestor

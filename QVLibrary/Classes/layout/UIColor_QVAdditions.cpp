@@ -17,11 +17,11 @@ namespace {
 // Names choose among these colours only; data never picks an operation by name.
 const std::map<std::string, Ref<UIColor> (*)()>& standardColors() {
   static const std::map<std::string, Ref<UIColor> (*)()> table = {
-      {"black", UIColor::blackColor},   {"darkGray", UIColor::darkGrayColor}, {"gray", UIColor::grayColor},
-      {"lightGray", UIColor::lightGrayColor}, {"white", UIColor::whiteColor}, {"red", UIColor::redColor},
-      {"green", UIColor::greenColor},   {"blue", UIColor::blueColor},         {"cyan", UIColor::cyanColor},
-      {"yellow", UIColor::yellowColor}, {"magenta", UIColor::magentaColor},   {"orange", UIColor::orangeColor},
-      {"purple", UIColor::purpleColor}, {"brown", UIColor::brownColor},       {"clear", UIColor::clearColor},
+      {"black", UIColor::blackColor},         {"darkGray", UIColor::darkGrayColor}, {"gray", UIColor::grayColor},
+      {"lightGray", UIColor::lightGrayColor}, {"white", UIColor::whiteColor},       {"red", UIColor::redColor},
+      {"green", UIColor::greenColor},         {"blue", UIColor::blueColor},         {"cyan", UIColor::cyanColor},
+      {"yellow", UIColor::yellowColor},       {"magenta", UIColor::magentaColor},   {"orange", UIColor::orangeColor},
+      {"purple", UIColor::purpleColor},       {"brown", UIColor::brownColor},       {"clear", UIColor::clearColor},
   };
   return table;
 }
@@ -117,8 +117,10 @@ std::string qvDescription(const Ref<UIColor>& color) {
     red = green = blue = 0;
   }
   std::string text = NSStringWithFormat("%g %g %g %g", red, green, blue, alpha);
-  if (text == "0 0 0 1") text = "black";
-  else if (text == "1 1 1 1") text = "white";
+  if (text == "0 0 0 1")
+    text = "black";
+  else if (text == "1 1 1 1")
+    text = "white";
   if (alpha == 0) text = "clear";
   return "UIColor " + text;
 }

@@ -20,7 +20,9 @@ Ref<UIFont> qvTimes(const Ref<UIFont>& font, CGFloat f) {
   return font ? font->fontWithSize(std::round(f * font->pointSize())) : nullptr;
 }
 
-Ref<UIFont> qvSystemFontWithScale(CGFloat f) { return UIFont::systemFontOfSize(std::round(f * UIFont::systemFontSize())); }
+Ref<UIFont> qvSystemFontWithScale(CGFloat f) {
+  return UIFont::systemFontOfSize(std::round(f * UIFont::systemFontSize()));
+}
 
 Ref<UIFont> initQVWithDictionary(const Ref<NSDictionary>& dictionary) {
   const auto name = dictionary ? dictionary->objectForKey("name") : nullptr;
@@ -44,11 +46,16 @@ Ref<NSMutableParagraphStyle> initQVWithDictionary(const Ref<NSDictionary>& dicti
   if (!dictionary) return style;
   if (const auto alignment = dictionary->objectForKey("alignment")) {
     const std::string text = alignment->description();
-    if (text == "center") style->setAlignment(NSTextAlignmentCenter);
-    else if (text == "left") style->setAlignment(NSTextAlignmentLeft);
-    else if (text == "right") style->setAlignment(NSTextAlignmentRight);
-    else if (text == "justified") style->setAlignment(NSTextAlignmentJustified);
-    else if (text == "natural") style->setAlignment(NSTextAlignmentNatural);
+    if (text == "center")
+      style->setAlignment(NSTextAlignmentCenter);
+    else if (text == "left")
+      style->setAlignment(NSTextAlignmentLeft);
+    else if (text == "right")
+      style->setAlignment(NSTextAlignmentRight);
+    else if (text == "justified")
+      style->setAlignment(NSTextAlignmentJustified);
+    else if (text == "natural")
+      style->setAlignment(NSTextAlignmentNatural);
   }
   if (const auto mode = dictionary->objectForKey("lineBreakMode"); mode && mode->description() == "wordWrap")
     style->setLineBreakMode(NSLineBreakByWordWrapping);
@@ -75,10 +82,13 @@ Ref<NSMutableDictionary> qvAttributeDictionaryValue(const Ref<NSDictionary>& dic
     const auto value = attributes->objectForKey(key);
     if (!value) return;
     const Ref<NSObject> converted = make(value);
-    if (converted) attributes->setObjectForKey(converted, key);
-    else attributes->removeObjectForKey(key);
+    if (converted)
+      attributes->setObjectForKey(converted, key);
+    else
+      attributes->removeObjectForKey(key);
   };
-  convert(NSForegroundColorAttributeName, [](const Ref<NSObject>& v) { return UIColor_QVAdditions::qvColorWithObject(v); });
+  convert(NSForegroundColorAttributeName,
+          [](const Ref<NSObject>& v) { return UIColor_QVAdditions::qvColorWithObject(v); });
   convert(NSShadowAttributeName, [](const Ref<NSObject>& v) { return NSShadow_QVUIAdditions::qvShadowWithObject(v); });
   convert(NSFontAttributeName, [](const Ref<NSObject>& v) { return UIFont_QVAdditions::qvFontWithObject(v); });
   convert(NSParagraphStyleAttributeName,

@@ -33,8 +33,8 @@ std::string define(Model& model, std::string_view definition) {
     for (size_t j = 0; j < columns; ++j) {
       auto tokens = NSMutableArray::array();
       for (const auto& text : parsed.rows[i][j]) tokens->addObject(Token::tokenWithString(text));
-      matrix->setEntryAtRowColumn(alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens), static_cast<int32_t>(i),
-                                  static_cast<int32_t>(j));
+      matrix->setEntryAtRowColumn(alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens),
+                                  static_cast<int32_t>(i), static_cast<int32_t>(j));
     }
   }
   return "";

@@ -114,9 +114,7 @@ class Reader {
           appendUtf8(text, code);
           break;
         }
-        default:
-          --position_;
-          return fail("unknown escape");
+        default: --position_; return fail("unknown escape");
       }
     }
     return fail("unterminated string");
@@ -128,10 +126,14 @@ class Reader {
     for (int i = 0; i < 4; ++i) {
       const char c = line_[position_++];
       value <<= 4;
-      if (c >= '0' && c <= '9') value |= static_cast<uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f') value |= static_cast<uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') value |= static_cast<uint32_t>(c - 'A' + 10);
-      else return false;
+      if (c >= '0' && c <= '9')
+        value |= static_cast<uint32_t>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        value |= static_cast<uint32_t>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        value |= static_cast<uint32_t>(c - 'A' + 10);
+      else
+        return false;
     }
     return true;
   }
@@ -155,7 +157,8 @@ class Reader {
   }
 
   void skipSpace() {
-    while (position_ < line_.size() && (line_[position_] == ' ' || line_[position_] == '\t' || line_[position_] == '\r')) {
+    while (position_ < line_.size() &&
+           (line_[position_] == ' ' || line_[position_] == '\t' || line_[position_] == '\r')) {
       ++position_;
     }
   }

@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "Classes/calculator/Model.h"
-#include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "Definitions.h"
-#include "MatrixDefinitions.h"
-#include "TokenLine.h"
 #include "EntryEvaluation.h"
+#include "MatrixDefinitions.h"
+#include "QVLibrary/Classes/foundation/QVLogOutput.h"
+#include "TokenLine.h"
 
 namespace {
 
@@ -50,9 +50,12 @@ bool applyOption(Model& model, std::string_view option, std::string_view value) 
   int number = 0;
   bool flag = false;
   if (option == "--angle") {
-    if (value == "radians") model.setAngleMode(0);
-    else if (value == "degrees") model.setAngleMode(1);
-    else return false;
+    if (value == "radians")
+      model.setAngleMode(0);
+    else if (value == "degrees")
+      model.setAngleMode(1);
+    else
+      return false;
   } else if (option == "--digits") {
     if (!readInteger(value, number)) return false;
     model.setDisplayDigits(number);
@@ -60,10 +63,14 @@ bool applyOption(Model& model, std::string_view option, std::string_view value) 
     if (!readInteger(value, number)) return false;
     model.setMaxDigitsForDecimalNotation(number);
   } else if (option == "--output") {
-    if (value == "decimal") model.setOutputType(0);
-    else if (value == "fraction") model.setOutputType(1);
-    else if (value == "mixed") model.setOutputType(2);
-    else return false;
+    if (value == "decimal")
+      model.setOutputType(0);
+    else if (value == "fraction")
+      model.setOutputType(1);
+    else if (value == "mixed")
+      model.setOutputType(2);
+    else
+      return false;
   } else if (option == "--commas") {
     if (!readSwitch(value, flag)) return false;
     model.setCommasInNumbers(flag);

@@ -33,9 +33,9 @@ TEST(HXRequirementsAdditions, WhatIsMet) {
 TEST(HXRequirementsAdditions, Trimming) {
   // Marked strings go, also inside nested arrays; a met wrapper stands for its content.
   auto inner = NSMutableArray::arrayWithObjects({s("keep inner"), s("UNUSED inner")});
-  auto list = NSMutableArray::arrayWithObjects(
-      {s("keep"), s("unused"), inner, dict({{"content", s("wrapped")}}), dict({{"content", s("UnUsed wrapped")}}),
-       dict({{"requires", s("more")}, {"content", s("more only")}})});
+  auto list = NSMutableArray::arrayWithObjects({s("keep"), s("unused"), inner, dict({{"content", s("wrapped")}}),
+                                                dict({{"content", s("UnUsed wrapped")}}),
+                                                dict({{"requires", s("more")}, {"content", s("more only")}})});
   auto trimmed = cast<NSArray>(trimmedObjectWithMetSetUnwrapDictionaries(list, {"ios"}, true));
   ASSERT_TRUE(trimmed);
   EXPECT_EQ(trimmed, list) << "a mutable array is trimmed in place";

@@ -2,8 +2,8 @@
 
 #include <sys/resource.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +14,7 @@
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/InequalityTokens.h"
 #include "Classes/expression/NamedExpressionList.h"
+#include "Classes/expression/Token.h"
 #include "Classes/graphing/ExpressionWithLevelCurveHeightsList.h"
 #include "Classes/graphing/GuessMyFunctionGameState.h"
 #include "Classes/graphing/LevelCurveHeights.h"
@@ -26,9 +27,9 @@
 #include "Classes/statistics/HXStatDataset.h"
 #include "Classes/statistics/HXStatDatasetAndFriends.h"
 #include "Classes/statistics/HXStatDatasetDataColumn.h"
-#include "Classes/expression/Token.h"
 #include "Classes/statistics/HXStatModel.h"
 #include "Classes/statistics/HXUnivarStatDataset.h"
+#include "ModelTestSupport.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNotification.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
@@ -36,17 +37,19 @@
 #include "Platform/Foundation/NSString.h"
 #include "QVLibrary/Classes/foundation/QVLog.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
-#include "ModelTestSupport.h"
 
 using namespace model_test;
 
 namespace {
 
-Ref<ExpressionWithTokenArray> entry(const std::string& text) { return alloc<ExpressionWithTokenArray>()->initWithString(text); }
+Ref<ExpressionWithTokenArray> entry(const std::string& text) {
+  return alloc<ExpressionWithTokenArray>()->initWithString(text);
+}
 
 void fill(const Ref<ExpressionList>& list, const std::string& prefix, NSInteger count) {
   for (NSInteger i = 0; i < count; ++i) {
-    list->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(i, entry(prefix + " + " + std::to_string(i)), false);
+    list->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(i, entry(prefix + " + " + std::to_string(i)),
+                                                                          false);
   }
 }
 
@@ -83,7 +86,7 @@ class ModelArchiveTest : public ModelTest {
   // the archive once, but a test reads several.
   static void forgetOldDatasetMapping() {
     NSKeyedUnarchiver::setClassForClassNameInEveryUnarchiver(HXStatDataset::staticClassName(),
-                                                            HXStatDataset::staticClassName());
+                                                             HXStatDataset::staticClassName());
   }
   void TearDown() override {
     forgetOldDatasetMapping();
@@ -140,7 +143,8 @@ TEST_F(ModelArchiveTest, ASavedModelComesBackKeyByKey) {
   saved->setTrailingZeroes(true);
   auto inequalities = NSMutableArray::array();
   for (int32_t i = 0; i < 6; ++i) {
-    inequalities->addObject(alloc<InequalityTokens>()->initWithLeftRightType(entry("y"), entry("x + " + std::to_string(i)), i % 4));
+    inequalities->addObject(
+        alloc<InequalityTokens>()->initWithLeftRightType(entry("y"), entry("x + " + std::to_string(i)), i % 4));
   }
   saved->setInequalityArray(inequalities);
   saved->setDisplayMode(1);
@@ -182,7 +186,8 @@ TEST_F(ModelArchiveTest, ASavedModelComesBackKeyByKey) {
   EXPECT_EQ(textsOf(loaded->complexParametric()), textsOf(saved->complexParametric()));
   EXPECT_EQ(textsOf(loaded->polarR()), textsOf(saved->polarR()));
   EXPECT_EQ(textsOf(loaded->impliedFunctions()), textsOf(saved->impliedFunctions()));
-  EXPECT_TRUE(loaded->impliedFunctions()->levelCurveHeightsArray()->isEqual(saved->impliedFunctions()->levelCurveHeightsArray().get()));
+  EXPECT_TRUE(loaded->impliedFunctions()->levelCurveHeightsArray()->isEqual(
+      saved->impliedFunctions()->levelCurveHeightsArray().get()));
   EXPECT_EQ(loaded->impliedFunctions()->levelCurveHeightsAtIndex(2)->start(), -3.5);
   EXPECT_EQ(textsOf(loaded->constants()), textsOf(saved->constants()));
   EXPECT_EQ(loaded->constants()->nameArray(), saved->constants()->nameArray());
@@ -211,7 +216,8 @@ TEST_F(ModelArchiveTest, ASavedModelComesBackKeyByKey) {
   for (NSUInteger i = 0; i < 6; ++i) {
     auto inequality = loaded->inequalityArray()->objectAtIndex<InequalityTokens>(i);
     ASSERT_TRUE(inequality);
-    EXPECT_EQ(inequality->toInputDisplayString(), inequalities->objectAtIndex<InequalityTokens>(i)->toInputDisplayString());
+    EXPECT_EQ(inequality->toInputDisplayString(),
+              inequalities->objectAtIndex<InequalityTokens>(i)->toInputDisplayString());
     EXPECT_EQ(inequality->inequalityType(), static_cast<int32_t>(i % 4));
   }
   EXPECT_EQ(loaded->displayMode(), 1);
@@ -265,7 +271,8 @@ TEST_F(ModelArchiveTest, ALargeArchiveReadsBack) {
   forgetOldDatasetMapping();
   for (NSInteger d = 0; d < 10; ++d) {
     auto column = model->statModel()->datasetAndFriendsAtIndex(d)->dataset()->columnAtIndex(0);
-    for (NSUInteger row = 0; row < 300; ++row) column->datumAtIndex(row)->insertToken(Token::tokenWithString(std::to_string(row)));
+    for (NSUInteger row = 0; row < 300; ++row)
+      column->datumAtIndex(row)->insertToken(Token::tokenWithString(std::to_string(row)));
   }
   model->setDisplayDigits(10);
   model->save();
@@ -353,10 +360,14 @@ TEST_F(ModelArchiveTest, OldArchivesMigrate) {
     bool playing;
     int expected;
   } cases[] = {
-      {"7.5", 4, false, Model::kStatisticsGraph}, {"7.5", 3, false, Model::kGuessMyFunctionGraph},
-      {"7.6", 4, false, Model::kInequalityGraph}, {std::nullopt, 3, false, Model::kGuessMyFunctionGraph},
-      {"7.5.1", 4, false, Model::kStatisticsGraph}, {"7.5", 2, false, Model::kParametricGraph},
-      {"7.5", 6, false, 6}, {"8.0", 1, true, Model::kGuessMyFunctionGraph},
+      {"7.5", 4, false, Model::kStatisticsGraph},
+      {"7.5", 3, false, Model::kGuessMyFunctionGraph},
+      {"7.6", 4, false, Model::kInequalityGraph},
+      {std::nullopt, 3, false, Model::kGuessMyFunctionGraph},
+      {"7.5.1", 4, false, Model::kStatisticsGraph},
+      {"7.5", 2, false, Model::kParametricGraph},
+      {"7.5", 6, false, 6},
+      {"8.0", 1, true, Model::kGuessMyFunctionGraph},
   };
   for (const auto& c : cases) {
     writeArchive([&](NSKeyedArchiver& a) {
@@ -375,7 +386,8 @@ TEST_F(ModelArchiveTest, OldOneColumnDatasetsBecomeStatisticsModel) {
     for (const char* value : {"1", "2", "3"}) data->addObject(entry(value));
     auto datasets = NSMutableArray::array();
     for (const char* title : {"Heights", "Weights"}) {
-      datasets->addObject(stat_test::standIn("HXStatDataset", {{"title", NSString::stringWithString(title)}, {"data", data}}));
+      datasets->addObject(
+          stat_test::standIn("HXStatDataset", {{"title", NSString::stringWithString(title)}, {"data", data}}));
     }
     a.encodeObjectForKey(datasets, "datasetArray");
     a.encodeIntegerForKey(1, "iDataset");
@@ -412,7 +424,8 @@ TEST_F(ModelArchiveTest, WrongTypesAndIndexesTakeDefaults) {
     a.encodeObjectForKey(NSNumber::numberWithInt(3), "ModelHistoryTokenArrays");
     a.encodeObjectForKey(NSString::stringWithString("model"), "statModelKey");
     a.encodeObjectForKey(NSString::stringWithString("state"), "guessMyFunctionGameState");
-    a.encodeObjectForKey(NSArray::arrayWithObject(NSString::stringWithString("not an inequality")), "InequalityArrayKeyNew");
+    a.encodeObjectForKey(NSArray::arrayWithObject(NSString::stringWithString("not an inequality")),
+                         "InequalityArrayKeyNew");
     a.encodeObjectForKey(NSArray::arrayWithObject(NSNumber::numberWithInt(1)), "impliedFunctionsLevelCurveHeights");
     a.encodeObjectForKey(NSNumber::numberWithInt(8), "versionStringOnPreviousLoadKey");
     a.encodeInt32ForKey(99, "Graph Mode");
@@ -507,7 +520,8 @@ TEST_F(ModelArchiveTest, AFailedSaveLogsOneLineAndKeepsTheOldArchive) {
   }
   EXPECT_EQ(contentsOf(archivePath()), before);
   for (const auto& file : std::filesystem::directory_iterator(documents_)) {
-    EXPECT_EQ(file.path().filename().string().find("Calculator archive."), std::string::npos) << "no temporary file left";
+    EXPECT_EQ(file.path().filename().string().find("Calculator archive."), std::string::npos)
+        << "no temporary file left";
   }
   EXPECT_EQ(launch()->displayDigits(), 8);
 }
@@ -515,8 +529,8 @@ TEST_F(ModelArchiveTest, AFailedSaveLogsOneLineAndKeepsTheOldArchive) {
 TEST_F(ModelArchiveTest, TheArchiveIsAPlatformKeyedArchive) {
   auto model = launch();
   model->save();
-  const std::string command = "plistutil -i '" + archivePath() + "' -f xml 2>/dev/null || plistutil -i '" +
-                              archivePath() + "' 2>/dev/null";
+  const std::string command =
+      "plistutil -i '" + archivePath() + "' -f xml 2>/dev/null || plistutil -i '" + archivePath() + "' 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_TRUE(pipe);
   std::string printed;

@@ -9,8 +9,9 @@
 #include "Platform/Foundation/NSString.h"
 
 namespace {
-const std::set<std::string> kConverterClasses = {"HXQuantity", "HXUnitForConverter", "HXQuantityState", "NSArray",
-                                                 "NSMutableArray", "NSString", "NSNumber", "NSSet", "NSMutableSet"};
+const std::set<std::string> kConverterClasses = {"HXQuantity",     "HXUnitForConverter", "HXQuantityState", "NSArray",
+                                                 "NSMutableArray", "NSString",           "NSNumber",        "NSSet",
+                                                 "NSMutableSet"};
 
 template <class T>
 Ref<T> roundTrip(const Ref<NSObject>& object) {

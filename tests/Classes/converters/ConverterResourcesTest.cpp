@@ -23,7 +23,8 @@ TEST(ConverterResources, UnitTablesAreSound) {
   EXPECT_GE(trimmed->count(), 25u);
   std::set<std::string> quantityNames;
   for (const auto& element : *trimmed) {
-    auto quantity = alloc<HXQuantity>()->initWithDictionaryMetRequirements(cast<NSDictionary>(element), {"more", "imperial"});
+    auto quantity =
+        alloc<HXQuantity>()->initWithDictionaryMetRequirements(cast<NSDictionary>(element), {"more", "imperial"});
     ASSERT_TRUE(quantity);
     const std::string& name = quantity->quantityName();
     EXPECT_TRUE(quantityNames.insert(HXUnitText::lowercase(name)).second) << name;
@@ -47,9 +48,9 @@ TEST(ConverterResources, CurrencyTableHoldsEveryCurrencyOfTheFeed) {
   ASSERT_TRUE(currency->mainUnit());
   EXPECT_EQ(currency->mainUnit()->unitAbbreviation(), "EUR");
   EXPECT_EQ(currency->mainUnit()->unitConversion(), 1);
-  for (const char* code : {"USD", "JPY", "BGN", "CZK", "DKK", "GBP", "HUF", "PLN", "RON", "SEK", "CHF",
-                           "ISK", "NOK", "TRY", "AUD", "BRL", "CAD", "CNY", "HKD", "IDR", "ILS", "INR",
-                           "KRW", "MXN", "MYR", "NZD", "PHP", "SGD", "THB", "ZAR"}) {
+  for (const char* code :
+       {"USD", "JPY", "BGN", "CZK", "DKK", "GBP", "HUF", "PLN", "RON", "SEK", "CHF", "ISK", "NOK", "TRY", "AUD",
+        "BRL", "CAD", "CNY", "HKD", "IDR", "ILS", "INR", "KRW", "MXN", "MYR", "NZD", "PHP", "SGD", "THB", "ZAR"}) {
     EXPECT_TRUE(currency->unitWithAbbreviation(code)) << code;
   }
 }

@@ -41,7 +41,8 @@ class ScopedEnvironment {
 };
 
 // A unit made in code, as the define-a-unit screen makes one.
-inline Ref<HXUnitForConverter> makeUnit(const std::string& name, std::optional<std::string> conversion = std::string("1"),
+inline Ref<HXUnitForConverter> makeUnit(const std::string& name,
+                                        std::optional<std::string> conversion = std::string("1"),
                                         Ref<NSObject> offset = nullptr) {
   auto unit = alloc<HXUnitForConverter>()->init();
   unit->setUnitName(name);

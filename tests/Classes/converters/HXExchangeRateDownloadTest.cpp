@@ -100,7 +100,8 @@ TEST_F(HXExchangeRateDownloadTest, BadAnswersKeepThePreviousRatesAndDate) {
   const std::vector<Case> cases = {
       {"error status with a document", [&] { server->setAnswer(kPath, 404, good); }},
       {"server error", [&] { server->setAnswer(kPath, 503, "<html>busy</html>", "text/html"); }},
-      {"error page with 200", [&] { server->setAnswer(kPath, 200, "<html><body>Not found</body></html>", "text/html"); }},
+      {"error page with 200",
+       [&] { server->setAnswer(kPath, 200, "<html><body>Not found</body></html>", "text/html"); }},
       {"empty body", [&] { server->setAnswer(kPath, 200, ""); }},
       {"truncated document", [&] { server->setAnswer(kPath, 200, good.substr(0, good.size() / 2 + 20)); }},
       {"closed mid-transfer", [&] { server->setCutShortAnswer(kPath, good.substr(0, 60), good.size()); }},
@@ -109,13 +110,13 @@ TEST_F(HXExchangeRateDownloadTest, BadAnswersKeepThePreviousRatesAndDate) {
        [&] { server->setRawAnswer(kPath, "HTTP/1.0 200 OK\r\n\r\n" + good + std::string(2 << 20, ' ')); }},
       {"entity tricks",
        [&] {
-         server->setAnswer(kPath, 200,
-                           "<!DOCTYPE d [<!ENTITY r \"2\">]><d><Cube currency=\"USD\" rate=\"&r;\"/></d>");
+         server->setAnswer(kPath, 200, "<!DOCTYPE d [<!ENTITY r \"2\">]><d><Cube currency=\"USD\" rate=\"&r;\"/></d>");
        }},
       {"external entity",
        [&] {
-         server->setAnswer(kPath, 200,
-                           "<!DOCTYPE d [<!ENTITY r SYSTEM \"file:///etc/hostname\">]><d><Cube currency=\"USD\" rate=\"2\"/>&r;</d>");
+         server->setAnswer(
+             kPath, 200,
+             "<!DOCTYPE d [<!ENTITY r SYSTEM \"file:///etc/hostname\">]><d><Cube currency=\"USD\" rate=\"2\"/>&r;</d>");
        }},
       {"no usable rate", [&] { server->setAnswer(kPath, 200, feed("0").replace(feed("0").find("JPY"), 3, "XYZ")); }},
       {"refused connection",

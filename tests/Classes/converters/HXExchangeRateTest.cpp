@@ -73,7 +73,8 @@ TEST_F(HXExchangeRateTest, WhenADownloadIsDue) {
       {cet(15, 10), nullptr, true, "no stored date"},
       {nullptr, cet(15, 10), true, "no current date"},
   };
-  for (const auto& c : cases) EXPECT_EQ(UnitConverterModel::dateHasDifferentBusinessDayFromDate(c.now, c.last), c.due) << c.why;
+  for (const auto& c : cases)
+    EXPECT_EQ(UnitConverterModel::dateHasDifferentBusinessDayFromDate(c.now, c.last), c.due) << c.why;
 }
 
 TEST_F(HXExchangeRateTest, SampleFeedGivesTheFactors) {
@@ -93,7 +94,8 @@ TEST_F(HXExchangeRateTest, SampleFeedGivesTheFactors) {
   }
   EXPECT_NEAR(currency->unitWithAbbreviation("CHF")->unitConversion(), 1 / 0.9375, 1e-15);
   // 10 US dollars are 8 euros, or 6.4 pounds sterling.
-  const NSInteger usd = currency->indexOfUnitWithAbbreviation("USD"), gbp = currency->indexOfUnitWithAbbreviation("GBP");
+  const NSInteger usd = currency->indexOfUnitWithAbbreviation("USD"),
+                  gbp = currency->indexOfUnitWithAbbreviation("GBP");
   EXPECT_NEAR(currency->quantityOfUnitAtIndexConvertedToUnitAtIndex(10, usd, gbp), 6.4, 1e-12);
   // Sorted by name, ignoring case; every currency of the list is there, with or without data.
   const auto names = currency->allUnitNamesPlural(false);
@@ -112,7 +114,8 @@ TEST_F(HXExchangeRateTest, TheCurrencyQuantityEntersTheList) {
 
   auto currency = named("Currency");
   currency->setMainUnitName(std::string("euro"));
-  for (auto& u : {unit("euro", "EUR"), unit("US dollar", "USD"), unit("pound sterling", "GBP")}) currency->addUnitSort(u, false);
+  for (auto& u : {unit("euro", "EUR"), unit("US dollar", "USD"), unit("pound sterling", "GBP")})
+    currency->addUnitSort(u, false);
   model->setOrReplaceCurrenciesWithQuantity(currency);
   EXPECT_EQ(model->indexOfCurrencyQuantity(), 2) << "between charge and Length: names compare in lower case";
   EXPECT_EQ(posts, 1);
@@ -126,7 +129,8 @@ TEST_F(HXExchangeRateTest, TheCurrencyQuantityEntersTheList) {
   model->setOrReplaceCurrenciesWithQuantity(replacement);
   EXPECT_EQ(model->quantityArray().size(), 4u);
   EXPECT_EQ(model->quantityArray()[2], replacement) << "replaced in place";
-  EXPECT_EQ(replacement->allUnitNamesPlural(false), std::vector<std::string>{"euro"}) << "hidden currencies are trimmed";
+  EXPECT_EQ(replacement->allUnitNamesPlural(false), std::vector<std::string>{"euro"})
+      << "hidden currencies are trimmed";
   EXPECT_EQ(posts, 2);
 
   state->setHiddenBySpecificSetting(true);
@@ -143,7 +147,8 @@ TEST_F(HXExchangeRateTest, StoredDocumentIsWrittenAtomicallyAndReadBack) {
   const std::string document = readTestData("eurofxref-sample.xml");
   auto date = NSDate::dateWithTimeIntervalSinceReferenceDate(787100000.5);
   ASSERT_TRUE(updater->saveResponseDataDate(document, date));
-  const auto leftovers = std::distance(std::filesystem::directory_iterator(documents_), std::filesystem::directory_iterator());
+  const auto leftovers =
+      std::distance(std::filesystem::directory_iterator(documents_), std::filesystem::directory_iterator());
   EXPECT_EQ(leftovers, 1) << "no temporary file stays behind";
 
   auto reader = alloc<HXExchangeRateUpdater>()->init();
@@ -170,8 +175,8 @@ TEST_F(HXExchangeRateTest, TheModelAppliesTheStoredDocumentAtEveryBuild) {
   EXPECT_TRUE(std::find(model->allQuantityNamesNotHiddenByGeneralSettings().begin(),
                         model->allQuantityNamesNotHiddenByGeneralSettings().end(),
                         "Currency") != model->allQuantityNamesNotHiddenByGeneralSettings().end());
-  ASSERT_TRUE(model->exchangeRateUpdater()->saveResponseDataDate(readTestData("eurofxref-sample.xml"),
-                                                                NSDate::dateWithTimeIntervalSinceReferenceDate(787100000)));
+  ASSERT_TRUE(model->exchangeRateUpdater()->saveResponseDataDate(
+      readTestData("eurofxref-sample.xml"), NSDate::dateWithTimeIntervalSinceReferenceDate(787100000)));
   model->loadUnitConverter();
   const NSInteger at = model->indexOfCurrencyQuantity();
   ASSERT_NE(at, NSNotFound);

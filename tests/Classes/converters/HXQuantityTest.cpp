@@ -37,8 +37,9 @@ Ref<NSDictionary> unitDictionary(const char* name, const char* conversion, Ref<N
 }  // namespace
 
 TEST(HXQuantity, LooksUpByNameOrAbbreviationIgnoringCase) {
-  auto length = quantity("Length", "meter", {unit("meter", "1", "m"), unit("Kilometer", "1000", "km"),
-                                            unit("foot", "0.3048", "ft"), unit("Nautical Mile", "1852")});
+  auto length = quantity("Length", "meter",
+                         {unit("meter", "1", "m"), unit("Kilometer", "1000", "km"), unit("foot", "0.3048", "ft"),
+                          unit("Nautical Mile", "1852")});
   EXPECT_EQ(length->indexOfUnitWithName("KILOMETER"), 1);
   EXPECT_EQ(length->indexOfUnitWithAbbreviation("KM"), 1);
   EXPECT_EQ(length->indexOfUnitWithAbbreviation("Ft"), 2);
@@ -53,7 +54,8 @@ TEST(HXQuantity, LooksUpByNameOrAbbreviationIgnoringCase) {
 }
 
 TEST(HXQuantity, AddingReplacesTheUnitOfTheSameNameAndSortsOnlyWhenAsked) {
-  auto length = quantity("Length", "meter", {unit("meter", "1"), unit("kilometer", "1000"), unit("centimeter", "0.01")});
+  auto length =
+      quantity("Length", "meter", {unit("meter", "1"), unit("kilometer", "1000"), unit("centimeter", "0.01")});
   EXPECT_EQ(names(*length), (std::vector<std::string>{"meter", "kilometer", "centimeter"}));
   length->addUnitSort(unit("METER", "1"), false);
   EXPECT_EQ(names(*length), (std::vector<std::string>{"kilometer", "centimeter", "METER"}));
@@ -74,14 +76,16 @@ TEST(HXQuantity, AddingReplacesTheUnitOfTheSameNameAndSortsOnlyWhenAsked) {
 }
 
 TEST(HXQuantity, SortsByOrderThenFactorWithUnitsWithoutAFactorLast) {
-  auto q = quantity("Q", "a", {unit("nan1", std::nullopt), unit("big", "100"), unit("small", "0.1"), unit("nan2", "x"),
-                               unit("first", "5000", std::nullopt, -1), unit("same1", "1"), unit("same2", "1"),
-                               unit("late", "0.001", std::nullopt, 2)});
+  auto q = quantity("Q", "a",
+                    {unit("nan1", std::nullopt), unit("big", "100"), unit("small", "0.1"), unit("nan2", "x"),
+                     unit("first", "5000", std::nullopt, -1), unit("same1", "1"), unit("same2", "1"),
+                     unit("late", "0.001", std::nullopt, 2)});
   q->sortUnits();
   EXPECT_EQ(names(*q), (std::vector<std::string>{"first", "small", "same1", "same2", "big", "nan1", "nan2", "late"}));
 
-  auto currencies = quantity("Currency", "euro", {unit("Swiss franc", "1"), unit("euro", "1"), unit("Australian dollar", "1"),
-                                                  unit("pound", "1", std::nullopt, -1)});
+  auto currencies = quantity("Currency", "euro",
+                             {unit("Swiss franc", "1"), unit("euro", "1"), unit("Australian dollar", "1"),
+                              unit("pound", "1", std::nullopt, -1)});
   currencies->sortUnitsAlphabetically();
   EXPECT_EQ(names(*currencies), (std::vector<std::string>{"pound", "Australian dollar", "euro", "Swiss franc"}));
 }
@@ -98,8 +102,13 @@ TEST(HXQuantity, ConvertsThroughTheMainUnit) {
     double expected;
   };
   const Case cases[] = {
-      {100, 1, 0, 37.777777777777778}, {37.777777777777778, 0, 1, 100}, {-40, 0, 1, -40}, {212, 1, 2, 373.15},
-      {273.15, 2, 0, 0},               {0, 2, 1, -459.67},              {32, 1, 2, 273.15},
+      {100, 1, 0, 37.777777777777778},
+      {37.777777777777778, 0, 1, 100},
+      {-40, 0, 1, -40},
+      {212, 1, 2, 373.15},
+      {273.15, 2, 0, 0},
+      {0, 2, 1, -459.67},
+      {32, 1, 2, 273.15},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(temperature->quantityOfUnitAtIndexConvertedToUnitAtIndex(c.amount, c.from, c.to), c.expected, 1e-9)
@@ -141,8 +150,9 @@ TEST(HXQuantity, ResourceDictionaryUnitsAreTrimmedByTheirRequirements) {
   auto units = NSMutableArray::array();
   units->addObject(unitDictionary("inch", "0.0254", NSString::stringWithString("imperial")));
   units->addObject(unitDictionary("meter", "1"));
-  units->addObject(unitDictionary("furlong", "201.168",
-                                  NSArray::arrayWithObjects({NSString::stringWithString("Imperial"), NSString::stringWithString("more")})));
+  units->addObject(unitDictionary(
+      "furlong", "201.168",
+      NSArray::arrayWithObjects({NSString::stringWithString("Imperial"), NSString::stringWithString("more")})));
   units->addObject(unitDictionary("millimeter", "0.001"));
   auto dictionary = NSDictionary::dictionaryWithEntries({{"quantityName", NSString::stringWithString("Length")},
                                                          {"mainUnit", NSString::stringWithString("meter")},
@@ -156,4 +166,3 @@ TEST(HXQuantity, ResourceDictionaryUnitsAreTrimmedByTheirRequirements) {
   EXPECT_EQ(units->count(), 4u) << "the resource array is left whole";
   EXPECT_FALSE(alloc<HXQuantity>()->initWithDictionaryMetRequirements(nullptr, {}));
 }
-

@@ -16,10 +16,10 @@ TEST(HXUnitText, PluralRule) {
       {"mile per hour", "miles per hour"},
       {"gallon (US)", "gallons (US)"},
       {"cup [metric]", "cups [metric]"},
-      {"gallon (US) per minute", "gallon (US)s per minute"},  // " per" decides even when a "(" comes first
-      {"pint   (UK)", "pints   (UK)"},                         // white space before the marker is stepped over
-      {"(odd) thing", "s(odd) thing"},                         // a marker at the very start
-      {"foot", "foots"},                                       // irregular plurals are stored, not derived
+      {"gallon (US) per minute", "gallon (US)s per minute"},    // " per" decides even when a "(" comes first
+      {"pint   (UK)", "pints   (UK)"},                          // white space before the marker is stepped over
+      {"(odd) thing", "s(odd) thing"},                          // a marker at the very start
+      {"foot", "foots"},                                        // irregular plurals are stored, not derived
       {"kilometer\u00a0per hour", "kilometer\u00a0per hours"},  // only an ordinary space makes " per"
       {"", "s"},
   };
@@ -28,7 +28,8 @@ TEST(HXUnitText, PluralRule) {
 
 TEST(HXUnitText, QuantityString) {
   const std::pair<NSInteger, const char*> cases[] = {{1, "1 day"}, {2, "2 days"}, {0, "0 days"}, {-1, "-1 days"}};
-  for (const auto& [n, text] : cases) EXPECT_EQ(NSString_QuantityString::quantityStringWithNameQuantity("day", n), text);
+  for (const auto& [n, text] : cases)
+    EXPECT_EQ(NSString_QuantityString::quantityStringWithNameQuantity("day", n), text);
 }
 
 TEST(HXUnitForConverter, NamesPluralsAndAbbreviations) {
@@ -37,13 +38,15 @@ TEST(HXUnitForConverter, NamesPluralsAndAbbreviations) {
   foot->setStoredPluralUnitName("feet");
   EXPECT_EQ(foot->pluralUnitName(), "feet");
   for (double amount : {1.0, -1.0}) EXPECT_EQ(foot->nameForAmount(amount), "foot") << amount;
-  for (double amount : {0.0, 2.0, 0.5, 1.0000001, double(NAN)}) EXPECT_EQ(foot->nameForAmount(amount), "feet") << amount;
+  for (double amount : {0.0, 2.0, 0.5, 1.0000001, double(NAN)})
+    EXPECT_EQ(foot->nameForAmount(amount), "feet") << amount;
 
   const std::pair<const char*, const char*> abbreviations[] = {
-      {"Cubic Foot", "cf"}, {"Meter", "m"}, {"light   year", "ly"}, {" Nautical\n\tMile ", "nm"},
-      {"Ångström unit", "åu"}, {"", ""},
+      {"Cubic Foot", "cf"},         {"Meter", "m"},          {"light   year", "ly"},
+      {" Nautical\n\tMile ", "nm"}, {"Ångström unit", "åu"}, {"", ""},
   };
-  for (const auto& [name, abbreviation] : abbreviations) EXPECT_EQ(makeUnit(name)->defaultAbbreviation(), abbreviation) << name;
+  for (const auto& [name, abbreviation] : abbreviations)
+    EXPECT_EQ(makeUnit(name)->defaultAbbreviation(), abbreviation) << name;
 
   auto cubicFoot = makeUnit("Cubic Foot");
   cubicFoot->setStoredUnitAbbreviation("");
@@ -64,7 +67,8 @@ TEST(HXUnitForConverter, DisplayNamesFollowTheTerritoryOfTheLocale) {
   for (const auto& c : cases) {
     ScopedEnvironment all("LC_ALL", c.lcAll), measurement("LC_MEASUREMENT", std::nullopt), lang("LANG", c.lang);
     EXPECT_EQ(UnitConverterModel::USA(), c.usa) << c.lang.value_or("-");
-    const std::string shown = HXUnitForConverter::localizedStringWithUSEnglish("Meter, kilometer, parameter, Liter, milliliter");
+    const std::string shown =
+        HXUnitForConverter::localizedStringWithUSEnglish("Meter, kilometer, parameter, Liter, milliliter");
     EXPECT_EQ(shown, c.usa ? "Meter, kilometer, parameter, Liter, milliliter"
                            : "Metre, kilometre, parametre, Litre, millilitre");
   }
@@ -83,8 +87,8 @@ TEST(HXUnitForConverter, ConversionsByFactorAndOffset) {
 
 TEST(HXUnitForConverter, FactorTextThatGivesNoUsableFactorMeansNoData) {
   const std::pair<std::optional<std::string>, double> cases[] = {
-      {std::nullopt, NAN}, {"", NAN}, {"abc", NAN}, {"0", NAN}, {"0.000", NAN}, {"1e999", NAN},
-      {"2.5 m", 2.5},      {" 0.3048", 0.3048}, {"-1.5", -1.5},
+      {std::nullopt, NAN}, {"", NAN},      {"abc", NAN},        {"0", NAN},     {"0.000", NAN},
+      {"1e999", NAN},      {"2.5 m", 2.5}, {" 0.3048", 0.3048}, {"-1.5", -1.5},
   };
   for (const auto& [text, factor] : cases) {
     auto u = makeUnit("thing", text);

@@ -10,9 +10,9 @@
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSDate.h"
-#include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
+#include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 
@@ -115,8 +115,9 @@ TEST_F(UnitConverterModelTest, SelectionsAndWheels) {
   EXPECT_FALSE(model->selectedQuantityName());
   EXPECT_EQ(model->selectedQuantityIndex(), 0);
 
-  const NSInteger length = std::find(model->quantityArray().begin(), model->quantityArray().end(),
-                                     model->quantityWithName("Length")) - model->quantityArray().begin();
+  const NSInteger length =
+      std::find(model->quantityArray().begin(), model->quantityArray().end(), model->quantityWithName("Length")) -
+      model->quantityArray().begin();
   model->selectPickerRowForComponentForUnitAtIndex(3, 1, length);
   model->selectPickerRowForComponentForUnitAtIndex(1, 2, length);
   model->selectPickerRowForComponentForUnitAtIndex(99, 2, length);  // no such row: no change
@@ -130,9 +131,9 @@ TEST_F(UnitConverterModelTest, SelectionsAndWheels) {
   EXPECT_EQ(model->selectedPickerRowForComponentForQuantityAtIndex(1, count), 0);
   model->selectPickerRowForComponentForUnitAtIndex(0, 1, count);
   EXPECT_EQ(capture.standardOutput(),
-                                          "Error condition; hit pause to see, or set a breakpoint.\n"
-                                          "Error condition; hit pause to see, or set a breakpoint.\n"
-                                          "Error condition; hit pause to see, or set a breakpoint.\n");
+            "Error condition; hit pause to see, or set a breakpoint.\n"
+            "Error condition; hit pause to see, or set a breakpoint.\n"
+            "Error condition; hit pause to see, or set a breakpoint.\n");
 }
 
 TEST_F(UnitConverterModelTest, SaveAndLoadKeepTheChoices) {
@@ -179,7 +180,8 @@ TEST_F(UnitConverterModelTest, AnUnchangedSaveLeavesTheFileAsItIs) {
   model->setSelectedQuantityName(std::string("Mass"));
   model->save();
   const std::string path = documentsFile("UnitConverterModelSave");
-  struct stat first {}, again {}, changed {};
+  struct stat first {
+  }, again{}, changed{};
   ASSERT_EQ(::stat(path.c_str(), &first), 0);
   model->save();
   ASSERT_EQ(::stat(path.c_str(), &again), 0);
@@ -192,7 +194,8 @@ TEST_F(UnitConverterModelTest, AnUnchangedSaveLeavesTheFileAsItIs) {
 }
 
 TEST_F(UnitConverterModelTest, UnreadableSaveFilesGiveDefaults) {
-  for (const std::string& bytes : {std::string(), std::string("not an archive at all"), std::string("bplist00\xff\xff", 10)}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("not an archive at all"), std::string("bplist00\xff\xff", 10)}) {
     ASSERT_TRUE(NSAtomicFile::writeBytes(documentsFile("UnitConverterModelSave"), bytes));
     auto model = newModel();
     EXPECT_FALSE(model->selectedQuantityName());
@@ -205,9 +208,11 @@ TEST_F(UnitConverterModelTest, UnreadableSaveFilesGiveDefaults) {
 
 TEST_F(UnitConverterModelTest, LegacySaveFileKeepsTheWheelChoices) {
   auto legacy = NSMutableDictionary::dictionary();
-  legacy->setObjectForKey(NSArray::arrayWithObjects({NSString::stringWithString("foot"), NSString::stringWithString("meter")}),
-                          NSString::stringWithString("Length"));
-  legacy->setObjectForKey(NSArray::arrayWithObjects({NSString::stringWithString("gram")}), NSString::stringWithString("Mass"));
+  legacy->setObjectForKey(
+      NSArray::arrayWithObjects({NSString::stringWithString("foot"), NSString::stringWithString("meter")}),
+      NSString::stringWithString("Length"));
+  legacy->setObjectForKey(NSArray::arrayWithObjects({NSString::stringWithString("gram")}),
+                          NSString::stringWithString("Mass"));
   auto writer = alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false);
   writer->encodeObjectForKey(legacy, "selectedUnitDictionaryKey");
   writer->finishEncoding();
@@ -259,7 +264,8 @@ TEST_F(UnitConverterModelTest, UserUnitsAreSavedShownAndReadBack) {
   QVScopedOutputCapture capture;
   again->deleteUserDefinedUnitQuantityName(mine, "Length");
   again->deleteUserDefinedUnitQuantityName(mine, "Mass");
-  EXPECT_EQ(capture.standardOutput().size(), 2 * std::string("Error condition; hit pause to see, or set a breakpoint.\n").size());
+  EXPECT_EQ(capture.standardOutput().size(),
+            2 * std::string("Error condition; hit pause to see, or set a breakpoint.\n").size());
   EXPECT_EQ(NSAtomicFile::readBytes(documentsFile("myUnits.units"), 1 << 20), bytes);
 
   // A user quantity without a shown quantity of its name stays but is not shown.
@@ -269,8 +275,8 @@ TEST_F(UnitConverterModelTest, UserUnitsAreSavedShownAndReadBack) {
 }
 
 TEST_F(UnitConverterModelTest, UserUnitsFileOfAnotherShapeGivesNoUserUnits) {
-  for (const Ref<NSObject>& root : std::vector<Ref<NSObject>>{NSString::stringWithString("units"),
-                                                              NSArray::arrayWithObjects({NSString::stringWithString("x")})}) {
+  for (const Ref<NSObject>& root : std::vector<Ref<NSObject>>{
+           NSString::stringWithString("units"), NSArray::arrayWithObjects({NSString::stringWithString("x")})}) {
     ASSERT_TRUE(NSKeyedArchiver::archiveRootObjectToFile(root, documentsFile("myUnits.units")));
     auto model = newModel();
     model->loadUnitConverter();

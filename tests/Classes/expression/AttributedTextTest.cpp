@@ -40,7 +40,7 @@ TEST_F(EngineTest, NumberTokensUnderlineTheirLastSignificantDigit) {
       {"1sig2sig3", "123", {1}},  // the last marker counts
       {"sig", "", {}},            // nothing stands before it
       {"2.5", "2.5", {}},
-      {"sin(", "sin(", {}},       // not a number: its display text
+      {"sin(", "sin(", {}},  // not a number: its display text
       {"c=3", "c", {}},
   };
   for (const auto& c : cases) {
@@ -83,7 +83,8 @@ TEST_F(EngineTest, ApproximateNumbersUnderlineTheirOutput) {
   EXPECT_EQ(science.text, "1.50E+20");
   EXPECT_EQ(science.underlined, (std::vector<long>{3}));
   // More figures than the text shows: nothing is underlined.
-  auto tooMany = shown(Number::numberWithComplex({2.5, 0})->approximateNumberWithSigFigs(40)->attributedOutputDisplayStringValue());
+  auto tooMany = shown(
+      Number::numberWithComplex({2.5, 0})->approximateNumberWithSigFigs(40)->attributedOutputDisplayStringValue());
   EXPECT_EQ(tooMany.text, "2.500000000000");
   EXPECT_TRUE(tooMany.underlined.empty());
 

@@ -35,11 +35,27 @@ class BivarFunctionTest : public function_test::FunctionTest {
 
 TEST_F(BivarFunctionTest, CodesOfTokens) {
   const std::vector<std::pair<std::string, int32_t>> cases = {
-      {"+", 0},   {"-", 1},        {"*", 2},          {"/", 3},         {"^", 4},          {"logbase(", 5},
-      {"mod(", 8}, {"modPos(", 9}, {"nroot(", 10},    {"gEq(", 18},     {"lessThan(", 21}, {"notEqual(", 27},
-      {"D6Exactly(", 29}, {"pHeadsAtLeast(", 32},
+      {"+", 0},
+      {"-", 1},
+      {"*", 2},
+      {"/", 3},
+      {"^", 4},
+      {"logbase(", 5},
+      {"mod(", 8},
+      {"modPos(", 9},
+      {"nroot(", 10},
+      {"gEq(", 18},
+      {"lessThan(", 21},
+      {"notEqual(", 27},
+      {"D6Exactly(", 29},
+      {"pHeadsAtLeast(", 32},
       // The names differ from the tokens: "d6Exactly" is no token, nor is "compose(" here.
-      {"d6Exactly(", 22}, {"compose(", 22}, {"", 22}, {"x", 22}, {"mod", 22}, {"sin(", 22},
+      {"d6Exactly(", 22},
+      {"compose(", 22},
+      {"", 22},
+      {"x", 22},
+      {"mod", 22},
+      {"sin(", 22},
   };
   for (const auto& [text, code] : cases) {
     EXPECT_EQ(BivarFunction::functionTypeWithToken(Token::tokenWithString(text)), code) << text;
@@ -107,10 +123,17 @@ TEST_F(BivarFunctionTest, InequalitiesBecomeEquations) {
 
 TEST_F(BivarFunctionTest, Continuity) {
   const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
-      {{"x", "+", "1"}, true},        {{"x", "/", "2"}, true},          {{"1", "/", "x"}, false},
-      {{"x", "^", "2"}, true},        {{"2", "^", "x"}, false},         {{"x", "^", "-", "1"}, false},
-      {{"x", "^", "0", ".", "5"}, true}, {{"2", "^", "-", "1"}, true},  {{"mod(", "x", ",", "2", ")"}, false},
-      {{"mod(", "3", ",", "2", ")"}, true}, {{"gEq(", "x", ",", "1", ")"}, true},
+      {{"x", "+", "1"}, true},
+      {{"x", "/", "2"}, true},
+      {{"1", "/", "x"}, false},
+      {{"x", "^", "2"}, true},
+      {{"2", "^", "x"}, false},
+      {{"x", "^", "-", "1"}, false},
+      {{"x", "^", "0", ".", "5"}, true},
+      {{"2", "^", "-", "1"}, true},
+      {{"mod(", "x", ",", "2", ")"}, false},
+      {{"mod(", "3", ",", "2", ")"}, true},
+      {{"gEq(", "x", ",", "1", ")"}, true},
       {{"x", "+", "tan(", "x", ")"}, false},
   };
   for (const auto& [tokens, continuous] : cases) {
@@ -157,8 +180,8 @@ TEST_F(BivarFunctionTest, SignificantFigures) {
   auto complexValue = cast<Number>(parse({"2", ".", "0", "sig", "*", "i"})->expressionValueWithInfoDictionary(nullptr));
   EXPECT_EQ(complexValue->sigFigs(), kNoSigFigLimit);
   EXPECT_EQ(complexValue->number(), ComplexDouble(0, 2));
-  auto negativePower = cast<Number>(
-      parse({"(", "-", "2", ".", "0", "sig", ")", "^", "3", ".", "0", "sig"})->expressionValueWithInfoDictionary(nullptr));
+  auto negativePower = cast<Number>(parse({"(", "-", "2", ".", "0", "sig", ")", "^", "3", ".", "0", "sig"})
+                                        ->expressionValueWithInfoDictionary(nullptr));
   EXPECT_EQ(negativePower->sigFigs(), kNoSigFigLimit);
   const std::vector<std::string> alerts = {Texts::kSigFigsComplexAlert, Texts::kSigFigsNegativePowerAlert};
   EXPECT_EQ(UIAlertView_additions::shownAlertTexts(), alerts);
@@ -169,10 +192,14 @@ TEST_F(BivarFunctionTest, MatrixInputs) {
   auto shownWithMatrices = [](const std::vector<std::string>& texts) {
     auto items = NSMutableArray::array();
     for (const auto& text : texts) {
-      if (text == "M") items->addObject(alloc<TestMatrix>()->init());
-      else items->addObject(Token::tokenWithString(text));
+      if (text == "M")
+        items->addObject(alloc<TestMatrix>()->init());
+      else
+        items->addObject(Token::tokenWithString(text));
     }
-    return Expression::newExpressionWithProcessedTokens(items)->expressionValueWithInfoDictionary(nullptr)->displayStringValue();
+    return Expression::newExpressionWithProcessedTokens(items)
+        ->expressionValueWithInfoDictionary(nullptr)
+        ->displayStringValue();
   };
   EXPECT_EQ(shownWithMatrices({"2", "/", "M"}), Texts::kInvertMatrixWithPower);
   EXPECT_EQ(shownWithMatrices({"M", "/", "M"}), Texts::kInvertMatrixWithPower);
@@ -226,7 +253,8 @@ TEST_F(BivarFunctionTest, ComparisonsOfComplexNumbersAlertOnce) {
 TEST_F(BivarFunctionTest, FreeVariablesInTheCalculator) {
   QVScopedOutputCapture capture;
   EXPECT_EQ(shown({"x", "+", "1"}), "undefined");
-  EXPECT_NE(capture.standardOutput().find("Error condition; hit pause to see, or set a breakpoint."), std::string::npos);
+  EXPECT_NE(capture.standardOutput().find("Error condition; hit pause to see, or set a breakpoint."),
+            std::string::npos);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "tests/Classes/expression/ComplexExpect.h"
 
 using BivarFunctionValues::valueWithComplexAndComplex;
-using complex_expect::sameComplex;
 using complex_expect::realNaN;
+using complex_expect::sameComplex;
 using complex_expect::undefinedBoth;
 
 namespace {

@@ -31,15 +31,31 @@ TEST(ContinuedFraction, FractionsOfDoubles) {
     double x;
     const char* text;
   } cases[] = {
-      {0.75, "3/4"},        {-2.5, "-5/2"},       {2, "2"},
-      {0, "none"},          {2e8, "none"},        {0.125, "1/8"},
-      {0.1234567891, "10/81"}, {0.333, "333/1000"}, {0.3333333, "1/3"},
-      {0.1 + 0.2, "3/10"},  {22.0 / 7, "22/7"},   {3.141592653589793, "none"},
-      {0.7071067811865476, "none"}, {1e-5, "none"}, {1e-12, "0"},  // a tiny value is 0/1
-      {-1e-13, "0"},        {1e-10, "none"},      {kNaN, "none"},
-      {kInf, "none"},       {-kInf, "none"},      {1e8, "100000000"},
+      {0.75, "3/4"},
+      {-2.5, "-5/2"},
+      {2, "2"},
+      {0, "none"},
+      {2e8, "none"},
+      {0.125, "1/8"},
+      {0.1234567891, "10/81"},
+      {0.333, "333/1000"},
+      {0.3333333, "1/3"},
+      {0.1 + 0.2, "3/10"},
+      {22.0 / 7, "22/7"},
+      {3.141592653589793, "none"},
+      {0.7071067811865476, "none"},
+      {1e-5, "none"},
+      {1e-12, "0"},  // a tiny value is 0/1
+      {-1e-13, "0"},
+      {1e-10, "none"},
+      {kNaN, "none"},
+      {kInf, "none"},
+      {-kInf, "none"},
+      {1e8, "100000000"},
       {99999999.5, "199999999/2"},
-      {1.0 / 9999, "1/9999"}, {1.0 / 10001, "none"}, {0.0001, "1/10000"},
+      {1.0 / 9999, "1/9999"},
+      {1.0 / 10001, "none"},
+      {0.0001, "1/10000"},
   };
   for (const auto& c : cases) EXPECT_EQ(fractionText(c.x), c.text) << c.x;
   EXPECT_DOUBLE_EQ(fractionValue(0.3333333), 1.0 / 3);
@@ -56,8 +72,12 @@ TEST(ContinuedFraction, FractionAndMixedNumberTexts) {
     const char* fraction;
     const char* mixed;
   } cases[] = {
-      {3, 4, "3/4", "3/4"},      {7, 4, "7/4", "1+3/4"}, {-7, 4, "-7/4", "-1-3/4"},
-      {0, 1, "0", "0"},          {5, 1, "5", "5"},       {-3, 4, "-3/4", "-3/4"},
+      {3, 4, "3/4", "3/4"},
+      {7, 4, "7/4", "1+3/4"},
+      {-7, 4, "-7/4", "-1-3/4"},
+      {0, 1, "0", "0"},
+      {5, 1, "5", "5"},
+      {-3, 4, "-3/4", "-3/4"},
       {123456789012, 5, "123456789012/5", "24691357802+2/5"},
   };
   for (const auto& c : cases) {
@@ -81,15 +101,23 @@ TEST_F(EngineTest, ComplexValueTexts) {
     double re, im;
     const char* text;
   } cases[] = {
-      {5, 1e-13, "5"},          // rounded away
-      {5, 1e-3, "5+0.001i"},    {3, -4, "3-4i"},        {0.5, 1, "0.5+i"},
-      {0, 2, "2i"},             {0, -1, "-i"},          {0, 1, "i"},
-      {1e-13, 2, "2i"},         // the real part counts as 0
-      {-2, -0.5, "-2-0.5i"},    {1e-13, 1e-13, "1E-13+1E-13i"},
-      {kNaN, 1, "undefined"},   {1, kNaN, "undefined"}, {kNaN, 0, "undefined"},
+      {5, 1e-13, "5"},  // rounded away
+      {5, 1e-3, "5+0.001i"},
+      {3, -4, "3-4i"},
+      {0.5, 1, "0.5+i"},
+      {0, 2, "2i"},
+      {0, -1, "-i"},
+      {0, 1, "i"},
+      {1e-13, 2, "2i"},  // the real part counts as 0
+      {-2, -0.5, "-2-0.5i"},
+      {1e-13, 1e-13, "1E-13+1E-13i"},
+      {kNaN, 1, "undefined"},
+      {1, kNaN, "undefined"},
+      {kNaN, 0, "undefined"},
       {12345, 67890, "12,345+67,890i"},
       {1234, 5678, "1234+5678i"},
-      {2, 0, "2"},              {-0.0, 0, "0"},
+      {2, 0, "2"},
+      {-0.0, 0, "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(displayStringWithComplex({c.re, c.im}), c.text) << c.re << " " << c.im;
   // With no rounding, every non-zero part shows.
@@ -104,10 +132,15 @@ TEST(StringDisplay, UncertainFinalDigit) {
     bool uncertain;
     const char* deleted;
   } cases[] = {
-      {"G=6.674(3)", true, "G=6.674"}, {"G=6.674(32)", false, "G=6.674"}, {"6.674(3)", false, "6.674"},
-      {"=(3)", true, "=(3)"},          // four characters: nothing is deleted from so short a text
-      {"a=(3)", true, "a="},           {"a=b(x)", true, "a=b(x)"},  {"(3)", false, "(3)"},
-      {"μ=1.2(5)", true, "μ=1.2"},     {"", false, ""},
+      {"G=6.674(3)", true, "G=6.674"},
+      {"G=6.674(32)", false, "G=6.674"},
+      {"6.674(3)", false, "6.674"},
+      {"=(3)", true, "=(3)"},  // four characters: nothing is deleted from so short a text
+      {"a=(3)", true, "a="},
+      {"a=b(x)", true, "a=b(x)"},
+      {"(3)", false, "(3)"},
+      {"μ=1.2(5)", true, "μ=1.2"},
+      {"", false, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(isConstantWithUncertainFinalDigit(c.text), c.uncertain) << c.text;

@@ -82,8 +82,8 @@ TEST_F(EngineTest, OldArchivesOfPlainStrings) {
   // An old token list held its tokens as plain strings.
   auto archiver = alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false);
   archiver->encodeObjectForKey(
-      NSArray::arrayWithObjects({NSString::stringWithString("2"), NSString::stringWithString("+"),
-                                 NSString::stringWithString("c=3")}),
+      NSArray::arrayWithObjects(
+          {NSString::stringWithString("2"), NSString::stringWithString("+"), NSString::stringWithString("c=3")}),
       "TokenArrayKey");
   archiver->finishEncoding();
   auto reader = alloc<NSKeyedUnarchiver>()->initForReadingWithData(archiver->encodedData());

@@ -81,7 +81,9 @@ class StdoutCapture {
     return text_;
   }
   ~StdoutCapture() { text(); }
-  bool reported() { return text().find("Error condition; hit pause to see, or set a breakpoint.") != std::string::npos; }
+  bool reported() {
+    return text().find("Error condition; hit pause to see, or set a breakpoint.") != std::string::npos;
+  }
 
  private:
   std::string text_;

@@ -113,8 +113,8 @@ TEST_F(EngineTest, LoadingArchivedEntriesAndTheOldForm) {
   auto list = listWith(50, 0, "y", "x");
   auto archived = NSMutableArray::arrayWithObjects(
       {editable({"x", "^", "2"}), NSString::stringWithString("skipped"),
-       NSMutableArray::arrayWithObjects({NSString::stringWithString("2"), NSString::stringWithString("+"),
-                                         NSString::stringWithString("x")})});
+       NSMutableArray::arrayWithObjects(
+           {NSString::stringWithString("2"), NSString::stringWithString("+"), NSString::stringWithString("x")})});
   list->loadWithObject(archived);
   EXPECT_EQ(list->nExpressions(), 3);
   EXPECT_EQ(list->nonNilExpressionString(0), "x^2");
@@ -152,7 +152,8 @@ TEST_F(EngineTest, NamedExpressions) {
   ans->setName("ans");
   EXPECT_EQ(ans->toInputDisplayString(), "ans");
 
-  auto data = NSKeyedArchiver::archivedDataWithRootObject(NSMutableArray::arrayWithObjects({Token::tokenWithString("1"), ans}));
+  auto data =
+      NSKeyedArchiver::archivedDataWithRootObject(NSMutableArray::arrayWithObjects({Token::tokenWithString("1"), ans}));
   ASSERT_TRUE(data);
   auto back = cast<NSArray>(NSKeyedUnarchiver::unarchiveObjectWithData(data));
   ASSERT_TRUE(back && back->count() == 2);

@@ -290,7 +290,8 @@ TEST_F(EngineTest, SimplificationFoldsNumberInputsOnly) {
   ASSERT_TRUE(folded->isNumber());
   EXPECT_EQ(folded->value(), ComplexDouble(12, 0));
 
-  auto withVariable = alloc<PairFunction>()->initWithCode(1, alloc<PairFunction>()->initWithCode(1, number(2), number(3)), variable(0));
+  auto withVariable =
+      alloc<PairFunction>()->initWithCode(1, alloc<PairFunction>()->initWithCode(1, number(2), number(3)), variable(0));
   auto partly = withVariable->simplifiedExpression();
   EXPECT_EQ(partly, withVariable);
   EXPECT_TRUE(cast<PairFunction>(partly)->a_->isNumber());

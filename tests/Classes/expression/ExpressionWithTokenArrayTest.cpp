@@ -173,11 +173,16 @@ TEST_F(EngineTest, TouchesMapToCursorPositions) {
     double at;
     NSInteger cursor;
   } cases[] = {
-      {{"sin(", "x"}, 1.0, 0}, {{"sin(", "x"}, 3.0, 1}, {{"sin(", "x"}, 4.6, 2}, {{"sin(", "x"}, 9.0, 2},
+      {{"sin(", "x"}, 1.0, 0},
+      {{"sin(", "x"}, 3.0, 1},
+      {{"sin(", "x"}, 4.6, 2},
+      {{"sin(", "x"}, 9.0, 2},
       {{"sin(", "x"}, 2.0, 0},  // exactly the middle: before the token
       // The marker shows nothing: the label reads "25+1" and "+" is the third character.
-      {{"2", "5", "sig", "+", "1"}, 2.8, 3}, {{"2", "5", "sig", "+", "1"}, 2.2, 2},
-      {{"2", "5", "sig", "+", "1"}, 4.0, 4}, {{"2", "5", "sig"}, 9.0, 2},
+      {{"2", "5", "sig", "+", "1"}, 2.8, 3},
+      {{"2", "5", "sig", "+", "1"}, 2.2, 2},
+      {{"2", "5", "sig", "+", "1"}, 4.0, 4},
+      {{"2", "5", "sig"}, 9.0, 2},
   };
   for (const auto& c : cases) {
     StdoutCapture out;
@@ -306,7 +311,8 @@ TEST_F(PasteboardTest, OutsideDataPastesNothingUnlessItIsASmallPlainTokenArray) 
   }
   auto many = NSMutableArray::array();
   for (int i = 0; i < 1001; ++i) many->addObject(Token::tokenWithString("1"));
-  auto named = NSMutableArray::arrayWithObject(NSDictionary::dictionaryWithEntries({{"a", NSNumber::numberWithInt(1)}}));
+  auto named =
+      NSMutableArray::arrayWithObject(NSDictionary::dictionaryWithEntries({{"a", NSNumber::numberWithInt(1)}}));
   struct Case {
     const char* what;
     Ref<NSObject> root;
@@ -320,11 +326,13 @@ TEST_F(PasteboardTest, OutsideDataPastesNothingUnlessItIsASmallPlainTokenArray) 
       {"nesting deeper than 16", deep, false},
       {"more than 1000 objects", many, false},
       {"dictionaries and numbers", named, true},
-      {"tokens and a number", NSMutableArray::arrayWithObjects({Token::tokenWithString("2"), Number::numberWithComplex({4, 0})}), true},
+      {"tokens and a number",
+       NSMutableArray::arrayWithObjects({Token::tokenWithString("2"), Number::numberWithComplex({4, 0})}), true},
   };
   for (const auto& c : cases) {
     putArchive(c.root);
-    ASSERT_TRUE(UIPasteboard::generalPasteboard()->dataForPasteboardType(TokenArrayPasteboard::kTokenArrayType)) << c.what;
+    ASSERT_TRUE(UIPasteboard::generalPasteboard()->dataForPasteboardType(TokenArrayPasteboard::kTokenArrayType))
+        << c.what;
     auto e = editable({"9"});
     e->paste(nullptr);
     EXPECT_EQ(e->count() > 1, c.pastes) << c.what;
@@ -333,7 +341,8 @@ TEST_F(PasteboardTest, OutsideDataPastesNothingUnlessItIsASmallPlainTokenArray) 
   UIPasteboard::generalPasteboard()->setString("1+1");
   auto e = editable({"9"});
   e->paste(nullptr);
-  UIPasteboard::generalPasteboard()->setItems({{{TokenArrayPasteboard::kTokenArrayType, NSData::dataWithString("bplist00 junk")}}});
+  UIPasteboard::generalPasteboard()->setItems(
+      {{{TokenArrayPasteboard::kTokenArrayType, NSData::dataWithString("bplist00 junk")}}});
   e->paste(nullptr);
   EXPECT_EQ(textsOf(e), Texts({"9"}));
 }
@@ -367,7 +376,8 @@ TEST_F(EngineTest, ArchiveRoundTripsAndTheOldForm) {
   // The old form: the token array and attributes at this level, and no flag: off.
   MemoryCoder old;
   old.values["TokenArrayKey"] = Ref<NSObject>(tokens({"3", "+", "y"}));
-  old.values["EWTAAtributeDictionary"] = Ref<NSObject>(NSDictionary::dictionaryWithEntries({{"graphLineWidthMultiplier", NSNumber::numberWithInt(2)}}));
+  old.values["EWTAAtributeDictionary"] =
+      Ref<NSObject>(NSDictionary::dictionaryWithEntries({{"graphLineWidthMultiplier", NSNumber::numberWithInt(2)}}));
   auto oldForm = cast<ExpressionWithTokenArray>(alloc<ExpressionWithTokenArray>()->initWithCoder(old));
   EXPECT_EQ(textsOf(oldForm), Texts({"3", "+", "y"}));
   EXPECT_FALSE(oldForm->isOn());

@@ -31,8 +31,15 @@ TEST(GcdOfIntegersTest, EuclidOnMagnitudesIn64Bits) {
     int64_t a, b;
     uint64_t gcd;
   } cases[] = {
-      {0, 0, 0}, {12, 0, 12}, {0, -7, 7}, {12, 18, 6}, {-12, 18, 6}, {17, 5, 1},
-      {INT32_MIN, 0, 2147483648u}, {INT64_MIN, 0, 9223372036854775808u}, {INT64_MIN, 6, 2},
+      {0, 0, 0},
+      {12, 0, 12},
+      {0, -7, 7},
+      {12, 18, 6},
+      {-12, 18, 6},
+      {17, 5, 1},
+      {INT32_MIN, 0, 2147483648u},
+      {INT64_MIN, 0, 9223372036854775808u},
+      {INT64_MIN, 6, 2},
       {4611686014132420609LL, 2147483647, 2147483647},  // (2^31 − 1)² and 2^31 − 1
   };
   for (const auto& c : cases) EXPECT_EQ(gcdOfIntegers(c.a, c.b), c.gcd) << c.a << ", " << c.b;
@@ -57,10 +64,10 @@ TEST(FractionTest, SimplifiedAndMixedForms) {
   struct Case {
     Fields in, simplified;
   } simplified[] = {
-      {{0, 4, 6}, {0, 2, 3}},  {{0, 6, 6}, {1, 0, 1}},   {{0, 3, -6}, {0, -1, 2}}, {{0, 0, 0}, {0, 0, 1}},
-      {{5, 0, 0}, {0, 0, 1}},  // 0/0 with a whole part carries no value
-      {{1, 1, 2}, {0, 3, 2}},  {{2, 0, 1}, {2, 0, 1}},   {{0, 5, 0}, {0, 1, 0}},   {{0, 0, 7}, {0, 0, 1}},
-      {{U, 1, 2}, {U, 1, 2}},  // not completely known: unchanged
+      {{0, 4, 6}, {0, 2, 3}}, {{0, 6, 6}, {1, 0, 1}}, {{0, 3, -6}, {0, -1, 2}},
+      {{0, 0, 0}, {0, 0, 1}}, {{5, 0, 0}, {0, 0, 1}},  // 0/0 with a whole part carries no value
+      {{1, 1, 2}, {0, 3, 2}}, {{2, 0, 1}, {2, 0, 1}}, {{0, 5, 0}, {0, 1, 0}},
+      {{0, 0, 7}, {0, 0, 1}}, {{U, 1, 2}, {U, 1, 2}},  // not completely known: unchanged
   };
   for (const auto& c : simplified)
     EXPECT_TRUE(hasFields(f(c.in.n, c.in.d, c.in.w)->newSimplifiedForm(), c.simplified))
@@ -69,8 +76,8 @@ TEST(FractionTest, SimplifiedAndMixedForms) {
   struct MixedCase {
     Fields in, mixed;
   } mixed[] = {
-      {{0, 7, 4}, {1, 3, 4}}, {{0, -7, 4}, {-1, -3, 4}}, {{1, 3, 4}, {1, 3, 4}}, {{0, 8, 4}, {2, 0, 4}},
-      {{2, 3, 0}, {0, 3, 0}},  // a zero denominator divides nothing
+      {{0, 7, 4}, {1, 3, 4}}, {{0, -7, 4}, {-1, -3, 4}}, {{1, 3, 4}, {1, 3, 4}},
+      {{0, 8, 4}, {2, 0, 4}}, {{2, 3, 0}, {0, 3, 0}},  // a zero denominator divides nothing
   };
   for (const auto& c : mixed) EXPECT_TRUE(hasFields(f(c.in.n, c.in.d, c.in.w)->newMixedForm(), c.mixed));
   EXPECT_EQ(f(1, U)->newMixedForm(), nullptr);
@@ -93,7 +100,7 @@ TEST(FractionTest, Arithmetic) {
       {"-", {0, 1, 4}, {0, 9, 4}, {-2, 0, 1}},  {"*", {0, 2, 3}, {0, 3, 4}, {0, 1, 2}},
       {"/", {0, 2, 3}, {0, 4, 9}, {1, 1, 2}},   {"+", {1, 1, 2}, {2, 2, 3}, {4, 1, 6}},
       {"*", {0, -3, 2}, {0, 1, 3}, {0, -1, 2}}, {"/", {0, 1, 2}, {0, -1, 4}, {-2, 0, 1}},
-      {"+", {0, 0, 0}, {0, 1, 2}, {0, 0, 1}},   // 0/0 carries no value
+      {"+", {0, 0, 0}, {0, 1, 2}, {0, 0, 1}},  // 0/0 carries no value
   };
   for (const auto& c : cases) {
     auto a = f(c.a.n, c.a.d, c.a.w), b = f(c.b.n, c.b.d, c.b.w);
@@ -144,7 +151,8 @@ TEST(FractionTest, Comparisons) {
 
 // The polar graph's labels: k/6 simplified, with the factor π.
 TEST(FractionTest, TextWithFactor) {
-  const char* expected[] = {"", "π/6", "π/3", "π/2", "2π/3", "5π/6", "π", "7π/6", "4π/3", "3π/2", "5π/3", "11π/6", "2π"};
+  const char* expected[] = {"",     "π/6",  "π/3",  "π/2",  "2π/3",  "5π/6", "π",
+                            "7π/6", "4π/3", "3π/2", "5π/3", "11π/6", "2π"};
   engine_test::StdoutCapture quiet;
   for (int k = 0; k <= 12; ++k)
     EXPECT_EQ(f(k, 6)->newSimplifiedForm()->stringValueWithNumeratorFactor("π"), expected[k]) << k;

@@ -26,7 +26,7 @@ Ref<ExpressionWithTokenArray> side(const std::vector<std::string>& items) {
 }
 
 Ref<InequalityTokens> makeInequality(const std::vector<std::string>& left, int32_t type,
-                                 const std::vector<std::string>& right) {
+                                     const std::vector<std::string>& right) {
   return alloc<InequalityTokens>()->initWithLeftRightType(side(left), side(right), type);
 }
 
@@ -108,7 +108,8 @@ TEST_F(EngineTest, TouchesMapToCursorPositions) {
     double stringIndex;
     NSInteger cursor;
   } cases[] = {{0.2, 0}, {0.8, 1}, {1.0, 1}, {1.5, 2}, {2.7, 2}, {3.0, 3}};
-  for (const auto& c : cases) EXPECT_EQ(inequality->cursorIndexForStringIndex(c.stringIndex), c.cursor) << c.stringIndex;
+  for (const auto& c : cases)
+    EXPECT_EQ(inequality->cursorIndexForStringIndex(c.stringIndex), c.cursor) << c.stringIndex;
 }
 
 TEST_F(EngineTest, TheSignAndItsCodes) {
@@ -146,7 +147,8 @@ TEST_F(EngineTest, TokenListOperationsOverTheCombinedSequence) {
   EXPECT_TRUE(inequality->needsRightParens());
   EXPECT_EQ(inequality->count(), 5);
   EXPECT_EQ(inequality->countForCursor(), 4);
-  EXPECT_EQ(texts(inequality->copyTokenArrayWithNumbersCombined()), (std::vector<std::string>{"sin(", "x", "≥", "1sig"}));
+  EXPECT_EQ(texts(inequality->copyTokenArrayWithNumbersCombined()),
+            (std::vector<std::string>{"sin(", "x", "≥", "1sig"}));
 
   {
     StdoutCapture out;

@@ -163,7 +163,7 @@ TEST_F(EngineTest, CellsStepInRowMajorOrder) {
     int32_t toRow, toColumn;
   };
   const Step steps[] = {
-      {0, 0, true, true, 0, 1},  {0, 2, true, true, 1, 0},  {1, 2, true, false, 1, 2}, {4, 7, true, false, 4, 7},
+      {0, 0, true, true, 0, 1},  {0, 2, true, true, 1, 0},  {1, 2, true, false, 1, 2},  {4, 7, true, false, 4, 7},
       {1, 0, false, true, 0, 2}, {1, 2, false, true, 1, 1}, {0, 0, false, false, 0, 0},
   };
   for (const auto& s : steps) {

@@ -38,7 +38,8 @@ inline std::string text(const Rows& rows) {
 }
 
 // The result is a complex matrix equal to the rows within an absolute tolerance.
-inline ::testing::AssertionResult isMatrix(const Ref<Expression>& result, const Rows& expected, double tolerance = 1e-12) {
+inline ::testing::AssertionResult isMatrix(const Ref<Expression>& result, const Rows& expected,
+                                           double tolerance = 1e-12) {
   auto m = cast<QVComplexMatrix>(result);
   if (!m) return ::testing::AssertionFailure() << "not a matrix: " << (result ? result->description() : "nil");
   const Rows actual = rowsOf(*m);
@@ -54,8 +55,8 @@ inline ::testing::AssertionResult isMatrix(const Ref<Expression>& result, const 
 inline ::testing::AssertionResult isError(const Ref<Expression>& result, const std::string& expected) {
   auto error = cast<ErrorExpression>(result);
   if (error && error->errorString() == expected) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got " << (result ? result->description() : "nil") << ", expected the error \""
-                                       << expected << "\"";
+  return ::testing::AssertionFailure() << "got " << (result ? result->description() : "nil")
+                                       << ", expected the error \"" << expected << "\"";
 }
 
 }  // namespace matrix_test

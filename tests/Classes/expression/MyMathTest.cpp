@@ -16,9 +16,10 @@ TEST(MyMath, IsIntegerToleranceAndRange) {
     double x;
     bool integer;
   } cases[] = {
-      {3.00000000001, true}, {3.0000001, false}, {-7, true},        {5e9, false},
-      {2147483647, true},    {2147483648.0, false}, {-2147483648.0, true}, {-2147483649.0, false},
-      {kNaN, false},         {kInf, false},      {-kInf, false},   {0.5, false},
+      {3.00000000001, true}, {3.0000001, false},     {-7, true},
+      {5e9, false},          {2147483647, true},     {2147483648.0, false},
+      {-2147483648.0, true}, {-2147483649.0, false}, {kNaN, false},
+      {kInf, false},         {-kInf, false},         {0.5, false},
   };
   for (const auto& c : cases) EXPECT_EQ(MyMath::isInteger(c.x), c.integer) << c.x;
   EXPECT_EQ(MyMath::roundIfCloseToInteger(2.99999999999), 3.0);
@@ -48,14 +49,8 @@ TEST(MyMath, DoublesNearlyEqual) {
     bool equal;
   } cases[] = {
       {0, 1e-300, false},  // zero and a normal number are of different classes
-      {1e20, 1e20 + 1e9, true},
-      {1e20, 1e20 + 1e11, false},
-      {1, 1 + 5e-11, true},
-      {0, 0, true},
-      {0, -0.0, true},
-      {kNaN, kNaN, false},
-      {kInf, kInf, true},
-      {kInf, 1e308, false},
+      {1e20, 1e20 + 1e9, true}, {1e20, 1e20 + 1e11, false}, {1, 1 + 5e-11, true}, {0, 0, true},
+      {0, -0.0, true},          {kNaN, kNaN, false},        {kInf, kInf, true},   {kInf, 1e308, false},
       {5e-324, 1e-323, true},  // two subnormals within 1e-10
   };
   for (const auto& c : cases) EXPECT_EQ(doublesNearlyEqual(c.a, c.b), c.equal) << c.a << " " << c.b;
@@ -77,8 +72,7 @@ TEST(MyMath, LeadingDigitPlusOffset) {
     double a, b;
     int result;
   } cases[] = {
-      {0, 5, 0}, {345, 0, 3}, {0.0072, 1, 8}, {9.5, 0.4, 9}, {9.5, 0.6, 1}, {-42, 0, 4},
-      {kInf, 0, 0}, {kNaN, 0, 0},
+      {0, 5, 0}, {345, 0, 3}, {0.0072, 1, 8}, {9.5, 0.4, 9}, {9.5, 0.6, 1}, {-42, 0, 4}, {kInf, 0, 0}, {kNaN, 0, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(leadingDigitPlusOffset(c.a, c.b), c.result) << c.a << " + " << c.b;
 }

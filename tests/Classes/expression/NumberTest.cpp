@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <limits>
 
 #include "Classes/expression/ApproximateNumber.h"
@@ -33,15 +33,36 @@ TEST_F(EngineTest, ReadingNumberTokens) {
     bool isNumber;
     double re, im;
   } cases[] = {
-      {"12.5", true, 12.5, 0},   {"1.2.3", true, 1.2, 0},  {"1E2E3", true, 100, 0},  {"E5", true, 0, 0},
-      {".", true, 0, 0},         {".5", true, 0.5, 0},     {"1E-3", true, 0.001, 0}, {"2E", true, 2, 0},
-      {"3E-", true, 3, 0},       {"1E400", true, kInf, 0}, {"1E-400", true, 0, 0},  {"0x1p3", true, 0, 0},
-      {"i", true, 0, 1},         {"e", true, 2.718281828459045, 0},  {"π", true, 3.141592653589793, 0},
-      {"k=1.5E3", true, 1500, 0}, {"G=6.674(3)", true, 6.674, 0},   {"6.674(3)", true, 6.674, 0},
-      {"a=b=2", true, 2, 0},     {"c=e", true, 2.718281828459045, 0}, {"z=i", true, 0, 1},
-      {"-5", false, 0, 0},       {"q=-1.6E-19", false, 0, 0},  {"z", false, 0, 0},     {"", false, 0, 0},
-      {"c=", false, 0, 0},       {"=", false, 0, 0},           {"a=b(x)", false, 0, 0},  // not an uncertainty
-      {"inf", false, 0, 0},      {"nan", false, 0, 0},
+      {"12.5", true, 12.5, 0},
+      {"1.2.3", true, 1.2, 0},
+      {"1E2E3", true, 100, 0},
+      {"E5", true, 0, 0},
+      {".", true, 0, 0},
+      {".5", true, 0.5, 0},
+      {"1E-3", true, 0.001, 0},
+      {"2E", true, 2, 0},
+      {"3E-", true, 3, 0},
+      {"1E400", true, kInf, 0},
+      {"1E-400", true, 0, 0},
+      {"0x1p3", true, 0, 0},
+      {"i", true, 0, 1},
+      {"e", true, 2.718281828459045, 0},
+      {"π", true, 3.141592653589793, 0},
+      {"k=1.5E3", true, 1500, 0},
+      {"G=6.674(3)", true, 6.674, 0},
+      {"6.674(3)", true, 6.674, 0},
+      {"a=b=2", true, 2, 0},
+      {"c=e", true, 2.718281828459045, 0},
+      {"z=i", true, 0, 1},
+      {"-5", false, 0, 0},
+      {"q=-1.6E-19", false, 0, 0},
+      {"z", false, 0, 0},
+      {"", false, 0, 0},
+      {"c=", false, 0, 0},
+      {"=", false, 0, 0},
+      {"a=b(x)", false, 0, 0},  // not an uncertainty
+      {"inf", false, 0, 0},
+      {"nan", false, 0, 0},
   };
   for (const auto& c : cases) {
     auto n = alloc<Number>()->initWithToken(Token::tokenWithString(c.text));
@@ -68,8 +89,9 @@ TEST_F(EngineTest, ReadingSignificantFigures) {
     double value;
     int sigFigs;  // 0: an exact Number
   } cases[] = {
-      {"3.20sig", 3.2, 3}, {"0.00120sig", 0.0012, 3}, {"12sig5", 125, 2}, {"1sig2sig", 12, 2},
-      {"100sig", 100, 3},  {"0sig", 0, 0 /* no significant digit counted */}, {"42", 42, -1},
+      {"3.20sig", 3.2, 3}, {"0.00120sig", 0.0012, 3}, {"12sig5", 125, 2},
+      {"1sig2sig", 12, 2}, {"100sig", 100, 3},        {"0sig", 0, 0 /* no significant digit counted */},
+      {"42", 42, -1},
   };
   for (const auto& c : cases) {
     auto n = Number::newNumberWithToken(Token::tokenWithString(c.text));
@@ -117,7 +139,7 @@ TEST_F(EngineTest, NumberDescriptions) {
     double re, im;
     const char* text;
   } cases[] = {
-      {kNaN, 0, "undefined"}, {kNaN, 1, "undefined"}, {kInf, 0, "overflow"}, {-kInf, 0, "overflow"},
+      {kNaN, 0, "undefined"}, {kNaN, 1, "undefined"},      {kInf, 0, "overflow"}, {-kInf, 0, "overflow"},
       {0.1, 0, "0.1"},        {1234567, 0, "1.23457e+06"}, {3, -4, "3-4i"},
   };
   for (const auto& c : cases) EXPECT_EQ(number(c.re, c.im)->description(), c.text);
@@ -172,9 +194,14 @@ TEST_F(EngineTest, ExponentAndMantissa) {
     int exponent;
     double mantissaModulus;
   } cases[] = {
-      {{1234, 0}, 10, 3, 1.234},  {{0.05, 0}, 10, -2, 5},   {{-1, 0}, 10, 0, 1},
-      {{0, 3}, 10, 0, 3},         {{8, 0}, 2, 3, 1},        {{2e300, 0}, 10, 300, 2},
-      {{5e-324, 0}, 10, -324, 4.94065645841247}, {{10, 0}, 10, 1, 1},
+      {{1234, 0}, 10, 3, 1.234},
+      {{0.05, 0}, 10, -2, 5},
+      {{-1, 0}, 10, 0, 1},
+      {{0, 3}, 10, 0, 3},
+      {{8, 0}, 2, 3, 1},
+      {{2e300, 0}, 10, 300, 2},
+      {{5e-324, 0}, 10, -324, 4.94065645841247},
+      {{10, 0}, 10, 1, 1},
   };
   for (const auto& c : cases) {
     ComplexDouble mantissa;
@@ -213,8 +240,11 @@ TEST_F(EngineTest, ApproximateNumberInitialisers) {
     int e;
     int sigFigs;
   } cases[] = {
-      {1234, 2, 2}, {1234, 0, 4}, {0.0012, -5, 3}, {1234, -2147483647, 2147483647},
-      {0, 3, 2147483647},  // zero stays exact
+      {1234, 2, 2},
+      {1234, 0, 4},
+      {0.0012, -5, 3},
+      {1234, -2147483647, 2147483647},
+      {0, 3, 2147483647},                // zero stays exact
       {1e300, -2147483646, 2147483647},  // clamped
       {1e-300, 2147483646, -2147483647},
   };
@@ -236,10 +266,11 @@ TEST_F(EngineTest, ApproximateNumberTexts) {
     int sigFigs;
     long index;
   } cases[] = {
-      {"0.00120", 3, 6}, {"2.50", 3, 3}, {"1,234.5", 2, 2}, {"-0.05", 1, 4}, {"1.2E+05", 3, -1},
-      {"100", 2, 1},     {"undefined", 1, -1}, {"0", 1, -1}, {"12", 0, -1},
+      {"0.00120", 3, 6}, {"2.50", 3, 3},       {"1,234.5", 2, 2}, {"-0.05", 1, 4}, {"1.2E+05", 3, -1},
+      {"100", 2, 1},     {"undefined", 1, -1}, {"0", 1, -1},      {"12", 0, -1},
   };
-  for (const auto& c : cases) EXPECT_EQ(TokenAttributedText::significantDigitIndex(c.text, c.sigFigs), c.index) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(TokenAttributedText::significantDigitIndex(c.text, c.sigFigs), c.index) << c.text;
 }
 
 TEST_F(EngineTest, ModelSettingsAreReadOnEveryCall) {

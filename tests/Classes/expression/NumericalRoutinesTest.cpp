@@ -20,10 +20,20 @@ TEST(NumericalRoutines, DiceSums) {
     double expected;
   };
   const std::vector<Case> cases = {
-      {false, 6, 2, 7, 1.0 / 6},  {false, 6, 2, 13, 0},   {false, 6, 0, 0, 1},   {false, 6, 2, 1, 0},
-      {false, 0, 2, 2, 0},        {false, 6, -1, 0, 0},   {false, 2, 2, 3, 0.5},  // one head in two tosses
-      {true, 6, 2, 12, 1.0 / 36}, {true, 6, 2, 1, 1},     {true, 6, 2, 13, 0},   {true, 6, -1, 0, 0},
-      {true, 6, 3, 10, 0.625},    {true, 2, 3, 5, 0.5},   {true, 0, 1, 1, 0},
+      {false, 6, 2, 7, 1.0 / 6},
+      {false, 6, 2, 13, 0},
+      {false, 6, 0, 0, 1},
+      {false, 6, 2, 1, 0},
+      {false, 0, 2, 2, 0},
+      {false, 6, -1, 0, 0},
+      {false, 2, 2, 3, 0.5},  // one head in two tosses
+      {true, 6, 2, 12, 1.0 / 36},
+      {true, 6, 2, 1, 1},
+      {true, 6, 2, 13, 0},
+      {true, 6, -1, 0, 0},
+      {true, 6, 3, 10, 0.625},
+      {true, 2, 3, 5, 0.5},
+      {true, 0, 1, 1, 0},
       // 32-bit extremes: k·n is formed in 64 bits.
       {false, INT32_MAX, 2, 3, 2.0 / (2147483647.0 * 2147483647.0)},
   };
@@ -55,7 +65,8 @@ TEST(NumericalRoutines, DiceWorkIsBounded) {
 
 TEST(NumericalRoutines, InverseErrorFunction) {
   EXPECT_EQ(NumericalRoutines::inverseErrorFunction(0), 0.0);
-  for (double x : {1.0, -1.0, 1.5, double(NAN)}) EXPECT_TRUE(std::isnan(NumericalRoutines::inverseErrorFunction(x))) << x;
+  for (double x : {1.0, -1.0, 1.5, double(NAN)})
+    EXPECT_TRUE(std::isnan(NumericalRoutines::inverseErrorFunction(x))) << x;
   for (double x : {0.5, -0.9, 0.999, -0.99999, 1e-10, 0.03, 0.96}) {
     EXPECT_NEAR(std::erf(NumericalRoutines::inverseErrorFunction(x)), x, 4e-16 + 2e-16 * std::fabs(x)) << x;
   }

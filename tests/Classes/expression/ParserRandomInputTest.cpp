@@ -17,9 +17,28 @@ namespace {
 
 std::vector<std::string> vocabulary() {
   std::vector<std::string> words = {
-      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "E", "sig", "i", "e", "π", "x", "t", "θ", "y",
-      "(", ")", ",", "", "+", "-", "*", "/", "^", "N", "_", "≥", "<", "@k1", "@k", "y1(", "compose(",
-      "conditional(", "c=3", "G=6.674(3)", "zz", "9999999999", "1E308", "0.0000001",
+      "0",        "1",
+      "2",        "3",
+      "4",        "5",
+      "6",        "7",
+      "8",        "9",
+      ".",        "E",
+      "sig",      "i",
+      "e",        "π",
+      "x",        "t",
+      "θ",        "y",
+      "(",        ")",
+      ",",        "",
+      "+",        "-",
+      "*",        "/",
+      "^",        "N",
+      "_",        "≥",
+      "<",        "@k1",
+      "@k",       "y1(",
+      "compose(", "conditional(",
+      "c=3",      "G=6.674(3)",
+      "zz",       "9999999999",
+      "1E308",    "0.0000001",
   };
   for (const auto& entry : FunctionTables::univarTokensBeforeUserFunctions()) words.emplace_back(entry.token);
   for (const auto& entry : FunctionTables::univarTokensAfterUserFunctions()) words.emplace_back(entry.token);

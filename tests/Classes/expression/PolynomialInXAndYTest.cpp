@@ -64,9 +64,8 @@ TEST_F(EngineTest, PolynomialTermsAndTexts) {
   EXPECT_FALSE(made->isEqualToExpression(Number::numberOne().get()));
 
   // polynomialWithArray adds each element; anything but a monomial refuses the whole array.
-  std::vector<Ref<NSObject>> monomials = {
-      alloc<MonomialInXAndY>()->initWithXPowerYPowerCoefficient(1, 0, 2),
-      alloc<MonomialInXAndY>()->initWithXPowerYPowerCoefficient(1, 0, 3)};
+  std::vector<Ref<NSObject>> monomials = {alloc<MonomialInXAndY>()->initWithXPowerYPowerCoefficient(1, 0, 2),
+                                          alloc<MonomialInXAndY>()->initWithXPowerYPowerCoefficient(1, 0, 3)};
   EXPECT_EQ(PolynomialInXAndY::polynomialWithArray(monomials)->description(), " + 5x");
   monomials.push_back(Number::numberOne());
   EXPECT_EQ(PolynomialInXAndY::polynomialWithArray(monomials), nullptr);
@@ -89,7 +88,8 @@ TEST_F(EngineTest, PolynomialArithmetic) {
       {"x · 0 is the zero monomial", x()->times(constant(0)), " + 0"},
       {"-(x + 2y)", x()->plus(y()->times(constant(2)))->timesMinusOne(), " + -1x + -2y"},
       {"ten terms plus a new one", tenTerms->plus(y()), nullptr},
-      {"ten terms plus an old one", tenTerms->plus(x()), " + 1 + 2x + 1x^2 + 1x^3 + 1x^4 + 1x^5 + 1x^6 + 1x^7 + 1x^8 + 1x^9"},
+      {"ten terms plus an old one", tenTerms->plus(x()),
+       " + 1 + 2x + 1x^2 + 1x^3 + 1x^4 + 1x^5 + 1x^6 + 1x^7 + 1x^8 + 1x^9"},
       {"(x + y)(x + y)", x()->plus(y())->times(x()->plus(y())), " + 1x^2 + 2xy + 1y^2"},
       {"plus none", x()->plus(nullptr), nullptr},
       {"times none", x()->times(nullptr), nullptr},
@@ -114,8 +114,14 @@ TEST_F(EngineTest, PolynomialQueriesAndPointTests) {
     P p;
     double n;
   } naturals[] = {
-      {PolynomialInXAndY::polynomial(), 0}, {constant(3), 3}, {constant(0), 0}, {constant(2.0000000001), -1},
-      {constant(-2), -1}, {constant(2.5), -1}, {x(), -1}, {poly({{0, 0, 2}, {0, 0, 1}}), -1},
+      {PolynomialInXAndY::polynomial(), 0},
+      {constant(3), 3},
+      {constant(0), 0},
+      {constant(2.0000000001), -1},
+      {constant(-2), -1},
+      {constant(2.5), -1},
+      {x(), -1},
+      {poly({{0, 0, 2}, {0, 0, 1}}), -1},
   };
   for (const auto& c : naturals) EXPECT_EQ(c.p->naturalNumber(), c.n) << c.p->description();
 
@@ -133,17 +139,18 @@ TEST_F(EngineTest, PolynomialQueriesAndPointTests) {
     double x, y;
     bool holds;
   } points[] = {
-      {poly({{0, 1, 1}, {2, 0, -1}}), 1, 2, true},             // y - x² > 0 at (1, 2)
+      {poly({{0, 1, 1}, {2, 0, -1}}), 1, 2, true},  // y - x² > 0 at (1, 2)
       {poly({{0, 1, 1}, {2, 0, -1}}), 2, 1, false},
-      {poly({{0, 1, 1}, {2, 0, -1}}), 1, 1, false},            // on the boundary, strict
-      {poly({{0, 1, 1}, {2, 0, -1}}, true), 1, 1, true},       // on the boundary, not strict
-      {poly({{0, 0, 1}, {1, 0, 1}}), 0, 5, true},              // pow(0, 0) is 1
+      {poly({{0, 1, 1}, {2, 0, -1}}), 1, 1, false},       // on the boundary, strict
+      {poly({{0, 1, 1}, {2, 0, -1}}, true), 1, 1, true},  // on the boundary, not strict
+      {poly({{0, 0, 1}, {1, 0, 1}}), 0, 5, true},         // pow(0, 0) is 1
       {PolynomialInXAndY::polynomial(), 3, 3, false},
       {poly({}, true), 3, 3, true},
-      {poly({{1, 0, 1}}, true), nan, 0, false},                // NaN never holds
+      {poly({{1, 0, 1}}, true), nan, 0, false},  // NaN never holds
       {poly({{1, 0, 1}}), -0.0, 0, false},
   };
-  for (const auto& c : points) EXPECT_EQ(c.p->isTrueWithXY(c.x, c.y), c.holds) << c.p->description() << " at " << c.x << ", " << c.y;
+  for (const auto& c : points)
+    EXPECT_EQ(c.p->isTrueWithXY(c.x, c.y), c.holds) << c.p->description() << " at " << c.x << ", " << c.y;
   EXPECT_DOUBLE_EQ(poly({{2, 1, 3}, {0, 0, -1}})->doublevalueWithVariableValue1Value2(2, 0.5), 5);
 }
 

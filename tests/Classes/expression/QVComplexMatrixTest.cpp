@@ -31,12 +31,14 @@ TEST_F(EngineTest, MatrixProducts) {
                        {{2, 1}, {4, 3}}));
   EXPECT_TRUE(isMatrix(matrix({{1, 2, 3}})->timesMatrix(matrix({{1}, {i1}, {2}})), {{{7, 2}}}));
   EXPECT_TRUE(isMatrix(matrix({{i1}, {2}})->timesMatrix(matrix({{i1, 1}})), {{-1, i1}, {{0, 2}, 2}}));
-  EXPECT_TRUE(isError(matrix({{1, 2, 3}, {4, 5, 6}})->timesMatrix(matrix({{1, 0}, {0, 1}})),
-                      "Cannot multiply matrices.  First matrix has 3 columns and second matrix has 2 rows.  Numbers must "
-                      "be the same."));
-  EXPECT_TRUE(isError(matrix({{1}, {2}})->timesMatrix(matrix({{1}, {2}})),
-                      "Cannot multiply matrices.  First matrix has 1 columns and second matrix has 2 rows.  Numbers must "
-                      "be the same."));
+  EXPECT_TRUE(
+      isError(matrix({{1, 2, 3}, {4, 5, 6}})->timesMatrix(matrix({{1, 0}, {0, 1}})),
+              "Cannot multiply matrices.  First matrix has 3 columns and second matrix has 2 rows.  Numbers must "
+              "be the same."));
+  EXPECT_TRUE(
+      isError(matrix({{1}, {2}})->timesMatrix(matrix({{1}, {2}})),
+              "Cannot multiply matrices.  First matrix has 1 columns and second matrix has 2 rows.  Numbers must "
+              "be the same."));
   // Only the real parts are tested for overflow.
   EXPECT_TRUE(isError(matrix({{1e308, 1e308}})->timesMatrix(matrix({{10}, {10}})), "Overflow"));
   auto imaginaryOverflow = matrix({{{0, 1e308}, {0, 1e308}}})->timesMatrix(matrix({{10}, {10}}));
@@ -62,8 +64,8 @@ TEST_F(EngineTest, IntegerPowers) {
     Rows expected;
   };
   const Case cases[] = {
-      {3, {{37, 54}, {81, 118}}},      {2, {{7, 10}, {15, 22}}},       {-1, {{-2, 1}, {1.5, -0.5}}},
-      {-2, {{5.5, -2.5}, {-3.75, 1.75}}}, {0, {{1, 0}, {0, 1}}},       {4, {{199, 290}, {435, 634}}},
+      {3, {{37, 54}, {81, 118}}},         {2, {{7, 10}, {15, 22}}}, {-1, {{-2, 1}, {1.5, -0.5}}},
+      {-2, {{5.5, -2.5}, {-3.75, 1.75}}}, {0, {{1, 0}, {0, 1}}},    {4, {{199, 290}, {435, 634}}},
   };
   for (const auto& c : cases) EXPECT_TRUE(isMatrix(a->toIntegerPower(c.k), c.expected, 1e-9)) << "power " << c.k;
   EXPECT_EQ(a->toIntegerPower(1), a);
@@ -74,7 +76,8 @@ TEST_F(EngineTest, IntegerPowers) {
   EXPECT_TRUE(isMatrix(flip->toIntegerPower(std::numeric_limits<int32_t>::max()), {{1, 0}, {0, -1}}));
 
   auto wide = matrix({{1, 2, 3}, {4, 5, 6}});
-  for (int32_t k : {2, 0, -1}) EXPECT_TRUE(isError(wide->toIntegerPower(k), "You can't raise a non-square matrix to a power."));
+  for (int32_t k : {2, 0, -1})
+    EXPECT_TRUE(isError(wide->toIntegerPower(k), "You can't raise a non-square matrix to a power."));
   EXPECT_EQ(wide->toIntegerPower(1), wide);
   EXPECT_TRUE(isError(matrix({{1, 2}, {2, 4}})->toIntegerPower(-3), "Unable to invert singular matrix."));
 }
@@ -99,7 +102,8 @@ TEST_F(EngineTest, Determinants) {
     // The product of the eigenvalues is close, not exact.
     EXPECT_NEAR(std::abs(d->number() - c.expected), 0, 1e-12) << matrix_test::text(c.rows) << " gave " << d->number();
   }
-  EXPECT_TRUE(isError(matrix({{1, 2, 3}, {4, 5, 6}})->determinant(), "input to determinant must be a square matrix [have 2x3 matrix]"));
+  EXPECT_TRUE(isError(matrix({{1, 2, 3}, {4, 5, 6}})->determinant(),
+                      "input to determinant must be a square matrix [have 2x3 matrix]"));
   auto undefined = cast<Number>(matrix({{nan, 0}, {0, 1}})->determinant());
   ASSERT_TRUE(undefined);
   EXPECT_TRUE(std::isnan(undefined->number().real()));
@@ -181,7 +185,8 @@ TEST_F(EngineTest, DotAndCrossProducts) {
   EXPECT_EQ(mixed->number(), ComplexDouble(32));
   EXPECT_TRUE(isError(matrix({{1, 2, 3}})->dotProductWithVector(matrix({{1, 2}})),
                       "To take dot product, vectors must have equal length!"));
-  EXPECT_TRUE(isError(matrix({{1, 2}, {3, 4}})->dotProductWithVector(matrix({{1, 2}})), "Dot product inputs must be vectors!"));
+  EXPECT_TRUE(
+      isError(matrix({{1, 2}, {3, 4}})->dotProductWithVector(matrix({{1, 2}})), "Dot product inputs must be vectors!"));
 
   EXPECT_TRUE(isMatrix(matrix({{1, 0, 0}})->crossProductWithVector(matrix({{0}, {1}, {0}})), {{0, 0, 1}}));
   EXPECT_TRUE(isMatrix(matrix({{1, 2, 3}})->crossProductWithVector(matrix({{4, 5, 6}})), {{-3, 6, -3}}));
@@ -222,15 +227,18 @@ void expectEigenDecomposition(const Rows& rows) {
   ASSERT_EQ(right->nRows(), n);
   ASSERT_EQ(left->nColumns(), n);
   double scale = 1;
-  for (const auto& row : rows) for (const auto& z : row) scale = std::max(scale, std::abs(z));
+  for (const auto& row : rows)
+    for (const auto& z : row) scale = std::max(scale, std::abs(z));
   const double tolerance = 1e-10 * scale;
   auto eigenvalueOf = [&](const std::vector<ComplexDouble>& v, const std::vector<ComplexDouble>& image) {
     size_t largest = 0;
-    for (size_t k = 0; k < v.size(); ++k) if (std::abs(v[k]) > std::abs(v[largest])) largest = k;
+    for (size_t k = 0; k < v.size(); ++k)
+      if (std::abs(v[k]) > std::abs(v[largest])) largest = k;
     return image[largest] / v[largest];
   };
   auto isEigenvalue = [&](ComplexDouble lambda) {
-    for (int32_t k = 0; k < n; ++k) if (std::abs(values->complexAtRowColumn(k, 0) - lambda) < tolerance) return true;
+    for (int32_t k = 0; k < n; ++k)
+      if (std::abs(values->complexAtRowColumn(k, 0) - lambda) < tolerance) return true;
     return false;
   };
   for (int32_t j = 0; j < n; ++j) {

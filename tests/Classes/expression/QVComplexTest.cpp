@@ -18,11 +18,11 @@ TEST(QVComplex, CubeRootIsThePrincipalRoot) {
     ComplexDouble z, expected;
   };
   const std::vector<Case> cases = {
-      {{27, 0}, {3, 0}},        // exact for a perfect cube
+      {{27, 0}, {3, 0}},  // exact for a perfect cube
       {{0.125, 0}, {0.5, 0}},
       {{216, 0}, {6, 0}},
       {{0, 0}, {0, 0}},
-      {{inf, 0}, {inf, 0}},     // stays real
+      {{inf, 0}, {inf, 0}},  // stays real
       {{-8, 0}, {1, 1.7320508075688772}},
       {{0, 8}, {1.7320508075688772, 1}},
       {{0, -8}, {1.7320508075688772, -1}},

@@ -20,9 +20,7 @@ class LambdaExpression : public Expression {
   }
   ComplexDouble value() const override { return body_({0, 0}, {0, 0}); }
   ComplexDouble valueWithVariableValue(ComplexDouble x) const override { return body_(x, x); }
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override {
-    return body_(x, y);
-  }
+  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override { return body_(x, y); }
 
  private:
   Body body_;
@@ -30,7 +28,8 @@ class LambdaExpression : public Expression {
 
 // A real function of x.
 inline Ref<Expression> fx(std::function<double(double)> f) {
-  return alloc<LambdaExpression>()->initWithBody([f](ComplexDouble x, ComplexDouble) { return ComplexDouble(f(x.real()), 0.0); });
+  return alloc<LambdaExpression>()->initWithBody(
+      [f](ComplexDouble x, ComplexDouble) { return ComplexDouble(f(x.real()), 0.0); });
 }
 
 // A complex function of x.

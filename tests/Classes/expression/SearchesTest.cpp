@@ -43,12 +43,14 @@ TEST_F(EngineTest, ZerosAndIntersections) {
   const std::vector<Case> cases = {
       {"x - 1", fx([](double x) { return x - 1; }), zero, 0, 3, 0, true, 1, 0},
       {"x^2 - 4 at its end", fx([](double x) { return x * x - 4; }), zero, 2, 5, 0, true, 2, 0},
-      {"x^3 - 2x - 5", fx([](double x) { return x * x * x - 2 * x - 5; }), zero, 2, 3, 0, true, 2.0945514815423265, 1e-12},
+      {"x^3 - 2x - 5", fx([](double x) { return x * x * x - 2 * x - 5; }), zero, 2, 3, 0, true, 2.0945514815423265,
+       1e-12},
       {"sin", fx([](double x) { return std::sin(x); }), zero, 3, 3.5, 0, true, kPi, 1e-12},
       {"cos", fx([](double x) { return std::cos(x); }), zero, 1, 2, 0, true, kPi / 2, 1e-12},
       {"flat, then rising", fx([](double x) { return x < 2 ? -1 : x - 3; }), zero, 0, 5, 0, true, 3, 1e-12},
       {"x^2 = x + 2", fx([](double x) { return x * x; }), fx([](double x) { return x + 2; }), 0, 5, 0, true, 2, 1e-12},
-      {"sin = cos", fx([](double x) { return std::sin(x); }), fx([](double x) { return std::cos(x); }), 0, 1.5, 0, true, kPi / 4, 1e-12},
+      {"sin = cos", fx([](double x) { return std::sin(x); }), fx([](double x) { return std::cos(x); }), 0, 1.5, 0, true,
+       kPi / 4, 1e-12},
       {"x + y with y = 2", fxy([](double x, double y) { return x + y; }), zero, -5, 5, 2, true, -2, 1e-12},
       // No answer: no sign change, a pole, a jump, NaN, an interval with a NaN midpoint.
       {"x^2 - 4 without a sign change", fx([](double x) { return x * x - 4; }), zero, -1, 1, 0, false, 0, 0},
@@ -57,7 +59,8 @@ TEST_F(EngineTest, ZerosAndIntersections) {
       {"a step", fx([](double x) { return x < 1 ? -0.5 : 0.5; }), zero, 0, 3, 0, false, 0, 0},
       {"sqrt(x) - 1 from a negative x", fx([](double x) { return std::sqrt(x) - 1; }), zero, -1, 3, 0, false, 0, 0},
       {"x over the whole line", fx([](double x) { return x; }), zero, -kInf, kInf, 0, false, 0, 0},
-      {"a non-real stretch", fz([](ComplexDouble x) { return ComplexMath::sqrt(x); }), fx([](double) { return 0.5; }), -1, 1, 0, false, 0, 0},
+      {"a non-real stretch", fz([](ComplexDouble x) { return ComplexMath::sqrt(x); }), fx([](double) { return 0.5; }),
+       -1, 1, 0, false, 0, 0},
   };
   for (const auto& c : cases) {
     auto found = c.g ? c.f->intersectionWithExpressionXMinXMaxFixedY(c.g, c.a, c.b, c.y)
@@ -94,11 +97,15 @@ TEST_F(EngineTest, EdgeOfTheRealDomain) {
     double good, bad, edge, tolerance;
   };
   const std::vector<Case> cases = {
-      {"sqrt(1 - x^2)", fz([](ComplexDouble x) { return ComplexMath::sqrt(ComplexDouble(1, 0) - x * x); }), 0, 2, 1, 1e-15},
+      {"sqrt(1 - x^2)", fz([](ComplexDouble x) { return ComplexMath::sqrt(ComplexDouble(1, 0) - x * x); }), 0, 2, 1,
+       1e-15},
       {"log x, real even at 0", fz([](ComplexDouble x) { return ComplexMath::log(x); }), 2, -1, 0, 1e-300},
-      {"sqrt(x - 3), from the right", fz([](ComplexDouble x) { return ComplexMath::sqrt(x - 3.0); }), 10, -10, 3, 1e-15},
+      {"sqrt(x - 3), from the right", fz([](ComplexDouble x) { return ComplexMath::sqrt(x - 3.0); }), 10, -10, 3,
+       1e-15},
       // A NaN real part with a zero imaginary part counts as real.
-      {"NaN + 0i on the good side", fz([](ComplexDouble x) { return x.real() < 0 ? ComplexDouble(0, 1) : ComplexDouble(kNaN, 0); }), 1, -1, 0, 1e-300},
+      {"NaN + 0i on the good side",
+       fz([](ComplexDouble x) { return x.real() < 0 ? ComplexDouble(0, 1) : ComplexDouble(kNaN, 0); }), 1, -1, 0,
+       1e-300},
   };
   for (const auto& c : cases) {
     auto found = doubles(c.f->inputsAtEndpointOfRealValuedDomainWithGoodXBadX(c.good, c.bad));
@@ -118,7 +125,7 @@ TEST(SearchTest, ClassificationOfThreeValues) {
     double y1, y2, y3;
     int shape;
   } cases[] = {
-      {1, 1, 1, 0}, {1, 1, 2, 3}, {1, 2, 3, 3}, {2, 1, 1, 4}, {3, 2, 1, 4},
+      {1, 1, 1, 0}, {1, 1, 2, 3}, {1, 2, 3, 3},    {2, 1, 1, 4},    {3, 2, 1, 4},
       {2, 1, 2, 1}, {1, 2, 1, 2}, {kNaN, 1, 2, 5}, {1, kNaN, 1, 5}, {1, 2, kNaN, 5},
   };
   for (const auto& c : cases) EXPECT_EQ(Expression::classifyMinMax(c.y1, c.y2, c.y3), c.shape) << c.y1 << c.y2 << c.y3;
@@ -147,9 +154,11 @@ TEST_F(EngineTest, LocalExtrema) {
       // No answer, and no endless stepping.
       {"a line", fx([](double x) { return 2 * x + 1; }), 0, 0.1, false, false, 0, 0},
       {"a constant", fx([](double) { return 4; }), 0, 0.1, false, false, 0, 0},
-      {"a flat-bottomed valley", fx([](double x) { return std::max(0.0, std::fabs(x) - 1); }), 2, 0.1, false, false, 0, 0},
+      {"a flat-bottomed valley", fx([](double x) { return std::max(0.0, std::fabs(x) - 1); }), 2, 0.1, false, false, 0,
+       0},
       {"1/x about its pole", fx([](double x) { return 1 / x; }), 0.05, 0.1, false, false, 0, 0},
-      {"sqrt at the edge of its domain", fz([](ComplexDouble x) { return ComplexMath::sqrt(x); }), 0, 0.1, false, false, 0, 0},
+      {"sqrt at the edge of its domain", fz([](ComplexDouble x) { return ComplexMath::sqrt(x); }), 0, 0.1, false, false,
+       0, 0},
       {"x^2 above the window", square, 5, 0.1, false, false, 0, 0},
       {"a zero step", square, 0.3, 0, false, false, 0, 0},
       {"a NaN step", square, 0.3, kNaN, false, false, 0, 0},
@@ -181,7 +190,8 @@ TEST_F(EngineTest, RefinementNarrowsToTheTurningPoint) {
   EXPECT_TRUE(found->isMin());
   // A point outside the vertical range, or NaN, gives none.
   EXPECT_EQ(parabola->investigateReversalMin(0, 0.25, 1, 0.5, 1, true), nullptr);
-  EXPECT_EQ(fx([](double x) { return x > 0.5 ? kNaN : x * x; })->investigateReversalMin(-1, 0, 1, -5, 5, true), nullptr);
+  EXPECT_EQ(fx([](double x) { return x > 0.5 ? kNaN : x * x; })->investigateReversalMin(-1, 0, 1, -5, 5, true),
+            nullptr);
   // Adjacent doubles cannot be split: the answer is the midpoint itself.
   const double next = std::nextafter(1.0, 2.0);
   found = parabola->investigateReversalMin(1, next, 2, -5, 5, false);
@@ -243,8 +253,10 @@ TEST_F(SampleComparisonTest, ExpressionsCompareAtEverySample) {
       {"beyond 1e-10 at one sample", fx([odd](double x) { return x == odd ? x * (1 + 1e-9) : x; }), false},
       {"within 1e-10 at one sample", fx([odd](double x) { return x == odd ? x * (1 + 1e-11) : x; }), true},
       {"NaN at one sample", fx([odd](double x) { return x == odd ? kNaN : x; }), false},
-      {"non-real at one sample", fz([odd](ComplexDouble x) { return x.real() == odd ? x + ComplexDouble(0, 1e-3) : x; }), false},
-      {"nearly real at one sample", fz([odd](ComplexDouble x) { return x.real() == odd ? x + ComplexDouble(0, 1e-12) : x; }), true},
+      {"non-real at one sample",
+       fz([odd](ComplexDouble x) { return x.real() == odd ? x + ComplexDouble(0, 1e-3) : x; }), false},
+      {"nearly real at one sample",
+       fz([odd](ComplexDouble x) { return x.real() == odd ? x + ComplexDouble(0, 1e-12) : x; }), true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(x->valuesEqualValuesOfExpression(c.other), c.equal) << c.name;
@@ -253,7 +265,9 @@ TEST_F(SampleComparisonTest, ExpressionsCompareAtEverySample) {
   // Two non-real values, or two values with NaN parts, agree whatever they are.
   auto ix = fz([](ComplexDouble x) { return ComplexDouble(0, 1) * x; });
   EXPECT_TRUE(ix->valuesEqualValuesOfExpression(fz([](ComplexDouble x) { return ComplexDouble(5, 2) * x; })));
-  EXPECT_TRUE(fx([](double) { return kNaN; })->valuesEqualValuesOfExpression(fz([](ComplexDouble) { return ComplexDouble(1, kNaN); })));
+  EXPECT_TRUE(fx([](double) {
+                return kNaN;
+              })->valuesEqualValuesOfExpression(fz([](ComplexDouble) { return ComplexDouble(1, kNaN); })));
 
   EXPECT_TRUE(Number::numberWithComplex({3, 0})->appearsToBeConstant());
   EXPECT_TRUE(fx([](double x) { return x - x + 2; })->appearsToBeConstant());
@@ -284,7 +298,8 @@ TEST_F(EngineTest, SearchesOverParsedExpressions) {
   ASSERT_TRUE(zero.has_value());
   EXPECT_NEAR(*zero, std::sqrt(2.0), 1e-12);
 
-  auto crossing = parsed({"sin(", "x", ")"})->intersectionWithExpressionXMinXMaxFixedY(parsed({"x", "/", "2"}), 1, 3, 0);
+  auto crossing =
+      parsed({"sin(", "x", ")"})->intersectionWithExpressionXMinXMaxFixedY(parsed({"x", "/", "2"}), 1, 3, 0);
   ASSERT_TRUE(crossing.has_value());
   EXPECT_NEAR(*crossing, 1.895494267033981, 1e-12);
 

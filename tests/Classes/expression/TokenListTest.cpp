@@ -81,8 +81,7 @@ TEST_F(EngineTest, ArrayIndexOfACursorPosition) {
     long position, index;
   } cases[] = {{0, 0}, {1, 2}, {2, 3}, {3, 4}};
   for (const auto& c : cases) {
-    EXPECT_EQ(NSArray_HXTokenAdditions::hxTokenArrayIndexWithCursorPosition(items, c.position), c.index)
-        << c.position;
+    EXPECT_EQ(NSArray_HXTokenAdditions::hxTokenArrayIndexWithCursorPosition(items, c.position), c.index) << c.position;
   }
   StdoutCapture capture;
   EXPECT_EQ(NSArray_HXTokenAdditions::hxTokenArrayIndexWithCursorPosition(items, 4), 4);
@@ -101,10 +100,7 @@ TEST_F(EngineTest, NeedsRightParens) {
     Texts in;
     bool needs;
   } cases[] = {
-      {{"sin(", "2"}, true},
-      {{"(", "2", ")"}, false},
-      {{"max(", "(", "1", ")", ",", "2"}, true},
-      {{")", "("}, false},
+      {{"sin(", "2"}, true}, {{"(", "2", ")"}, false}, {{"max(", "(", "1", ")", ",", "2"}, true}, {{")", "("}, false},
       {{}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(listOf(c.in)->needsRightParens(), c.needs);
@@ -235,8 +231,7 @@ TEST_F(EngineTest, TokenListArchiveKeysAndOldForms) {
   // into tokens without splitting commas.
   MemoryCoder old;
   old.encodeObjectForKey(NSArray::arrayWithObjects({NSString::stringWithString("max(,"),
-                                                    NSString::stringWithString("2"),
-                                                    Token::tokenWithString("+")}),
+                                                    NSString::stringWithString("2"), Token::tokenWithString("+")}),
                          "TokenArrayKey");
   auto oldList = cast<TokenList>(alloc<TokenList>()->initWithCoder(old));
   EXPECT_EQ(oldList->toInputDisplayString(), "max(,2+");
@@ -267,8 +262,8 @@ TEST_F(EngineTest, ArchivedClassesAreMadeByName) {
   ASSERT_TRUE(decoded);
   EXPECT_EQ(texts(decoded->tokenArray()), texts(list->tokenArray()));
 
-  for (const char* name : {"Token", "Number", "ApproximateNumber", "Variable", "ErrorExpression",
-                           "EmptyExpression", "LeftParen", "RightParen", "Comma", "Expression", "Function"}) {
+  for (const char* name : {"Token", "Number", "ApproximateNumber", "Variable", "ErrorExpression", "EmptyExpression",
+                           "LeftParen", "RightParen", "Comma", "Expression", "Function"}) {
     Class c = NSClassFromString(name);
     ASSERT_TRUE(c) << name;
     auto made = c->newInstance();

@@ -30,10 +30,10 @@ TEST(TokenGrammar, NumericTokenTexts) {
     const char* text;
     bool numeric;
   } cases[] = {
-      {"12.5", true}, {".", true},      {"E", true},      {"1E-3", true},  {"12sig5", true},
-      {"sig", true},  {"E-", true},     {"0.00120sig", true}, {"5E2", true}, {"1.2.3", false},
-      {"1E2E3", false}, {"-3", false},  {"", false},      {"1E2.5", false}, {"E-E", false},
-      {"si", false},  {"1e3", false},   {"12 ", false},   {"π", false},    {"1E--3", false},
+      {"12.5", true},   {".", true},    {"E", true},          {"1E-3", true},   {"12sig5", true},
+      {"sig", true},    {"E-", true},   {"0.00120sig", true}, {"5E2", true},    {"1.2.3", false},
+      {"1E2E3", false}, {"-3", false},  {"", false},          {"1E2.5", false}, {"E-E", false},
+      {"si", false},    {"1e3", false}, {"12 ", false},       {"π", false},     {"1E--3", false},
   };
   for (const auto& c : cases) EXPECT_EQ(hxIsDecimalNumberOrPortion(c.text), c.numeric) << c.text;
   EXPECT_EQ(Token::tokenWithString("3.2sig")->isNumeric(), true);
@@ -41,7 +41,8 @@ TEST(TokenGrammar, NumericTokenTexts) {
 
 TEST(TokenGrammar, KeypressesOfANumber) {
   for (const char* text : {"0", "9", ".", "E", "sig"}) EXPECT_TRUE(hxCouldBeKeypressInDecimalNumber(text)) << text;
-  for (const char* text : {"", "-", "12", "e", "sig5", "i"}) EXPECT_FALSE(hxCouldBeKeypressInDecimalNumber(text)) << text;
+  for (const char* text : {"", "-", "12", "e", "sig5", "i"})
+    EXPECT_FALSE(hxCouldBeKeypressInDecimalNumber(text)) << text;
   EXPECT_EQ(hxPrefixThatCouldBeKeypressInDecimalNumber(""), std::nullopt);
   EXPECT_EQ(hxPrefixThatCouldBeKeypressInDecimalNumber("sigma"), "sig");
   EXPECT_EQ(hxPrefixThatCouldBeKeypressInDecimalNumber("7x"), "7");
@@ -101,10 +102,10 @@ TEST_F(EngineTest, TokenInputDisplayTexts) {
     const char* text;
     const char* shown;
   } cases[] = {
-      {"c=3", "c"},     {"=", "="},       {"π", "π"},     {"sin(", "sin("},  {"G=6.674(3)", "G"},
-      {"@k1", "g"},     {"@k2", "c"},     {"@k3", "k3"},  // an unnamed constant
-      {"@k0", "k0"},    {"@k51", "k51"},  {"@k", "k"},    {"@k-1", "k-1"},   {"@k99999999999", "k99999999999"},
-      {"@kx", "kx"},    {"", ""},
+      {"c=3", "c"},  {"=", "="},      {"π", "π"},    {"sin(", "sin("}, {"G=6.674(3)", "G"},
+      {"@k1", "g"},  {"@k2", "c"},    {"@k3", "k3"},  // an unnamed constant
+      {"@k0", "k0"}, {"@k51", "k51"}, {"@k", "k"},   {"@k-1", "k-1"},  {"@k99999999999", "k99999999999"},
+      {"@kx", "kx"}, {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Token::tokenWithString(c.text)->toInputDisplayString(), c.shown) << c.text;
 

@@ -27,12 +27,32 @@ class UnivarFunctionTest : public function_test::FunctionTest {};
 
 TEST_F(UnivarFunctionTest, CodesOfTokens) {
   const std::vector<std::pair<std::string, int32_t>> cases = {
-      {"N", 28},           {"abs(", 1},    {"sin(", 2},        {"cot(", 13},      {"acot(", 8},
-      {"log(", 24},        {"cbrt(", 25},  {"sinh(", 15},      {"toMixedNumber(", 42},
-      {"BesselY_2(", 57},  {"cumNormDist(", 39}, {"ISADensityKgM3(", 35}, {"bell(", 36},
-      {"toDecimal(", 43},  {"Re(", 47},    {"re(", 47},        {"im(", 48},       {"invErf(", 68},
-      {"Eigenvectors(", 63}, {"lEigenvectors(", 64}, {"sawtoothWave(", 66},
-      {"sin", 0},          {"", 0},        {"mod(", 0},        {"SIN(", 0},       {"x", 0},
+      {"N", 28},
+      {"abs(", 1},
+      {"sin(", 2},
+      {"cot(", 13},
+      {"acot(", 8},
+      {"log(", 24},
+      {"cbrt(", 25},
+      {"sinh(", 15},
+      {"toMixedNumber(", 42},
+      {"BesselY_2(", 57},
+      {"cumNormDist(", 39},
+      {"ISADensityKgM3(", 35},
+      {"bell(", 36},
+      {"toDecimal(", 43},
+      {"Re(", 47},
+      {"re(", 47},
+      {"im(", 48},
+      {"invErf(", 68},
+      {"Eigenvectors(", 63},
+      {"lEigenvectors(", 64},
+      {"sawtoothWave(", 66},
+      {"sin", 0},
+      {"", 0},
+      {"mod(", 0},
+      {"SIN(", 0},
+      {"x", 0},
   };
   for (const auto& [text, code] : cases) {
     EXPECT_EQ(UnivarFunction::functionTypeWithToken(Token::tokenWithString(text)), code) << text;
@@ -120,8 +140,12 @@ TEST_F(UnivarFunctionTest, CachingAndTrigonometryFlags) {
 
 TEST_F(UnivarFunctionTest, Continuity) {
   const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
-      {{"abs(", "x", ")"}, true},   {{"sin(", "x", ")"}, true},  {{"tan(", "x", ")"}, false},
-      {{"tan(", "2", ")"}, true},   {{"sqrt(", "x", ")"}, false}, {{"erf(", "x", ")"}, true},
+      {{"abs(", "x", ")"}, true},
+      {{"sin(", "x", ")"}, true},
+      {{"tan(", "x", ")"}, false},
+      {{"tan(", "2", ")"}, true},
+      {{"sqrt(", "x", ")"}, false},
+      {{"erf(", "x", ")"}, true},
       {{"abs(", "tan(", "x", ")", ")"}, false},
   };
   for (const auto& [tokens, continuous] : cases) {
@@ -131,8 +155,9 @@ TEST_F(UnivarFunctionTest, Continuity) {
 
 TEST_F(UnivarFunctionTest, RoundoffWarningNearPoles) {
   useDegrees();
-  EXPECT_EQ(parse({"tan(", "8", "9", ".", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", ")"})->evaluationWarning(),
-            std::string(Texts::kRoundoffWarning));
+  EXPECT_EQ(
+      parse({"tan(", "8", "9", ".", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", ")"})->evaluationWarning(),
+      std::string(Texts::kRoundoffWarning));
   EXPECT_EQ(parse({"tan(", "4", "5", ")"})->evaluationWarning(), std::nullopt);
   EXPECT_EQ(parse({"2", "+", "sec(", "8", "9", ".", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", ")"})
                 ->evaluationWarning(),
@@ -143,7 +168,9 @@ TEST_F(UnivarFunctionTest, ErrorsAndMatrices) {
   auto items = engine_test::tokens({"sin("});
   items->addObject(alloc<TestMatrix>()->init());
   items->addObject(Token::tokenWithString(")"));
-  EXPECT_EQ(Expression::newExpressionWithProcessedTokens(items)->expressionValueWithInfoDictionary(nullptr)->displayStringValue(),
+  EXPECT_EQ(Expression::newExpressionWithProcessedTokens(items)
+                ->expressionValueWithInfoDictionary(nullptr)
+                ->displayStringValue(),
             "Unable to evaluate sin(2x2 matrix)");
   EXPECT_EQ(shown({"det(", "2", ")"}), "undefined");
   EXPECT_EQ(shown({"sin(", "(", "2", ",", "3", ")", ")"}), Texts::kUnableToParse);

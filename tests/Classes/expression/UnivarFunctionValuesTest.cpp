@@ -10,8 +10,8 @@
 #include "Classes/expression/FunctionTables.h"
 #include "tests/Classes/expression/ComplexExpect.h"
 
-using complex_expect::sameComplex;
 using complex_expect::realNaN;
+using complex_expect::sameComplex;
 using complex_expect::undefinedBoth;
 using UnivarFunctionValues::kDegrees;
 using UnivarFunctionValues::kRadians;

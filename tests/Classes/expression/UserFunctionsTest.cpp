@@ -58,7 +58,7 @@ TEST_F(UserFunctionsTest, CallsOfFunctionEquations) {
   EXPECT_EQ(shown({"y2(", "2", ")"}), "Undefined");  // an empty entry
   EXPECT_TRUE(sameComplex(parse({"y2(", "2", ")"})->value(), {kNaN, kNaN}));
   EXPECT_TRUE(std::isnan(parse({"y51(", "2", ")"})->value().real()));  // past the list: no target entry
-  EXPECT_TRUE(cast<Variable>(parse({"y"})));  // "y" alone is the second variable
+  EXPECT_TRUE(cast<Variable>(parse({"y"})));                           // "y" alone is the second variable
 
   // y1(x) and y2(x) are different calls; copies are the same call.
   auto first = parse({"y1(", "x", ")"});
@@ -78,7 +78,7 @@ TEST_F(UserFunctionsTest, ConstantsAsTyped) {
   ASSERT_TRUE(k(1, {"2", ".", "5", "0", "sig"}));
   ASSERT_TRUE(k(2, {"@k1", "*", "2"}));
   EXPECT_EQ(shown({"@k1"}), "2.50");
-  EXPECT_EQ(shown({"3", "@k1"}), "7.50");  // implied product after a number; 3 is exact
+  EXPECT_EQ(shown({"3", "@k1"}), "7.50");                 // implied product after a number; 3 is exact
   EXPECT_TRUE(sameComplex(at({"@k1", "x"}, 2), {5, 0}));  // implied product after a constant
   EXPECT_EQ(shown({"@k2", "+", "1"}), "6.00");
   EXPECT_EQ(shown({"@k3"}), "Undefined");
@@ -123,7 +123,8 @@ TEST_F(UserFunctionsTest, ACycleFromAnArchiveIsHarmless) {
   // Loaded entries are placed unchecked, so a doctored archive can make y1 and y2 call each other.
   auto archived = NSMutableArray::arrayWithObjects(
       {alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens({"y2(", "x", ")", "+", "y2(", "x", ")"})),
-       alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens({"sumY1(", "1", ",", "3", ")", "*", "y1(", "x", ")"}))});
+       alloc<ExpressionWithTokenArray>()->initWithTokenArray(
+           tokens({"sumY1(", "1", ",", "3", ")", "*", "y1(", "x", ")"}))});
   model->equations()->loadWithObject(archived);
   auto call = parse({"y1(", "2", ")"});
   EXPECT_TRUE(std::isnan(call->value().real()));
@@ -183,7 +184,8 @@ TEST_F(UserFunctionsTest, IntegralsAsTyped) {
       {{"RiemannY1(", "1", ",", "1", ",", "5", ")"}, "0"},
       // Without a value the calculator shows the node itself.
       {{"RiemannY1(", "0", ",", "1", ",", "0", ")"}, "Riemann(0, 1, 0)"},
-      {{"SimpsonY1(", "0", ",", "1", ",", "2", "1", "4", "7", "4", "8", "3", "6", "4", "7", ")"}, "Simpson(0, 1, 2.14748e+09)"},
+      {{"SimpsonY1(", "0", ",", "1", ",", "2", "1", "4", "7", "4", "8", "3", "6", "4", "7", ")"},
+       "Simpson(0, 1, 2.14748e+09)"},
       {{"RiemannY1(", "0", ",", "1", ")"}, "Parse error (missing comma?)"},
   };
   for (const auto& c : cases) EXPECT_EQ(shown(c.entry), c.shown) << c.entry[0];
@@ -226,13 +228,15 @@ TEST_F(UserFunctionsTest, Compositions) {
   EXPECT_TRUE(sameComplex(at({"compose(", "x", "+", "1", ",", "x", "^", "2", ")"}, 2), {5, 0}));
   EXPECT_TRUE(sameComplex(composed->valueWithVariableValue1Value2({2, 0}, {5, 0}), {9, 0}));
   // Its inner function may use y; the outer one sees one variable value.
-  EXPECT_TRUE(sameComplex(parse({"compose(", "x", "^", "2", ",", "x", "+", "y", ")"})->valueWithVariableValue1Value2({2, 0}, {1, 0}),
-                          {9, 0}));
+  EXPECT_TRUE(sameComplex(
+      parse({"compose(", "x", "^", "2", ",", "x", "+", "y", ")"})->valueWithVariableValue1Value2({2, 0}, {1, 0}),
+      {9, 0}));
   EXPECT_TRUE(sameComplex(parse({"compose(", "x", "^", "2", ",", "3", ")"})->value(), {9, 0}));
   ASSERT_TRUE(y(1, {"x", "^", "2"}));
   ASSERT_TRUE(y(2, {"x", "+", "1"}));
   EXPECT_TRUE(sameComplex(at({"compose(", "y1(", "x", ")", ",", "y2(", "x", ")", ")"}, 2), {9, 0}));
-  EXPECT_EQ(alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens({"compose(", "x", "^", "2", ",", "x", "+", "1", ")"}))
+  EXPECT_EQ(alloc<ExpressionWithTokenArray>()
+                ->initWithTokenArray(tokens({"compose(", "x", "^", "2", ",", "x", "+", "1", ")"}))
                 ->toInputDisplayString(),
             "f(g(x)), where \rf(x)= x^2, and \rg(x)= x+1");
 }

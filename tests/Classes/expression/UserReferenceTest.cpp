@@ -46,9 +46,14 @@ TEST_F(EngineTest, ReferenceTokensResolveToAListAndAnIndex) {
     bool resolves;
     int32_t index;
   } cases[] = {
-      {"y2(", "y", true, 1},        {"y", "y", false, 0},         {"x2(", "y", false, 0},
-      {"y(", "y", true, -1},        {"sumY12(", "sumY", true, 11}, {"@k3", "@k", true, 2},
-      {"RiemannY7(", std::nullopt, true, 6}, {"SimpsonY(", std::nullopt, true, -1},
+      {"y2(", "y", true, 1},
+      {"y", "y", false, 0},
+      {"x2(", "y", false, 0},
+      {"y(", "y", true, -1},
+      {"sumY12(", "sumY", true, 11},
+      {"@k3", "@k", true, 2},
+      {"RiemannY7(", std::nullopt, true, 6},
+      {"SimpsonY(", std::nullopt, true, -1},
       {"y99999999999999(", "y", true, 2147483646},
   };
   for (const auto& c : cases) {
@@ -143,8 +148,8 @@ TEST_F(EngineTest, RecursionThroughConstantsIsRefusedOrBounded) {
   EXPECT_EQ(ReferenceNesting::depth(), 0);
 
   // A reference inside a three-input function is seen: conditional(0, @k4, 1) as @k4.
-  auto conditional = TriFunction::newTriFunctionWithTokenInput1Input2Input3(
-      Token::tokenWithString("conditional("), number(0), constant("@k4"), number(1));
+  auto conditional = TriFunction::newTriFunctionWithTokenInput1Input2Input3(Token::tokenWithString("conditional("),
+                                                                            number(0), constant("@k4"), number(1));
   setEntry(constants, 3, conditional);
   EXPECT_TRUE(conditional->hasRecursion());
 
@@ -173,17 +178,17 @@ TEST_F(IntegralTest, EachRuleAndItsEdges) {
     double a, b, c;
     ComplexDouble expected;
   } cases[] = {
-      {"RiemannY1(", 0, 1, 2, {0.25, 0}},      // samples 0 and 0.5
-      {"RiemannY1(", 1, 0, 2, {-0.75, 0}},     // backwards: Δ = −1
+      {"RiemannY1(", 0, 1, 2, {0.25, 0}},   // samples 0 and 0.5
+      {"RiemannY1(", 1, 0, 2, {-0.75, 0}},  // backwards: Δ = −1
       {"RiemannY1(", 1, 1, 5, {0, 0}},
       {"RiemannY1(", 0, 1, 0, complexNaN()},
-      {"RiemannY1(", 0, 1, 2.9, {0.25, 0}},    // the count's integer part
+      {"RiemannY1(", 0, 1, 2.9, {0.25, 0}},  // the count's integer part
       {"RiemannY1(", 0, 1, kNaN, complexNaN()},
       {"trapezoidY2(", 0, 1, 2, {0.375, 0}},
       {"trapezoidY1(", 0, 2, 1, {2, 0}},
-      {"SimpsonY2(", 0, 1, 1, {1.0 / 3, 0}},   // two intervals, weights 1/6, 4/6, 1/6
+      {"SimpsonY2(", 0, 1, 1, {1.0 / 3, 0}},  // two intervals, weights 1/6, 4/6, 1/6
       {"SimpsonY2(", -1, 2, 3, {3, 0}},
-      {"RiemannY3(", 0, 1, 2, complexNaN()},   // an empty entry
+      {"RiemannY3(", 0, 1, 2, complexNaN()},  // an empty entry
       {"RiemannY1(", 0, INFINITY, 2, complexNaN()},
       // Counts past a million intervals, and Simpson's doubled count beyond 32 bits.
       {"trapezoidY1(", 0, 1, 1000001, complexNaN()},
@@ -198,8 +203,10 @@ TEST_F(IntegralTest, EachRuleAndItsEdges) {
   }
   EXPECT_TRUE(sameComplex(integral("SimpsonY2(", 0, 3, 500000)->value(), {9, 0}, 1e-10));
   // A count that is not real, and complex limits.
-  EXPECT_TRUE(sameComplex(integral("RiemannY1(", number(0), number(1), Number::numberWithComplex({2, 1}))->value(), complexNaN()));
-  EXPECT_TRUE(sameComplex(integral("trapezoidY1(", number(0), Number::numberWithComplex({0, 2}), number(4))->value(), {-2, 0}));
+  EXPECT_TRUE(sameComplex(integral("RiemannY1(", number(0), number(1), Number::numberWithComplex({2, 1}))->value(),
+                          complexNaN()));
+  EXPECT_TRUE(
+      sameComplex(integral("trapezoidY1(", number(0), Number::numberWithComplex({0, 2}), number(4))->value(), {-2, 0}));
 }
 
 TEST_F(IntegralTest, LimitsTakeTheOuterVariable) {

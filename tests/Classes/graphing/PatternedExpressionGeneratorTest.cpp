@@ -49,7 +49,8 @@ TEST_F(PatternedExpressionGeneratorTest, ConstantsArePickedAndSignsCleaned) {
 
 TEST_F(PatternedExpressionGeneratorTest, LevelReferencesResolveThroughFivePasses) {
   auto generator = alloc<PatternedExpressionGenerator>()->initWithString(
-      "%%\nLevel 0\nx\n2\nLevel 1\nfLevel 0 * x\nLevel 2\nfLevel 2 + 1\nLevel 3\n( fLevel 0-1 5 ) ^ 2\nLevel 4\nx + fLevel 0");
+      "%%\nLevel 0\nx\n2\nLevel 1\nfLevel 0 * x\nLevel 2\nfLevel 2 + 1\nLevel 3\n( fLevel 0-1 5 ) ^ 2\nLevel 4\nx + "
+      "fLevel 0");
   EXPECT_EQ(drawn(generator, 1), (std::set<std::string>{"x * x", "2 * x"}));
   // A pattern that refers to its own level stops growing after five passes.
   EXPECT_EQ(generator->preprocessPatternMaxDepth("fLevel 2 + 1", 5), "fLevel 2 + 1 + 1 + 1 + 1 + 1 + 1");
@@ -76,7 +77,8 @@ TEST_F(PatternedExpressionGeneratorTest, ABrokenTextStillGivesAHiddenEntry) {
 TEST_F(PatternedExpressionGeneratorTest, TheShippedResourceMakesSaneFunctionsAtEveryLevel) {
   const std::string path = NSBundle::mainBundle()->pathForResourceOfType("Function Generators", "txt");
   ASSERT_FALSE(path.empty());
-  auto generator = alloc<PatternedExpressionGenerator>()->initWithString(NSString::stringWithContentsOfFile(path)->string());
+  auto generator =
+      alloc<PatternedExpressionGenerator>()->initWithString(NSString::stringWithContentsOfFile(path)->string());
   ASSERT_GE(generator->maximumLevel(), 16);
   for (NSInteger level = 0; level <= generator->maximumLevel(); ++level) {
     for (int i = 0; i < 30; ++i) {

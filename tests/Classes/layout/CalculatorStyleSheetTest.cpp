@@ -47,9 +47,11 @@ TEST(CalculatorStyleSheet, DefaultsAndBraces) {
     CGFloat left, right, stroke;
   } cases[] = {
       {"no braces", sheetWith({{"matrixShouldShowBraces", NSNumber::numberWithBool(false)}}), 0, 0, 2.0},
-      {"no braces, stroke set", sheetWith({{"matrixShouldShowBraces", text("NO")}, {"braceStrokeWidthOverride", number(3)}}), 0, 0, 3},
+      {"no braces, stroke set",
+       sheetWith({{"matrixShouldShowBraces", text("NO")}, {"braceStrokeWidthOverride", number(3)}}), 0, 0, 3},
       {"left zero", sheetWith({{"leftBraceWidthOverride", number(0)}}), 0, 12, 2},
-      {"stroke 1.5", sheetWith({{"braceStrokeWidthOverride", text("1.5")}, {"rightBraceWidthOverride", number(7)}}), 12, 7, 1.5},
+      {"stroke 1.5", sheetWith({{"braceStrokeWidthOverride", text("1.5")}, {"rightBraceWidthOverride", number(7)}}), 12,
+       7, 1.5},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.sheet->leftBraceWidth(), c.left) << c.label;
@@ -80,10 +82,11 @@ TEST(CalculatorStyleSheet, LayoutNames) {
 }
 
 TEST(CalculatorStyleSheet, SubsheetsAreCalculatorSheetsStartingFromTheParent) {
-  const auto sheet = sheetWith({{"calculationLayout", text("CalculationLayoutHorizontalCentered")},
-                                {"matrixShouldShowBraces", text("0")},
-                                {"subsheetDictionary", dict({{"input", dict({{"textColor", text("red")}})},
-                                                             {"output", dict({{"calculationLayout", text("CalculationLayoutVertical")}})}})}});
+  const auto sheet = sheetWith(
+      {{"calculationLayout", text("CalculationLayoutHorizontalCentered")},
+       {"matrixShouldShowBraces", text("0")},
+       {"subsheetDictionary", dict({{"input", dict({{"textColor", text("red")}})},
+                                    {"output", dict({{"calculationLayout", text("CalculationLayoutVertical")}})}})}});
   const auto input = cast<CalculatorStyleSheet>(sheet->subsheetWithKey("input"));
   const auto output = cast<CalculatorStyleSheet>(sheet->subsheetWithKey("output"));
   const auto other = cast<CalculatorStyleSheet>(sheet->subsheetWithKey("operator"));
@@ -101,9 +104,13 @@ TEST(CalculatorStyleSheet, SubsheetsAreCalculatorSheetsStartingFromTheParent) {
 
 TEST(SheetInheritance, ChainsResolveParentFirstAndShallow) {
   const auto table = dict({
-      {"A", dict({{"fontSize", number(10)}, {"textColor", text("red")}, {"subsheetDictionary", dict({{"input", dict({})}})}})},
+      {"A", dict({{"fontSize", number(10)},
+                  {"textColor", text("red")},
+                  {"subsheetDictionary", dict({{"input", dict({})}})}})},
       {"B", dict({{"inheritsFromParent", text("A")}, {"fontSize", number(12)}, {"backgroundColor", text("blue")}})},
-      {"C", dict({{"inheritsFromParent", text("B")}, {"textColor", text("green")}, {"subsheetDictionary", dict({{"output", dict({})}})}})},
+      {"C", dict({{"inheritsFromParent", text("B")},
+                  {"textColor", text("green")},
+                  {"subsheetDictionary", dict({{"output", dict({})}})}})},
       {"Orphan", dict({{"inheritsFromParent", text("Nowhere")}, {"fontSize", number(9)}})},
       {"NumberParent", dict({{"inheritsFromParent", number(3)}, {"fontSize", number(8)}})},
       {"Plain", text("not a sheet")},
@@ -150,7 +157,9 @@ TEST(SheetInheritance, LoopsOfNamesEndWithTheSoftAssertion) {
 TEST(StyleSheetModelTable, SheetsBuiltFromTheTable) {
   QVScopedOutputCapture capture;
   const auto model = cast<StyleSheetModel>(alloc<StyleSheetModel>()->initWithSheetDictionary(dict({
-      {"base", dict({{"fontSize", number(14)}, {"fontSize-pad", number(20)}, {"calculationLayout", text("CalculationLayoutVertical")}})},
+      {"base", dict({{"fontSize", number(14)},
+                     {"fontSize-pad", number(20)},
+                     {"calculationLayout", text("CalculationLayoutVertical")}})},
       {"child", dict({{"inheritsFromParent", text("base")}, {"fontSize", number(16)}})},
       {"padChild", dict({{"inheritsFromParent", text("base")}, {"fontSize-pad", number(24)}})},
       {"broken", text("x")},
@@ -175,7 +184,10 @@ TEST(StyleSheetModelTable, SheetsBuiltFromTheTable) {
   EXPECT_EQ(tablet->stylesheetForKey("child")->fontSize(), 20);
   EXPECT_EQ(tablet->stylesheetForKey("padChild")->fontSize(), 24);
   // No list at all: an empty table.
-  EXPECT_EQ(cast<StyleSheetModel>(alloc<StyleSheetModel>()->initWithSheetDictionary(nullptr))->stylesheetDictionary()->count(), 0u);
+  EXPECT_EQ(cast<StyleSheetModel>(alloc<StyleSheetModel>()->initWithSheetDictionary(nullptr))
+                ->stylesheetDictionary()
+                ->count(),
+            0u);
 }
 
 TEST(StyleSheetModelTable, TheSuppliedSheetsServeEveryCaller) {
@@ -185,21 +197,23 @@ TEST(StyleSheetModelTable, TheSuppliedSheetsServeEveryCaller) {
     const auto model = cast<StyleSheetModel>(alloc<StyleSheetModel>()->init());
     ASSERT_TRUE(model);
     EXPECT_EQ(capture.standardOutput(), "") << device;
-    for (const char* name : {"calculatorEquation", "calculatorDisplay", "matrixList", "matrixEntry", "adjustableNumberMatrix",
-                             "matrixKeyLongPress", "guessMyFunctionTurnHistoryCell", "statCell", "statContentCell"}) {
+    for (const char* name :
+         {"calculatorEquation", "calculatorDisplay", "matrixList", "matrixEntry", "adjustableNumberMatrix",
+          "matrixKeyLongPress", "guessMyFunctionTurnHistoryCell", "statCell", "statContentCell"}) {
       const auto sheet = model->stylesheetForKey(name);
       ASSERT_TRUE(sheet) << name;
       EXPECT_TRUE(sheet->font()) << name;
     }
     // Every sheet that sizes calculations has a calculation layout and the three parts.
-    for (const char* name : {"calculatorEquation", "calculatorDisplay", "matrixList", "matrixEntry", "adjustableNumberMatrix",
-                             "matrixKeyLongPress", "guessMyFunctionTurnHistoryCell"}) {
+    for (const char* name : {"calculatorEquation", "calculatorDisplay", "matrixList", "matrixEntry",
+                             "adjustableNumberMatrix", "matrixKeyLongPress", "guessMyFunctionTurnHistoryCell"}) {
       const auto sheet = model->stylesheetForKey(name);
       EXPECT_TRUE(sheet->calculationLayout() == 1 || sheet->calculationLayout() == 2) << name;
       for (const char* part : {"input", "output", "operator"})
         EXPECT_TRUE(cast<CalculatorStyleSheet>(sheet->subsheetDictionary()->objectForKey(part))) << name << " " << part;
     }
-    EXPECT_TRUE(cast<CalculatorStyleSheet>(model->stylesheetForKey("guessMyFunctionTurnHistoryCell")->subsheetDictionary()->objectForKey("failed")));
+    EXPECT_TRUE(cast<CalculatorStyleSheet>(
+        model->stylesheetForKey("guessMyFunctionTurnHistoryCell")->subsheetDictionary()->objectForKey("failed")));
     EXPECT_EQ(model->stylesheetForKey("statCell")->font()->fontName(), "Helvetica-Bold");
     EXPECT_EQ(model->stylesheetForKey("statContentCell")->font()->fontName(), "Helvetica");
     EXPECT_EQ(capture.standardOutput(), "") << device;

@@ -85,7 +85,8 @@ TEST_F(EngineTest, TheHistorySurvivesTheArchiveInOrder) {
     EXPECT_EQ(calculation->parent(), nullptr);
     EXPECT_EQ(calculation->calculation(), calculation);
     EXPECT_EQ(calculation->output()->parent(), calculation);
-    EXPECT_EQ(cast<ExpressionWithTokenArray>(calculation->input()->mathObject())->toInputDisplayString(), std::to_string(i + 7));
+    EXPECT_EQ(cast<ExpressionWithTokenArray>(calculation->input()->mathObject())->toInputDisplayString(),
+              std::to_string(i + 7));
   }
   EXPECT_TRUE(isMatrix(cast<Expression>(back->calculationAtIndex(24)->output()->mathObject()), {{1, 2}, {3, {0, 4}}}));
 }
@@ -108,7 +109,8 @@ TEST_F(EngineTest, ErrorsInTheHistoryReadBackAsTheUserSawThem) {
   EXPECT_TRUE(isError(cast<Expression>(back->calculationAtIndex(1)->output()->mathObject()),
                       "You can't raise a non-square matrix to a power."));
   EXPECT_EQ(back->calculationAtIndex(2)->output()->mathObject(), nullptr);
-  EXPECT_EQ(cast<ExpressionWithTokenArray>(back->calculationAtIndex(2)->input()->mathObject())->toInputDisplayString(), "B");
+  EXPECT_EQ(cast<ExpressionWithTokenArray>(back->calculationAtIndex(2)->input()->mathObject())->toInputDisplayString(),
+            "B");
   EXPECT_EQ(outputOf(back->calculationAtIndex(3)), 4);
 }
 

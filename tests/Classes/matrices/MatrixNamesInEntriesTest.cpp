@@ -107,7 +107,9 @@ TEST_F(MatrixEntryTest, MatrixErrorsInEntries) {
   };
   const Case cases[] = {
       {"A + C", "To add matrices, they must have the same size."},
-      {"C * A", "Cannot multiply matrices.  First matrix has 3 columns and second matrix has 2 rows.  Numbers must be the same."},
+      {"C * A",
+       "Cannot multiply matrices.  First matrix has 3 columns and second matrix has 2 rows.  Numbers must be the "
+       "same."},
       {"C ^ 2", "You can't raise a non-square matrix to a power."},
       {"det( C )", "input to determinant must be a square matrix [have 2x3 matrix]"},
       // The inverse function is the power −1.
@@ -126,8 +128,8 @@ TEST_F(MatrixEntryTest, ANonIntegerPowerAlertsOnce) {
   EXPECT_TRUE(isError(value("A ^ 0 . 5"), "Generally there is not a unique answer."));
   EXPECT_TRUE(isError(value("A ^ 1 . 5"), "Generally there is not a unique answer."));
   EXPECT_EQ(UIAlertView_additions::shownAlertTexts(),
-            std::vector<std::string>{
-                "Raising a matrix to a non-integer power is a problematic undertaking.  The answer is typically not unique."});
+            std::vector<std::string>{"Raising a matrix to a non-integer power is a problematic undertaking.  The "
+                                     "answer is typically not unique."});
   // The power 1 is the value of the matrix itself, of any shape.
   EXPECT_TRUE(isMatrix(value("C ^ 1"), {{1, 2, 3}, {4, 5, 6}}));
 }

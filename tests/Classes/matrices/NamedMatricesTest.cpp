@@ -116,11 +116,13 @@ TEST_F(EngineTest, TheValueOfANamedMatrixReadsItsEntries) {
 }
 
 TEST_F(EngineTest, NamedMatrixProducts) {
-  auto product = named({{"1", "2", "3"}, {"4", "5", "6"}})->timesMatrix(named({{"1", "0", "0", "1"}, {"0", "1", "0", "1"}, {"0", "0", "1", "1"}}));
+  auto product = named({{"1", "2", "3"}, {"4", "5", "6"}})
+                     ->timesMatrix(named({{"1", "0", "0", "1"}, {"0", "1", "0", "1"}, {"0", "0", "1", "1"}}));
   EXPECT_TRUE(isMatrix(product, {{1, 2, 3, 6}, {4, 5, 6, 15}}));
-  EXPECT_TRUE(isError(named({{"1", "2", "3"}, {"4", "5", "6"}})->timesMatrix(named({{"1", "2", "3"}, {"4", "5", "6"}})),
-                      "To multiply two matrices, the number of columns of the first matrix has to equal the number of rows "
-                      "of the second matrix."));
+  EXPECT_TRUE(
+      isError(named({{"1", "2", "3"}, {"4", "5", "6"}})->timesMatrix(named({{"1", "2", "3"}, {"4", "5", "6"}})),
+              "To multiply two matrices, the number of columns of the first matrix has to equal the number of rows "
+              "of the second matrix."));
 }
 
 TEST_F(EngineTest, CopiesOfNamedMatricesShareEntriesButAreNotResizable) {
@@ -185,8 +187,8 @@ TEST_F(EngineTest, ArchivedListsThatNeedRepair) {
   EXPECT_EQ(namesOf(*fromText), "ABCDFGHIJK");
 
   MemoryCoder mixed;
-  mixed.values["matrixArrayKey"] =
-      Ref<NSObject>(NSMutableArray::arrayWithObjects({NSString::stringWithString("x"), QVEWTAMatrix::identityMatrixWithSize(4)}));
+  mixed.values["matrixArrayKey"] = Ref<NSObject>(
+      NSMutableArray::arrayWithObjects({NSString::stringWithString("x"), QVEWTAMatrix::identityMatrixWithSize(4)}));
   auto repaired = cast<MatrixList>(alloc<MatrixList>()->initWithCoder(mixed));
   ASSERT_TRUE(repaired);
   EXPECT_EQ(repaired->matrixWithName("A")->nRows(), 2);
@@ -203,7 +205,8 @@ TEST_F(EngineTest, ArchivedListsThatNeedRepair) {
   EXPECT_EQ(single->editingRowAndColumn()->row(), 0);
   EXPECT_EQ(single->editingRowAndColumn()->column(), 0);
   MemoryCoder empty;
-  EXPECT_TRUE(isMatrix(cast<QVEWTAMatrix>(alloc<QVEWTAMatrix>()->initWithCoder(empty))->complexMatrix(), {{1, 0}, {0, 1}}));
+  EXPECT_TRUE(
+      isMatrix(cast<QVEWTAMatrix>(alloc<QVEWTAMatrix>()->initWithCoder(empty))->complexMatrix(), {{1, 0}, {0, 1}}));
 }
 
 TEST_F(EngineTest, ComplexMatricesSurviveTheArchive) {
@@ -280,7 +283,8 @@ TEST_F(EngineTest, TheModelsMatrixStateSurvivesItsArchive) {
                       "input to determinant must be a square matrix [have 3x2 matrix]"));
 
   // An archive without the keys gives the defaults, resizable named matrices included.
-  auto empty = alloc<NSKeyedUnarchiver>()->initForReadingWithData(alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false)->encodedData());
+  auto empty = alloc<NSKeyedUnarchiver>()->initForReadingWithData(
+      alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false)->encodedData());
   loaded->decodeMatrixStateWithCoder(*empty);
   EXPECT_EQ(loaded->matrices()->count(), 10);
   EXPECT_TRUE(loaded->matrices()->matrixWithName("C")->resizable());

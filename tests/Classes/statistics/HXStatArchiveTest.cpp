@@ -68,9 +68,12 @@ Ref<HXStatModel> filledModel() {
       auto column = dataset->columnAtIndex(c);
       if (c == 0) type(column, 0, {"h", std::to_string(i)});
       for (NSInteger r = 1; r <= i + c; ++r) {
-        if (r % 4 == 0) column->datumAtIndex(static_cast<NSUInteger>(r));  // empty
-        else if (r % 5 == 0) type(column, static_cast<NSUInteger>(r), {"*"});  // not a number
-        else type(column, static_cast<NSUInteger>(r), {std::to_string(r), ".", std::to_string(c)});
+        if (r % 4 == 0)
+          column->datumAtIndex(static_cast<NSUInteger>(r));  // empty
+        else if (r % 5 == 0)
+          type(column, static_cast<NSUInteger>(r), {"*"});  // not a number
+        else
+          type(column, static_cast<NSUInteger>(r), {std::to_string(r), ".", std::to_string(c)});
       }
     }
     if (i == 7) dataset->columnAtIndex(columns + 1);  // an empty column at the end
@@ -152,7 +155,8 @@ TEST_F(StatTest, TheStatisticsClassListAllowsAWholeModel) {
   allowed.insert({"ExpressionWithTokenArray", "TokenList", "Token"});
   auto back = NSKeyedUnarchiver::unarchivedObjectOfClassFromData<HXStatModel>(allowed, archive(model));
   ASSERT_TRUE(back);
-  EXPECT_EQ(contentsOf(back->editingDatasetAndFriends()->dataset()), contentsOf(model->datasetAndFriendsAtIndex(2)->dataset()));
+  EXPECT_EQ(contentsOf(back->editingDatasetAndFriends()->dataset()),
+            contentsOf(model->datasetAndFriendsAtIndex(2)->dataset()));
   allowed.erase("NSIndexPath");
   EXPECT_FALSE(NSKeyedUnarchiver::unarchivedObjectOfClassFromData<HXStatModel>(allowed, archive(model)));
 }
@@ -212,7 +216,9 @@ TEST_F(StatTest, EachObjectWritesItsOwnKeys) {
   auto archiver = alloc<NSKeyedArchiver>()->initRequiringSecureCoding(false);
   entry->bivarPlotState()->encodeWithCoder(*archiver);
   archiver->finishEncoding();
-  EXPECT_FALSE(alloc<NSKeyedUnarchiver>()->initForReadingWithData(archiver->encodedData())->containsValueForKey("regressionMode"));
+  EXPECT_FALSE(alloc<NSKeyedUnarchiver>()
+                   ->initForReadingWithData(archiver->encodedData())
+                   ->containsValueForKey("regressionMode"));
 }
 
 TEST_F(StatTest, HistogramSettingsLiveOnlyInMemory) {
@@ -282,7 +288,7 @@ TEST_F(StatTest, OldOneColumnDatasetsBecomeColumnZeroBelowTheHeader) {
     ::testing::internal::CaptureStdout();
     auto converted = alloc<HXStatDataset>()->initWithUnivarStatDataset(old);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");  // making the rows is no fault
-    ASSERT_EQ(converted->nColumns(), 1u);  // always one column
+    ASSERT_EQ(converted->nColumns(), 1u);                     // always one column
     EXPECT_EQ(contentsOf(converted)[0], c.column) << c.values.size();
     EXPECT_EQ(converted->title(), "Old");
     // The old bin settings are dropped: the column starts with the default binning.
@@ -316,12 +322,13 @@ TEST_F(StatTest, AnOldDatasetListBecomesAModelOfAtLeastTenEntries) {
     NSInteger index;
   };
   const std::vector<Case> cases = {
-      {10, 7, 10, 7}, {3, 2, 10, 2}, {3, 8, 10, 8}, {0, 0, 10, 0}, {12, 11, 12, 11},
+      {10, 7, 10, 7}, {3, 2, 10, 2},  {3, 8, 10, 8},   {0, 0, 10, 0},          {12, 11, 12, 11},
       {4, -1, 10, 0}, {4, 10, 10, 0}, {12, 12, 12, 0}, {2, 2147483647, 10, 0},
   };
   for (const auto& c : cases) {
     auto old = NSMutableArray::array();
-    for (std::size_t i = 0; i < c.datasets; ++i) old->addObject(oldDataset({std::to_string(i)}, "d" + std::to_string(i)));
+    for (std::size_t i = 0; i < c.datasets; ++i)
+      old->addObject(oldDataset({std::to_string(i)}, "d" + std::to_string(i)));
     auto read = readOldList(old, 5.8);
     ASSERT_TRUE(read);
     auto model = HXStatModel::modelWithOldDatasetArrayIDataset(read, c.iDataset);
@@ -369,7 +376,8 @@ TEST_F(StatTest, OlderScatterStatesTakeTheirRegressionFromTheOldKey) {
       {{{"regressionMode", text("something else")}}, HXRegressionDefault, 2},
       {{}, HXRegressionDefault, 2},
       {{{"regressionMode", text("regressionPolynomial")}, {"regressionSettingsModel", settings}},
-       HXRegressionExponential, 5},
+       HXRegressionExponential,
+       5},
   };
   for (const auto& c : cases) {
     auto state = roundTrip<HXStatDatasetBivarPlotState>(standIn("HXStatDatasetBivarPlotState", c.keys));
@@ -383,13 +391,16 @@ TEST_F(StatTest, OlderScatterStatesTakeTheirRegressionFromTheOldKey) {
 // --- Damaged archives ---
 
 TEST_F(StatTest, ADamagedArchiveLoadsToAUsableModel) {
-  auto column = [](Value data) { return standIn("HXStatDatasetDataColumn", {{"data", data}, {"columnLabel", number(3)}}); };
-  auto dataset = standIn("HXStatDataset", {{"dataColumnArray", list({column(list({number(1), text("2")})), text("x"),
-                                                                      column(text("not a list"))})},
-                                           {"title", number(4)}});
+  auto column = [](Value data) {
+    return standIn("HXStatDatasetDataColumn", {{"data", data}, {"columnLabel", number(3)}});
+  };
+  auto dataset =
+      standIn("HXStatDataset",
+              {{"dataColumnArray", list({column(list({number(1), text("2")})), text("x"), column(text("not a list"))})},
+               {"title", number(4)}});
   auto otherDataset = alloc<HXStatDataset>()->init();
-  auto badFocus = standIn("HXStatDatasetFocusState", {{"indexPath", hxStatIndexPathForRowColumn(-4, -2)},
-                                                      {"focusRange", text("0 1")}});
+  auto badFocus = standIn("HXStatDatasetFocusState",
+                          {{"indexPath", hxStatIndexPathForRowColumn(-4, -2)}, {"focusRange", text("0 1")}});
   auto wrongEditor = standIn("HXStatDatasetLogicalEditor", {{"dataset", otherDataset}, {"focusState", badFocus}});
   const std::vector<Ref<NSObject>> entries = {
       number(5),
@@ -398,7 +409,8 @@ TEST_F(StatTest, ADamagedArchiveLoadsToAUsableModel) {
                                           {"UnivarPlotSettings", number(1)},
                                           {"bivarPlotState", list({})},
                                           {"plotType", NSInteger{7}}}),
-      standIn("HXStatDatasetAndFriends", {{"dataset", dataset}, {"logicalEditor", wrongEditor}, {"plotType", NSInteger{-1}}}),
+      standIn("HXStatDatasetAndFriends",
+              {{"dataset", dataset}, {"logicalEditor", wrongEditor}, {"plotType", NSInteger{-1}}}),
       standIn("HXStatDatasetAndFriends", {}),
   };
   struct Case {
@@ -408,12 +420,16 @@ TEST_F(StatTest, ADamagedArchiveLoadsToAUsableModel) {
   const std::vector<Case> cases = {
       {"no keys", {}},
       {"wrong types",
-       {{"friendsArray", text("ten")}, {"iDatasetForEditing", text("3")}, {"iDatasetForPlot", list({})},
+       {{"friendsArray", text("ten")},
+        {"iDatasetForEditing", text("3")},
+        {"iDatasetForPlot", list({})},
         {"editingDataset", number(2)}}},
       {"indexes out of range", {{"iDatasetForEditing", NSInteger{-3}}, {"iDatasetForPlot", NSInteger{99}}}},
       {"damaged entries",
-       {{"friendsArray", NSMutableArray::arrayWithVector(entries)}, {"iDatasetForEditing", NSInteger{12}},
-        {"iDatasetForPlot", NSInteger{3}}, {"editingDataset", entries[2]}}},
+       {{"friendsArray", NSMutableArray::arrayWithVector(entries)},
+        {"iDatasetForEditing", NSInteger{12}},
+        {"iDatasetForPlot", NSInteger{3}},
+        {"editingDataset", entries[2]}}},
       {"an empty list", {{"friendsArray", list({})}, {"iDatasetForPlot", NSInteger{1}}}},
   };
   for (const auto& c : cases) {
@@ -434,8 +450,8 @@ TEST_F(StatTest, ADamagedArchiveLoadsToAUsableModel) {
       EXPECT_GE(hxStatRow(focus->indexPath()), 0) << c.name;
       EXPECT_GE(hxStatColumn(focus->indexPath()), 0) << c.name;
       auto editing = model->editingDatasetAndFriends()->dataset();
-      type(editing->columnAtIndex(hxStatColumn(focus->indexPath())), static_cast<NSUInteger>(hxStatRow(focus->indexPath())),
-           {"6"});
+      type(editing->columnAtIndex(hxStatColumn(focus->indexPath())),
+           static_cast<NSUInteger>(hxStatRow(focus->indexPath())), {"6"});
       model->saveDatasetEdit();
       EXPECT_EQ(model->datasetAndFriendsAtIndex(i)->dataset(), editing);
     }
@@ -443,7 +459,8 @@ TEST_F(StatTest, ADamagedArchiveLoadsToAUsableModel) {
   }
 
   // What the damaged entries keep: the cells that were cells, in their rows and columns.
-  auto model = roundTrip<HXStatModel>(standIn("HXStatModel", {{"friendsArray", NSMutableArray::arrayWithVector(entries)}}));
+  auto model =
+      roundTrip<HXStatModel>(standIn("HXStatModel", {{"friendsArray", NSMutableArray::arrayWithVector(entries)}}));
   ASSERT_TRUE(model);
   auto kept = model->datasetAndFriendsAtIndex(2);
   EXPECT_EQ(kept->dataset()->nColumns(), 3u);

@@ -25,9 +25,9 @@ std::vector<double> doubles(const Ref<NSArray>& numbers) {
 }
 
 TEST(HXStatDatasetDataColumnLetters, CountInBijectiveBaseTwentySix) {
-  const std::vector<std::pair<NSInteger, std::string>> cases = {
-      {-5, ""}, {-1, ""}, {0, "A"}, {2, "C"}, {25, "Z"}, {26, "AA"}, {51, "AZ"}, {52, "BA"}, {701, "ZZ"}, {702, "AAA"},
-      {18277, "ZZZ"}};
+  const std::vector<std::pair<NSInteger, std::string>> cases = {{-5, ""},    {-1, ""},     {0, "A"},      {2, "C"},
+                                                                {25, "Z"},   {26, "AA"},   {51, "AZ"},    {52, "BA"},
+                                                                {701, "ZZ"}, {702, "AAA"}, {18277, "ZZZ"}};
   for (const auto& [index, letters] : cases) {
     EXPECT_EQ(HXStatDatasetDataColumn::columnHeaderPlaceholderWithIndex(index), letters) << index;
   }
@@ -37,14 +37,15 @@ TEST_F(StatTest, AHeaderNamesItsColumnElseTheLettersDo) {
   auto dataset = alloc<HXStatDataset>()->init();
   type(dataset->columnAtIndex(0), 0, {"h", "t"});
   type(dataset->columnAtIndex(1), 1, {"5"});  // empty header above data
-  dataset->columnAtIndex(2);                   // no cells at all
+  dataset->columnAtIndex(2);                  // no cells at all
 
   EXPECT_EQ(dataset->columnHeaderOrPlaceholderArray(), (std::vector<std::string>{"ht", "B", "C"}));
   auto column = dataset->existingColumnAtIndex(1);
   EXPECT_EQ(column->columnHeaderOrPlaceholderWithIndexIncludingWordColumnIfPlaceholder(1, true), "Column B");
   EXPECT_EQ(column->columnHeaderOrPlaceholderWithIndexIncludingWordColumnIfPlaceholder(1, false), "B");
-  EXPECT_EQ(dataset->existingColumnAtIndex(0)->columnHeaderOrPlaceholderWithIndexIncludingWordColumnIfPlaceholder(0, true),
-            "ht");
+  EXPECT_EQ(
+      dataset->existingColumnAtIndex(0)->columnHeaderOrPlaceholderWithIndexIncludingWordColumnIfPlaceholder(0, true),
+      "ht");
   // A column that does not exist is still named by its letters.
   EXPECT_EQ(HXStatDatasetDataColumn::headerOrPlaceholderOfColumn(nullptr, 3, true), "Column D");
 }
@@ -59,15 +60,15 @@ TEST_F(StatTest, NumbersOfACellAreMinusInfinityWhenMissingAndNaNWhenEmptyOrNotAN
   EXPECT_TRUE(std::isnan(column->doubleDatumAtIndex(2)));
   EXPECT_TRUE(std::isnan(column->doubleDatumAtIndex(3)));  // present, no tokens
   EXPECT_EQ(column->doubleDatumAtIndex(4), -kInf);         // not there
-  EXPECT_EQ(column->count(), 4u);  // reading made nothing
+  EXPECT_EQ(column->count(), 4u);                          // reading made nothing
 }
 
 TEST_F(StatTest, SortedNumbersSkipEmptyCellsAndPutNaNLastInRowOrder) {
   auto column = alloc<HXStatDatasetDataColumn>()->init();
   type(column, 0, {"9", "9"});  // the header, outside the range
   // Rows 1 to 8: numbers, cells that are not numbers, an empty cell, equal values.
-  const std::vector<std::vector<std::string>> rows = {
-      {"3"}, {"*"}, {}, {"0", ".", "5"}, {"*", "*"}, {"2"}, {"*"}, {".", "5"}};
+  const std::vector<std::vector<std::string>> rows = {{"3"},      {"*"}, {},    {"0", ".", "5"},
+                                                      {"*", "*"}, {"2"}, {"*"}, {".", "5"}};
   for (std::size_t i = 0; i < rows.size(); ++i) type(column, i + 1, rows[i]);
 
   auto sorted = column->sortedDoubleDataWithRange(NSMakeRange(1, column->count() - 1));
@@ -139,7 +140,8 @@ TEST_F(StatTest, PurgingKeepsTheIndexesOfColumnsThatHoldData) {
     }
     dataset->purgeEmptyData();
     std::vector<std::size_t> counts;
-    for (NSUInteger i = 0; i < dataset->nColumns(); ++i) counts.push_back(dataset->existingColumnAtIndex(static_cast<NSInteger>(i))->count());
+    for (NSUInteger i = 0; i < dataset->nColumns(); ++i)
+      counts.push_back(dataset->existingColumnAtIndex(static_cast<NSInteger>(i))->count());
     EXPECT_EQ(counts, c.countsAfter) << c.name;
   }
 

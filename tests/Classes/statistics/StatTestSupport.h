@@ -88,7 +88,8 @@ class ArchiveStandIn : public NSObject {
   std::vector<std::pair<std::string, Value>> entries_;
 };
 
-inline Ref<ArchiveStandIn> standIn(std::string name, std::vector<std::pair<std::string, ArchiveStandIn::Value>> entries) {
+inline Ref<ArchiveStandIn> standIn(std::string name,
+                                   std::vector<std::pair<std::string, ArchiveStandIn::Value>> entries) {
   return alloc<ArchiveStandIn>(std::move(name), std::move(entries));
 }
 

@@ -20,6 +20,6 @@ inline std::string pixelText(const CGPixel& p) {
          std::to_string(p.a) + ")";
 }
 
-#define EXPECT_PIXEL(ctx, x, y, r, g, b, a) \
+#define EXPECT_PIXEL(ctx, x, y, r, g, b, a)                              \
   EXPECT_TRUE(nearPixel(CGBitmapContextGetPixel(ctx, x, y), r, g, b, a)) \
       << "pixel (" << (x) << ", " << (y) << ") is " << pixelText(CGBitmapContextGetPixel(ctx, x, y))

@@ -255,8 +255,8 @@ TEST(CGContext, GradientsReachTheirEndColoursAndStopWithoutOptions) {
   EXPECT_PIXEL(e, 95, 2, 0, 0, 255, 255);
 
   // Colours spread evenly without locations; a radial gradient from the centre outwards.
-  auto colours = CGGradientCreateWithColors(space, {CGColorCreateGenericRGB(1, 1, 1, 1), CGColorCreateGenericGray(0, 1)},
-                                            nullptr);
+  auto colours =
+      CGGradientCreateWithColors(space, {CGColorCreateGenericRGB(1, 1, 1, 1), CGColorCreateGenericGray(0, 1)}, nullptr);
   ASSERT_TRUE(colours);
   EXPECT_EQ(colours->stops()[1].location, 1);
   auto r = makeBitmap(41, 41);

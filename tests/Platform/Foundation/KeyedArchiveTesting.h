@@ -36,9 +36,9 @@ inline Ref<ArchiveTestNode> sampleTree() {
   auto values = NSDictionary::dictionaryWithEntries({
       {"zeta", NSString::stringWithString("last letter")},
       {"alpha", NSNumber::numberWithInt(1)},
-      {"numbers", NSArray::arrayWithObjects({NSNumber::numberWithBool(true), NSNumber::numberWithInt(3),
-                                             NSNumber::numberWithLongLong(-9000000000LL),
-                                             NSNumber::numberWithDouble(0.1)})},
+      {"numbers",
+       NSArray::arrayWithObjects({NSNumber::numberWithBool(true), NSNumber::numberWithInt(3),
+                                  NSNumber::numberWithLongLong(-9000000000LL), NSNumber::numberWithDouble(0.1)})},
       {"mutable", NSMutableArray::arrayWithObjects({NSString::stringWithString("x")})},
       {"null", NSNull::null()},
       {"nested", nested},

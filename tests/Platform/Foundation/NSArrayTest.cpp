@@ -120,7 +120,9 @@ TEST(NSMutableArray, SortIsStableAndSafeWithAnyComparator) {
   m->sortUsingComparator([](const Ref<NSObject>&, const Ref<NSObject>&) { return NSOrderedAscending; });
   EXPECT_EQ(m->count(), 40u);
   for (const auto& object : *m) EXPECT_TRUE(object);
-  const auto sorted = NSArray::arrayWithObjects({I(3), I(1), I(2)})->sortedArrayUsingComparator(
-      [](const Ref<NSObject>& a, const Ref<NSObject>& b) { return cast<NSNumber>(a)->compare(cast<NSNumber>(b)); });
+  const auto sorted = NSArray::arrayWithObjects({I(3), I(1), I(2)})
+                          ->sortedArrayUsingComparator([](const Ref<NSObject>& a, const Ref<NSObject>& b) {
+                            return cast<NSNumber>(a)->compare(cast<NSNumber>(b));
+                          });
   EXPECT_EQ(texts(sorted), (std::vector<std::string>{"1", "2", "3"}));
 }

@@ -53,7 +53,7 @@ TEST(NSAtomicFile, AFailedWriteReportsFailureAndLeavesTheOldFileWhole) {
 TEST(NSAtomicFile, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
   ScratchFolder scratch;
   std::string path = scratch.write("save", "the good old file");
-  rlimit saved {};
+  rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit tight = saved;

@@ -35,8 +35,11 @@ TEST(NSBinaryPropertyListReader, ReadsEveryKindOfValueThatLibplistWrites) {
   bool yes = false, no = true;
   EXPECT_TRUE(reader.booleanValue(value("true"), yes) && yes);
   EXPECT_TRUE(reader.booleanValue(value("false"), no) && !no);
-  for (auto [key, expected] : std::vector<std::pair<const char*, int64_t>>{
-           {"small", 7}, {"two bytes", 300}, {"four bytes", 70000}, {"eight bytes", int64_t{1} << 40}, {"negative", -5}}) {
+  for (auto [key, expected] : std::vector<std::pair<const char*, int64_t>>{{"small", 7},
+                                                                           {"two bytes", 300},
+                                                                           {"four bytes", 70000},
+                                                                           {"eight bytes", int64_t{1} << 40},
+                                                                           {"negative", -5}}) {
     int64_t integer = 0;
     EXPECT_TRUE(reader.integerValue(value(key), integer)) << key;
     EXPECT_EQ(integer, expected) << key;

@@ -34,11 +34,14 @@ void expectRoundTrip(plist_t tree) {
 
 uint64_t objectCount(const std::string& bytes) {
   uint64_t count = 0;
-  for (std::size_t i = bytes.size() - 24; i < bytes.size() - 16; ++i) count = count << 8 | static_cast<uint8_t>(bytes[i]);
+  for (std::size_t i = bytes.size() - 24; i < bytes.size() - 16; ++i)
+    count = count << 8 | static_cast<uint8_t>(bytes[i]);
   return count;
 }
 
-TEST(NSBinaryPropertyListWriter, EveryKindOfValueReadsBack) { expectRoundTrip(PropertyListTesting::everyKindOfValue()); }
+TEST(NSBinaryPropertyListWriter, EveryKindOfValueReadsBack) {
+  expectRoundTrip(PropertyListTesting::everyKindOfValue());
+}
 
 // Past 255 and 65535 objects the references and offsets widen to two and three bytes.
 TEST(NSBinaryPropertyListWriter, LargeListsWidenTheirReferences) {

@@ -38,9 +38,9 @@ TEST(NSClassRegistry, ClassesByNameMakeFreshInstances) {
 }
 
 TEST(NSClassRegistry, FoundationClassesAreRegistered) {
-  for (const char* name : {"NSObject", "NSString", "NSMutableString", "NSNumber", "NSNull", "NSArray",
-                           "NSMutableArray", "NSDictionary", "NSMutableDictionary", "NSSet", "NSMutableSet",
-                           "NSIndexSet", "NSMutableIndexSet", "NSData", "NSMutableData", "NSDate", "NSValue"}) {
+  for (const char* name : {"NSObject", "NSString", "NSMutableString", "NSNumber", "NSNull", "NSArray", "NSMutableArray",
+                           "NSDictionary", "NSMutableDictionary", "NSSet", "NSMutableSet", "NSIndexSet",
+                           "NSMutableIndexSet", "NSData", "NSMutableData", "NSDate", "NSValue"}) {
     const Class c = NSClassFromString(name);
     ASSERT_TRUE(c) << name;
     const auto made = c->newInstance();

@@ -3,7 +3,10 @@
 #include "Platform/Foundation/NSDate.h"
 
 TEST(NSDate, DescriptionIsUTCWithSecondsRoundedDown) {
-  struct Case { double sinceReference; std::string text; };
+  struct Case {
+    double sinceReference;
+    std::string text;
+  };
   const Case cases[] = {
       {0, "2001-01-01 00:00:00 +0000"},
       {-0.5, "2000-12-31 23:59:59 +0000"},

@@ -27,9 +27,8 @@ TEST(NSDecimal, ReadsAndWritesPlainDecimals) {
     const char* text;
     const char* written;
   } cases[] = {
-      {"1.5", "1.5"},     {"-0.05", "-0.05"}, {"2", "2"},        {"100", "100"},   {"3E-7", "0.0000003"},
-      {"1.250", "1.25"},  {"-0", "0"},        {"12e2", "1200"},  {"x", "NaN"},     {"1e", "NaN"},
-      {"", "NaN"},        {".5", "0.5"},
+      {"1.5", "1.5"}, {"-0.05", "-0.05"}, {"2", "2"},   {"100", "100"}, {"3E-7", "0.0000003"}, {"1.250", "1.25"},
+      {"-0", "0"},    {"12e2", "1200"},   {"x", "NaN"}, {"1e", "NaN"},  {"", "NaN"},           {".5", "0.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(d(c.text).stringValue(), c.written) << c.text;
   EXPECT_EQ(NSDecimal::fromDouble(0.1).stringValue(), "0.1");
@@ -52,12 +51,19 @@ TEST(NSDecimal, ExactArithmeticRoundedHalfToEven) {
       {'/', "1", "3", "0.33333333333333333333333333333333333333", NSCalculationLossOfPrecision},
       {'/', "2", "3", "0.66666666666666666666666666666666666667", NSCalculationLossOfPrecision},
       // 39 digits round to 38, ties to the even digit.
-      {'+', "10000000000000000000000000000000000000", "0.5", "10000000000000000000000000000000000000", NSCalculationLossOfPrecision},
-      {'+', "10000000000000000000000000000000000001", "0.5", "10000000000000000000000000000000000002", NSCalculationLossOfPrecision},
-      {'+', "10000000000000000000000000000000000000", "0.51", "10000000000000000000000000000000000001", NSCalculationLossOfPrecision},
-      {'*', "99999999999999999999999999999999999999", "10", "999999999999999999999999999999999999990", NSCalculationNoError},
+      {'+', "10000000000000000000000000000000000000", "0.5", "10000000000000000000000000000000000000",
+       NSCalculationLossOfPrecision},
+      {'+', "10000000000000000000000000000000000001", "0.5", "10000000000000000000000000000000000002",
+       NSCalculationLossOfPrecision},
+      {'+', "10000000000000000000000000000000000000", "0.51", "10000000000000000000000000000000000001",
+       NSCalculationLossOfPrecision},
+      {'*', "99999999999999999999999999999999999999", "10", "999999999999999999999999999999999999990",
+       NSCalculationNoError},
       {'/', "5", "0", "NaN", NSCalculationDivideByZero},
-      {'*', "1e127", "1e10", "100000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", NSCalculationNoError},
+      {'*', "1e127", "1e10",
+       "100000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000",
+       NSCalculationNoError},
       {'*', "1e127", "1e50", "NaN", NSCalculationOverflow},
       {'*', "1e-100", "1e-100", "0", NSCalculationUnderflow},
       {'-', "7", "7", "0", NSCalculationNoError},
@@ -82,7 +88,7 @@ TEST(NSDecimal, Comparison) {
     const char *a, *b;
     NSComparisonResult order;
   } cases[] = {
-      {"1.5", "1.50", NSOrderedSame}, {"-1", "0", NSOrderedAscending}, {"0", "-0", NSOrderedSame},
+      {"1.5", "1.50", NSOrderedSame},        {"-1", "0", NSOrderedAscending},   {"0", "-0", NSOrderedSame},
       {"1e5", "99999", NSOrderedDescending}, {"-2", "-3", NSOrderedDescending}, {"x", "-5", NSOrderedAscending},
   };
   for (const auto& c : cases) {

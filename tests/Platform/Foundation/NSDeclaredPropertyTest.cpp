@@ -53,8 +53,8 @@ NS_REGISTER_PROPERTY_ACCESSORS(Gadget, items, &Gadget::items, &Gadget::setItems)
 NS_REGISTER_PROPERTY_ACCESSORS(Gadget, frame, &Gadget::frame, &Gadget::setFrame);
 NS_REGISTER_PROPERTY_ACCESSORS(Gadget, mode, &Gadget::mode, &Gadget::setMode);
 NS_REGISTER_PROPERTY_ACCESSORS(Gadget, serial, &Gadget::serial, nullptr);
-NS_REGISTER_PROPERTY(Gadget, shout, "@\"NSString\"",
-                     [](Gadget& g) { return NSString::stringWithString(g.title_ + "!"); }, nullptr);
+NS_REGISTER_PROPERTY(
+    Gadget, shout, "@\"NSString\"", [](Gadget& g) { return NSString::stringWithString(g.title_ + "!"); }, nullptr);
 NS_REGISTER_PROPERTY_ACCESSORS(SubGadget, weight, &SubGadget::weight, &SubGadget::setWeight);
 NS_REGISTER_ACTION(Gadget, "reset", [](Gadget& g) { g.log_.push_back("reset"); });
 NS_REGISTER_ACTION(Gadget, "dataChanged:", [](Gadget& g, const Ref<NSObject>& cell) {
@@ -68,8 +68,15 @@ TEST(NSDeclaredProperty, TypeCodesFollowThePlatformEncoding) {
   const Class gadget = NSClassFromString("Gadget");
   ASSERT_TRUE(gadget);
   const std::pair<const char*, const char*> expected[] = {
-      {"count", "i"}, {"ratio", "d"}, {"on", "B"}, {"title", "@\"NSString\""}, {"items", "@\"NSArray\""},
-      {"frame", "{CGRect={CGPoint=dd}{CGSize=dd}}"}, {"mode", "i"}, {"serial", "q"}, {"shout", "@\"NSString\""},
+      {"count", "i"},
+      {"ratio", "d"},
+      {"on", "B"},
+      {"title", "@\"NSString\""},
+      {"items", "@\"NSArray\""},
+      {"frame", "{CGRect={CGPoint=dd}{CGSize=dd}}"},
+      {"mode", "i"},
+      {"serial", "q"},
+      {"shout", "@\"NSString\""},
   };
   for (const auto& [name, code] : expected) {
     const NSPropertyRecord* p = gadget->propertyNamed(name);
@@ -117,11 +124,11 @@ TEST(NSDeclaredProperty, BadKeysAndValuesChangeNothing) {
   auto& raw = static_cast<Gadget&>(*g);
   raw.count_ = 3;
   raw.title_ = "kept";
-  setValueForKey(g, nullptr, "count");                                  // nil for a number
-  setValueForKey(g, NSArray::array(), "count");                        // not a number
-  setValueForKey(g, NSString::stringWithString("x"), "items");         // not an array
-  setValueForKey(g, NSValue::valueWithCGPoint({1, 1}), "frame");       // another geometry kind
-  setValueForKey(g, NSNumber::numberWithInt(1), "serial");             // read-only
+  setValueForKey(g, nullptr, "count");                            // nil for a number
+  setValueForKey(g, NSArray::array(), "count");                   // not a number
+  setValueForKey(g, NSString::stringWithString("x"), "items");    // not an array
+  setValueForKey(g, NSValue::valueWithCGPoint({1, 1}), "frame");  // another geometry kind
+  setValueForKey(g, NSNumber::numberWithInt(1), "serial");        // read-only
   setValueForKey(g, NSNumber::numberWithInt(1), "noSuchKey");
   EXPECT_EQ(raw.count_, 3);
   EXPECT_EQ(raw.frame_, CGRectZero);
@@ -157,7 +164,8 @@ TEST(NSDeclaredProperty, ActionsBySelectorName) {
   performSelector(g, "dataChanged:", NSString::stringWithString("cell"));
   performSelector(g, "dataChanged:");  // a missing argument is nil
   EXPECT_EQ(raw.log_, (std::vector<std::string>{"reset", "changed cell", "changed nil"}));
-  const auto pair = cast<NSArray>(performSelector(g, "pair:with:", NSNumber::numberWithInt(1), NSNumber::numberWithInt(2)));
+  const auto pair =
+      cast<NSArray>(performSelector(g, "pair:with:", NSNumber::numberWithInt(1), NSNumber::numberWithInt(2)));
   ASSERT_TRUE(pair);
   EXPECT_EQ(pair->componentsJoinedByString("+"), "1+2");
   performSelector(g, "setCount:", NSNumber::numberWithInt(9));

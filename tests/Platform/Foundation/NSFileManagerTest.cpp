@@ -33,8 +33,7 @@ TEST(NSFileManager, FoldersFilesAndListings) {
   // A file where a folder is wanted cannot become one.
   EXPECT_FALSE(fm->createDirectoryAtPathWithIntermediateDirectories(scratch.file("a/zeta.txt/x"), true));
 
-  EXPECT_EQ(fm->contentsOfDirectoryAtPath(scratch.file("a")),
-            (std::vector<std::string>{"alpha.txt", "b", "zeta.txt"}));
+  EXPECT_EQ(fm->contentsOfDirectoryAtPath(scratch.file("a")), (std::vector<std::string>{"alpha.txt", "b", "zeta.txt"}));
   EXPECT_FALSE(fm->contentsOfDirectoryAtPath(scratch.file("a/zeta.txt")));
   EXPECT_FALSE(fm->contentsOfDirectoryAtPath(scratch.file("missing")));
 
@@ -78,6 +77,7 @@ TEST(NSFileManager, AttributesAndWholeFileContents) {
   auto changed = attributes->objectForKey<NSDate>(NSFileModificationDate);
   ASSERT_TRUE(changed);
   EXPECT_NEAR(changed->timeIntervalSinceNow(), 0.0, 60.0);
-  EXPECT_EQ(fm->attributesOfItemAtPath(scratch.path())->objectForKey<NSString>(NSFileType)->string(), NSFileTypeDirectory);
+  EXPECT_EQ(fm->attributesOfItemAtPath(scratch.path())->objectForKey<NSString>(NSFileType)->string(),
+            NSFileTypeDirectory);
   EXPECT_FALSE(fm->attributesOfItemAtPath(scratch.file("missing")));
 }

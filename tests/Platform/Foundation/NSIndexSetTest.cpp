@@ -32,14 +32,12 @@ TEST(NSMutableIndexSet, AddAndRemoveMergeAndSplitRanges) {
 TEST(NSIndexSet, Queries) {
   const auto s = NSMutableIndexSet::indexSetWithIndexesInRange(NSMakeRange(2, 3));  // 2 3 4
   s->addIndex(8);
-  struct Case { NSUInteger index, greater, greaterOrEqual, less, lessOrEqual; };
+  struct Case {
+    NSUInteger index, greater, greaterOrEqual, less, lessOrEqual;
+  };
   const Case cases[] = {
-      {0, 2, 2, kNotFound, kNotFound},
-      {2, 3, 2, kNotFound, 2},
-      {4, 8, 4, 3, 4},
-      {6, 8, 8, 4, 4},
-      {8, kNotFound, 8, 4, 8},
-      {20, kNotFound, kNotFound, 8, 8},
+      {0, 2, 2, kNotFound, kNotFound}, {2, 3, 2, kNotFound, 2},          {4, 8, 4, 3, 4}, {6, 8, 8, 4, 4},
+      {8, kNotFound, 8, 4, 8},         {20, kNotFound, kNotFound, 8, 8},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(s->indexGreaterThanIndex(c.index), c.greater) << c.index;
@@ -78,9 +76,8 @@ TEST(NSMutableIndexSet, ShiftMovesAndDropsMembers) {
 }
 
 TEST(NSArray, ObjectsAtAndRemovingIndexes) {
-  const auto a = NSMutableArray::arrayWithObjects(
-      {NSString::stringWithString("a"), NSString::stringWithString("b"), NSString::stringWithString("c"),
-       NSString::stringWithString("d")});
+  const auto a = NSMutableArray::arrayWithObjects({NSString::stringWithString("a"), NSString::stringWithString("b"),
+                                                   NSString::stringWithString("c"), NSString::stringWithString("d")});
   const auto picks = NSMutableIndexSet::indexSetWithIndex(3);
   picks->addIndex(1);
   picks->addIndex(9);  // past the end: reported, skipped

@@ -11,11 +11,11 @@
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDate.h"
-#include "Platform/Foundation/NSSet.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSNumber.h"
+#include "Platform/Foundation/NSSet.h"
 #include "tests/Platform/Foundation/ArchiveTestNode.h"
 #include "tests/Platform/Foundation/KeyedArchiveTesting.h"
 #include "tests/Platform/Foundation/ScratchFolder.h"
@@ -72,8 +72,8 @@ TEST(NSKeyedArchiver, NestedObjectsKeepTheirValuesTheirSharingAndTheirCycles) {
   EXPECT_FALSE(values->isKindOfClass<NSMutableDictionary>());
   std::vector<std::string> keys;
   for (const auto& [key, value] : *values) keys.push_back(key->description());
-  EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "numbers", "mutable", "null", "nested", "data",
-                                            "growing", "when", "set", "levels", "range", "none"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "numbers", "mutable", "null", "nested", "data", "growing",
+                                            "when", "set", "levels", "range", "none"}));
   auto numbers = values->objectForKey<NSArray>("numbers");
   ASSERT_TRUE(numbers);
   EXPECT_TRUE(numbers->objectAtIndex<NSNumber>(0)->isBool());
@@ -106,14 +106,29 @@ TEST(NSKeyedArchiver, TheArchiveIsABinaryPropertyListThatPlistutilPrints) {
   ASSERT_TRUE(NSKeyedArchiver::archiveRootObjectToFile(sampleTree(), path));
   EXPECT_EQ(ScratchFolder::read(path).substr(0, 8), "bplist00");
   std::string printed = commandOutput("plistutil -i '" + path + "' 2>&1");
-  for (const char* expected :
-       {"<key>$archiver</key>", "<string>NSKeyedArchiver</string>", "<key>$version</key>", "<integer>100000</integer>",
-        "<key>$top</key>", "<key>root</key>", "<key>$objects</key>", "<string>$null</string>", "<key>CF$UID</key>",
-        "<key>$classname</key>", "<string>ArchiveTestNode</string>", "<key>$classes</key>", "<key>NS.objects</key>",
-        "<key>NS.keys</key>", "<string>NSDictionary</string>", "<string>NSMutableArray</string>",
-        "<key>NS.time</key>", "<key>NS.string</key>", "<key>NS.data</key>", "<key>NSRangeData</key>",
-        "<key>NSRangeCount</key>", "<key>NSLocation</key>",
-        "<string>left</string>"}) {
+  for (const char* expected : {"<key>$archiver</key>",
+                               "<string>NSKeyedArchiver</string>",
+                               "<key>$version</key>",
+                               "<integer>100000</integer>",
+                               "<key>$top</key>",
+                               "<key>root</key>",
+                               "<key>$objects</key>",
+                               "<string>$null</string>",
+                               "<key>CF$UID</key>",
+                               "<key>$classname</key>",
+                               "<string>ArchiveTestNode</string>",
+                               "<key>$classes</key>",
+                               "<key>NS.objects</key>",
+                               "<key>NS.keys</key>",
+                               "<string>NSDictionary</string>",
+                               "<string>NSMutableArray</string>",
+                               "<key>NS.time</key>",
+                               "<key>NS.string</key>",
+                               "<key>NS.data</key>",
+                               "<key>NSRangeData</key>",
+                               "<key>NSRangeCount</key>",
+                               "<key>NSLocation</key>",
+                               "<string>left</string>"}) {
     EXPECT_NE(printed.find(expected), std::string::npos) << expected << "\n" << printed.substr(0, 2000);
   }
   auto root = std::dynamic_pointer_cast<ArchiveTestNode>(NSKeyedUnarchiver::unarchiveObjectWithFile(path));
@@ -223,8 +238,8 @@ TEST(NSKeyedArchiver, ClassesCanBeRenamedForOldArchivesAndAreLimitedToTheAllowLi
   EXPECT_TRUE(limited->decodingFailed());
 
   // The value classes stay allowed under any list.
-  auto values = alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(
-      archiveRoot(NSArray::arrayWithObjects({str("a"), num(1)})));
+  auto values =
+      alloc<NSKeyedUnarchiver>()->initForReadingWithBytes(archiveRoot(NSArray::arrayWithObjects({str("a"), num(1)})));
   values->setAllowedClassNames({});
   EXPECT_TRUE(std::dynamic_pointer_cast<NSArray>(values->decodeObjectForKey("root")));
 

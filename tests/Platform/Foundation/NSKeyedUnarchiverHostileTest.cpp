@@ -142,12 +142,20 @@ TEST(NSKeyedUnarchiverHostile, WrongValuesUnderEveryKeyDecodeOrFailCleanly) {
       [](uint32_t) { return plist_new_real(-1e308); },
       [](uint32_t) { return plist_new_bool(1); },
       [](uint32_t) { return plist_new_uid(0); },
-      [](uint32_t) { return plist_new_uid(1); },                      // the root
-      [](uint32_t self) { return plist_new_uid(self); },              // the object itself
-      [count](uint32_t) { return plist_new_uid(count + 5); },         // past the end
+      [](uint32_t) { return plist_new_uid(1); },               // the root
+      [](uint32_t self) { return plist_new_uid(self); },       // the object itself
+      [count](uint32_t) { return plist_new_uid(count + 5); },  // past the end
       [](uint32_t) { return plist_new_uid(2); },
-      [](uint32_t) { plist_t a = plist_new_array(); plist_array_append_item(a, plist_new_uid(1)); return a; },
-      [](uint32_t) { plist_t a = plist_new_array(); plist_array_append_item(a, plist_new_string("x")); return a; },
+      [](uint32_t) {
+        plist_t a = plist_new_array();
+        plist_array_append_item(a, plist_new_uid(1));
+        return a;
+      },
+      [](uint32_t) {
+        plist_t a = plist_new_array();
+        plist_array_append_item(a, plist_new_string("x"));
+        return a;
+      },
       [](uint32_t) { return plist_new_dict(); },
   };
   int decoded = 0, failed = 0;

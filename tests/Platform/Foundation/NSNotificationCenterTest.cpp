@@ -47,7 +47,8 @@ TEST(NSNotificationCenter, NotificationCarriesNameObjectAndUserInfo) {
   auto center = freshCenter();
   auto poster = alloc<NSObject>()->init();
   Ref<NSNotification> received;
-  auto token = center->addObserverForNameObjectUsingBlock("N", nullptr, [&](const Ref<NSNotification>& n) { received = n; });
+  auto token =
+      center->addObserverForNameObjectUsingBlock("N", nullptr, [&](const Ref<NSNotification>& n) { received = n; });
   center->postNotificationNameObjectUserInfo("N", poster, nullptr);
   ASSERT_TRUE(received);
   EXPECT_EQ(received->name(), "N");
@@ -74,7 +75,8 @@ TEST(NSNotificationCenter, ObserverDestroyedDuringAPostGetsNothingMoreFromIt) {
   auto victim = alloc<NSObject>()->init();
   int victimCalls = 0;
   // The first observer drops the last reference to the second while the post is being delivered.
-  auto killer = center->addObserverForNameObjectUsingBlock("N", nullptr, [&](const Ref<NSNotification>&) { victim.reset(); });
+  auto killer =
+      center->addObserverForNameObjectUsingBlock("N", nullptr, [&](const Ref<NSNotification>&) { victim.reset(); });
   center->addObserverNameObject(victim, "N", nullptr, [&](const Ref<NSNotification>&) { ++victimCalls; });
   center->postNotificationNameObject("N", nullptr);
   EXPECT_EQ(victim, nullptr);
@@ -103,7 +105,8 @@ TEST(NSNotificationCenter, RemovalDuringAPostStopsDeliveryAndAdditionsWaitForThe
 TEST(NSNotificationCenter, RemovalByTokenByOwnerAndByName) {
   auto center = freshCenter();
   int blockCalls = 0;
-  auto token = center->addObserverForNameObjectUsingBlock("N", nullptr, [&](const Ref<NSNotification>&) { ++blockCalls; });
+  auto token =
+      center->addObserverForNameObjectUsingBlock("N", nullptr, [&](const Ref<NSNotification>&) { ++blockCalls; });
   auto listener = newListener();
   center->addObserverSelectorNameObject(listener, &Listener::heard, "A", nullptr);
   center->addObserverSelectorNameObject(listener, &Listener::heard, "B", nullptr);

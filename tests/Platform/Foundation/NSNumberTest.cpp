@@ -8,7 +8,11 @@
 using N = NSNumber;
 
 TEST(NSNumber, DescriptionsAsThePlatformWritesThem) {
-  struct Case { Ref<NSNumber> number; std::string text; std::string type; };
+  struct Case {
+    Ref<NSNumber> number;
+    std::string text;
+    std::string type;
+  };
   const Case cases[] = {
       {N::numberWithInt(-42), "-42", "i"},
       {N::numberWithInteger(5000000000L), "5000000000", "q"},
@@ -54,7 +58,8 @@ TEST(NSNumber, EqualValuesAreEqualAcrossKindsAndHashAlike) {
   EXPECT_FALSE(N::numberWithFloat(0.1f)->isEqual(N::numberWithDouble(0.1)));
   // 2^63 is above every signed 64-bit integer although the double rounds near it.
   EXPECT_FALSE(N::numberWithLongLong(LLONG_MAX)->isEqual(N::numberWithDouble(9223372036854775808.0)));
-  EXPECT_TRUE(N::numberWithUnsignedLongLong(9223372036854775808ULL)->isEqual(N::numberWithDouble(9223372036854775808.0)));
+  EXPECT_TRUE(
+      N::numberWithUnsignedLongLong(9223372036854775808ULL)->isEqual(N::numberWithDouble(9223372036854775808.0)));
 }
 
 TEST(NSNumber, CompareOrdersByValue) {

@@ -70,7 +70,10 @@ TEST(NSPropertyListLimits, MalformedBinaryStructureIsRefused) {
   EXPECT_FALSE(binaryIsWithinLimits(binaryList({"\xA1\x05", "\x10\x01"}))) << "a reference past the last object";
   EXPECT_FALSE(binaryIsWithinLimits(binaryList({std::string("\xAF\x13\x00\x00\x01\x00\x00\x00\x00\x00", 10)})))
       << "a count of 2^40 elements";
-  EXPECT_FALSE(binaryIsWithinLimits(binaryList({"\x5F\x10\x7F" "abc"}))) << "a string longer than its file";
+  EXPECT_FALSE(
+      binaryIsWithinLimits(binaryList({"\x5F\x10\x7F"
+                                       "abc"})))
+      << "a string longer than its file";
   EXPECT_FALSE(binaryIsWithinLimits(binaryList({"\x10\x01"}, 1))) << "a top object past the last";
   EXPECT_FALSE(binaryIsWithinLimits(binaryList({"\x70"}))) << "an unknown marker";
   EXPECT_FALSE(binaryIsWithinLimits("bplist00"));

@@ -60,7 +60,8 @@ TEST(NSPropertyListSerialization, ReadsMutableContainersInDocumentOrderWithTheir
       NSPropertyListSerialization::propertyListWithBytes(kSample, &format));
   ASSERT_TRUE(plist);
   EXPECT_EQ(format, NSPropertyListXMLFormat_v1_0);
-  EXPECT_EQ(keysOf(*plist), (std::vector<std::string>{"zulu", "alpha", "mike", "flag", "off", "list", "empty", "bytes", "when"}));
+  EXPECT_EQ(keysOf(*plist),
+            (std::vector<std::string>{"zulu", "alpha", "mike", "flag", "off", "list", "empty", "bytes", "when"}));
   EXPECT_EQ(plist->objectForKey<NSString>("zulu")->string(), "Größe & √2 <3");
   auto alpha = plist->objectForKey<NSNumber>("alpha");
   EXPECT_FALSE(alpha->isFloatingPoint());
@@ -93,7 +94,8 @@ TEST(NSPropertyListSerialization, BothFormatsRoundTrip) {
     EXPECT_EQ(format, wanted);
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->isEqual(plist));
-    EXPECT_EQ(keysOf(*std::dynamic_pointer_cast<NSDictionary>(again)), keysOf(*std::dynamic_pointer_cast<NSDictionary>(plist)));
+    EXPECT_EQ(keysOf(*std::dynamic_pointer_cast<NSDictionary>(again)),
+              keysOf(*std::dynamic_pointer_cast<NSDictionary>(plist)));
     auto data = NSPropertyListSerialization::dataWithPropertyListFormat(plist, wanted);
     ASSERT_TRUE(data);
     EXPECT_TRUE(NSPropertyListSerialization::propertyListWithData(data)->isEqual(plist));
@@ -111,11 +113,13 @@ TEST(NSPropertyListSerialization, ObjectsThatAreNoPropertyListAreRefused) {
     EXPECT_FALSE(NSPropertyListSerialization::bytesWithPropertyListFormat(bad, NSPropertyListBinaryFormat_v1_0));
   }
   loop->removeAllObjects();
-  EXPECT_FALSE(NSPropertyListSerialization::bytesWithPropertyListFormat(NSArray::array(), NSPropertyListOpenStepFormat));
+  EXPECT_FALSE(
+      NSPropertyListSerialization::bytesWithPropertyListFormat(NSArray::array(), NSPropertyListOpenStepFormat));
   // Dates that libplist cannot hold are refused, not written wrong.
   EXPECT_FALSE(NSPropertyListSerialization::bytesWithPropertyListFormat(
       NSArray::arrayWithObject(NSDate::distantFuture()), NSPropertyListXMLFormat_v1_0));
-  EXPECT_TRUE(NSPropertyListSerialization::propertyListIsValidForFormat(NSArray::array(), NSPropertyListXMLFormat_v1_0));
+  EXPECT_TRUE(
+      NSPropertyListSerialization::propertyListIsValidForFormat(NSArray::array(), NSPropertyListXMLFormat_v1_0));
 }
 
 TEST(NSPropertyListSerialization, FilesOfTheCollectionsAndStrings) {

@@ -53,7 +53,8 @@ TEST_F(RunLoopTest, OnePassDeliversInputThenTimersThenQueueThenLayoutThenDisplay
   hooks.push_back(loop->addBeforeWaitingObserver(NSRunLoopOrderLayout, [&] { order.push_back("layout"); }));
   hooks.push_back(loop->addInputSource({[&] { order.push_back("input"); }, nullptr, nullptr}));
   dispatch_async_main([&] { order.push_back("queue"); });
-  keep(NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(0, false, [&](const Ref<NSTimer>&) { order.push_back("timer"); }));
+  keep(NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(0, false,
+                                                           [&](const Ref<NSTimer>&) { order.push_back("timer"); }));
   loop->runOnePass();
   EXPECT_EQ(order, (std::vector<std::string>{"input", "timer", "queue", "layout", "display"}));
 }
@@ -77,7 +78,8 @@ TEST_F(RunLoopTest, ZeroIntervalFiresOnTheNextPassAndTimersMadeWhileFiringWaitFo
   int pass = 0;
   keep(NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(0, false, [&](const Ref<NSTimer>&) {
     passes.push_back(pass);
-    keep(NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(0, false, [&](const Ref<NSTimer>&) { passes.push_back(pass); }));
+    keep(NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(0, false,
+                                                             [&](const Ref<NSTimer>&) { passes.push_back(pass); }));
   }));
   for (pass = 1; pass <= 3; ++pass) loop->runOnePass();
   EXPECT_EQ(passes, (std::vector<int>{1, 2}));
@@ -89,7 +91,8 @@ TEST_F(RunLoopTest, HalfSecondRepeatingBlinkKeepsItsScheduleAndItsTarget) {
   {
     auto blinker = alloc<Blinker>()->init()->self<Blinker>();
     weakBlinker = blinker;
-    t = keep(NSTimer::scheduledTimerWithTimeIntervalTargetSelectorUserInfoRepeats(0.5, blinker, &Blinker::toggle, nullptr, true));
+    t = keep(NSTimer::scheduledTimerWithTimeIntervalTargetSelectorUserInfoRepeats(0.5, blinker, &Blinker::toggle,
+                                                                                  nullptr, true));
   }
   loop->runForTimeInterval(2.0);
   auto blinker = weakBlinker.lock();
@@ -116,7 +119,7 @@ TEST_F(RunLoopTest, HalfSecondRepeatingBlinkKeepsItsScheduleAndItsTarget) {
 TEST_F(RunLoopTest, WeakTargetTimerStopsWhenItsTargetIsGone) {
   auto blinker = alloc<Blinker>()->init()->self<Blinker>();
   auto t = keep(NSTimer::scheduledTimerWithTimeIntervalWeakTargetSelectorUserInfoRepeats(0.5, blinker, &Blinker::toggle,
-                                                                                          nullptr, true));
+                                                                                         nullptr, true));
   loop->runForTimeInterval(1.0);
   EXPECT_EQ(blinker->toggles, 2);
   blinker.reset();
@@ -180,9 +183,12 @@ TEST_F(RunLoopTest, DelayedPerformsRunAfterTheirDelayAndCancelByTarget) {
   auto target = alloc<NSObject>()->init();
   auto other = alloc<NSObject>()->init();
   std::vector<std::string> ran;
-  NSObject_NSDelayedPerforming::performAfterDelay(target, [&] { ran.push_back("t1"); }, 0.2);
-  NSObject_NSDelayedPerforming::performAfterDelay(target, [&] { ran.push_back("t2"); }, 0.3);
-  NSObject_NSDelayedPerforming::performAfterDelay(other, [&] { ran.push_back("o"); }, 0.1);
+  NSObject_NSDelayedPerforming::performAfterDelay(
+      target, [&] { ran.push_back("t1"); }, 0.2);
+  NSObject_NSDelayedPerforming::performAfterDelay(
+      target, [&] { ran.push_back("t2"); }, 0.3);
+  NSObject_NSDelayedPerforming::performAfterDelay(
+      other, [&] { ran.push_back("o"); }, 0.1);
   Weak<NSObject> weakTarget = target;
   target.reset();
   EXPECT_FALSE(weakTarget.expired()) << "a pending perform keeps its target";
@@ -274,8 +280,8 @@ TEST_F(RunLoopTest, StopEndsRun) {
 TEST_F(RunLoopTest, TimerMadeOnABackgroundThreadFiresOnTheMainThread) {
   bool firedOnMain = false;
   std::thread maker([&] {
-    keep(NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(0.5, false,
-                                                             [&](const Ref<NSTimer>&) { firedOnMain = NSThread::isMainThread(); }));
+    keep(NSTimer::scheduledTimerWithTimeIntervalRepeatsBlock(
+        0.5, false, [&](const Ref<NSTimer>&) { firedOnMain = NSThread::isMainThread(); }));
   });
   maker.join();
   loop->runForTimeInterval(1.0);

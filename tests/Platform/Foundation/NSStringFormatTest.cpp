@@ -8,14 +8,17 @@
 #include "Platform/Foundation/NSString.h"
 
 TEST(NSStringWithFormat, PrintfConversions) {
-  struct Case { std::string got, expected; };
+  struct Case {
+    std::string got, expected;
+  };
   const Case cases[] = {
       {NSStringWithFormat("%d|%i|%5d|%-5d|%05d|%+d", 42, -7, 42, 42, 42, 3), "42|-7|   42|42   |00042|+3"},
       {NSStringWithFormat("%ld %lld %u %lu", 5000000000L, -5000000000LL, 7u, 9ul), "5000000000 -5000000000 7 9"},
       {NSStringWithFormat("%x %X %#x %o", 255, 255, 255, 8), "ff FF 0xff 10"},
       {NSStringWithFormat("%x %u", -1, -1), "ffffffff 4294967295"},  // a 32-bit argument at its own width
       {NSStringWithFormat("%f %.2f %8.3f %e %g %g", 1.5, 3.14159, 2.5, 12345.678, 0.0001, 1e20),
-       "1.500000 3.14 " "   2.500 1.234568e+04 0.0001 1e+20"},
+       "1.500000 3.14 "
+       "   2.500 1.234568e+04 0.0001 1e+20"},
       {NSStringWithFormat("%*d|%-*d|%.*f", 4, 7, 3, 1, 2, 3.14159), "   7|1  |3.14"},
       {NSStringWithFormat("%s and %s", "char", std::string("std")), "char and std"},
       {NSStringWithFormat("%c%c%%", 'o', 'k'), "ok%"},

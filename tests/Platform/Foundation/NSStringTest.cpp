@@ -11,7 +11,13 @@ Ref<NSString> S(const std::string& text) { return NSString::stringWithString(tex
 }  // namespace
 
 TEST(NSString, NumbersFromTextInTheCLocale) {
-  struct Case { std::string text; int i; long long ll; double d; bool b; };
+  struct Case {
+    std::string text;
+    int i;
+    long long ll;
+    double d;
+    bool b;
+  };
   const Case cases[] = {
       {"42", 42, 42, 42, true},
       {"  -17xyz", -17, -17, -17, true},
@@ -87,7 +93,11 @@ TEST(NSString, DerivedStrings) {
   EXPECT_EQ(s->stringByReplacingOccurrencesOfStringWithString("", "x")->string(), "a,b,,c");
   EXPECT_EQ(S("ab")->stringByAppendingString("cd")->string(), "abcd");
   EXPECT_TRUE(s->hasPrefix("a,") && s->hasSuffix(",c") && !s->hasPrefix("b"));
-  EXPECT_EQ(S("Stra\xC3\x9F" "e \xC3\x89T\xC3\xA9")->uppercaseString()->string(), "STRASSE \xC3\x89T\xC3\x89");
+  EXPECT_EQ(S("Stra\xC3\x9F"
+              "e \xC3\x89T\xC3\xA9")
+                ->uppercaseString()
+                ->string(),
+            "STRASSE \xC3\x89T\xC3\x89");
   EXPECT_EQ(S("\xC3\x89T\xC3\xA9 ABC")->lowercaseString()->string(), "\xC3\xA9t\xC3\xA9 abc");
   EXPECT_EQ(S("b")->compare("a"), NSOrderedDescending);
   EXPECT_EQ(S("a")->compare(S("a")), NSOrderedSame);
@@ -119,9 +129,13 @@ TEST(NSMutableString, EditsByUTF16Ranges) {
   m->deleteCharactersInRange(NSMakeRange(3, 1));  // removes é
   EXPECT_EQ(m->string(), "h\xF0\x9D\x91\xA5llo");
   m->replaceCharactersInRangeWithString(NSMakeRange(3, 3), "ey");
-  EXPECT_EQ(m->string(), "h\xF0\x9D\x91\xA5" "ey");
+  EXPECT_EQ(m->string(),
+            "h\xF0\x9D\x91\xA5"
+            "ey");
   m->appendFormat(" %d", 2);
-  EXPECT_EQ(m->string(), "h\xF0\x9D\x91\xA5" "ey 2");
+  EXPECT_EQ(m->string(),
+            "h\xF0\x9D\x91\xA5"
+            "ey 2");
   m->deleteCharactersInRange(NSMakeRange(2, 100));  // clamped; cuts the pair, keeping its high half
   EXPECT_EQ(m->length(), 2u);
   EXPECT_EQ(m->characterAtIndex(1), 0xD835);

@@ -6,16 +6,26 @@ namespace U = NSStringUTF16;
 
 namespace {
 // "a", "é" (2 bytes), "€" (3 bytes), "𝑥" (4 bytes, a surrogate pair), "b"
-const std::string kMixed = "a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x91\xA5" "b";
+const std::string kMixed =
+    "a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x91\xA5"
+    "b";
 }  // namespace
 
 TEST(NSStringUTF16, LengthsCountUTF16Units) {
-  struct Case { std::string text; std::size_t length; };
+  struct Case {
+    std::string text;
+    std::size_t length;
+  };
   const Case cases[] = {
-      {"", 0}, {"abc", 3}, {"\xC3\xA9", 1}, {"\xE2\x82\xAC", 1}, {"\xF0\x9D\x91\xA5", 2}, {kMixed, 6},
-      {"\xFF", 1},            // an invalid byte is one unit
-      {"\xE2\x82", 2},        // a truncated sequence: each byte on its own
-      {"\xED\xA0\xB5", 1},    // a lone high surrogate
+      {"", 0},
+      {"abc", 3},
+      {"\xC3\xA9", 1},
+      {"\xE2\x82\xAC", 1},
+      {"\xF0\x9D\x91\xA5", 2},
+      {kMixed, 6},
+      {"\xFF", 1},          // an invalid byte is one unit
+      {"\xE2\x82", 2},      // a truncated sequence: each byte on its own
+      {"\xED\xA0\xB5", 1},  // a lone high surrogate
   };
   for (const auto& c : cases) EXPECT_EQ(U::length(c.text), c.length) << c.text;
 }

@@ -3,7 +3,11 @@
 #include "Platform/Foundation/NSValue.h"
 
 TEST(NSValue, BoxesGeometryWithDescriptionsAndEquality) {
-  struct Case { Ref<NSValue> value; std::string text; std::string type; };
+  struct Case {
+    Ref<NSValue> value;
+    std::string text;
+    std::string type;
+  };
   const Case cases[] = {
       {NSValue::valueWithCGPoint({1, 2.5}), "NSPoint: {1, 2.5}", "{CGPoint=dd}"},
       {NSValue::valueWithCGSize({3, 4}), "NSSize: {3, 4}", "{CGSize=dd}"},

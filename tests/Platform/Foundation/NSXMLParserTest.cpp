@@ -44,8 +44,14 @@ TEST(NSXMLParser, ReportsElementsWithAttributesInDocumentOrder) {
       "<Cube currency=\"USD\" rate=\"1.0876\"/></Cube></Cube></g:Envelope>");
   EXPECT_TRUE(r.ok);
   EXPECT_EQ(r.code, 0);
-  std::vector<std::string> expected = {"<g:Envelope xmlns:g=urn:x", "<Cube", "<Cube time=2026-12-18",
-                                       "<Cube currency=USD rate=1.0876", "/Cube", "/Cube", "/Cube", "/g:Envelope"};
+  std::vector<std::string> expected = {"<g:Envelope xmlns:g=urn:x",
+                                       "<Cube",
+                                       "<Cube time=2026-12-18",
+                                       "<Cube currency=USD rate=1.0876",
+                                       "/Cube",
+                                       "/Cube",
+                                       "/Cube",
+                                       "/g:Envelope"};
   EXPECT_EQ(r.events, expected);
 }
 

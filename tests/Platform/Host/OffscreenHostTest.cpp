@@ -28,9 +28,9 @@ TEST(OffscreenHost, LaunchesDeliversInputAndTerminatesOnce) {
     host.tap({1, 1});  // after terminating, the application hears no more lifecycle
   }
   const std::vector<std::string> expected{
-      "launch",          "didBecomeActive",    "began #1(10,20)x1",   "ended #1(10,20)x1",   "text 7",
-      "text √",          "key 1",              "willResignActive",    "didEnterBackground",  "willEnterForeground",
-      "didBecomeActive", "willTerminate",      "began #3(1,1)x1",     "ended #3(1,1)x1"};
+      "launch",          "didBecomeActive", "began #1(10,20)x1", "ended #1(10,20)x1",  "text 7",
+      "text √",          "key 1",           "willResignActive",  "didEnterBackground", "willEnterForeground",
+      "didBecomeActive", "willTerminate",   "began #3(1,1)x1",   "ended #3(1,1)x1"};
   EXPECT_EQ(app->log, expected);
 }
 
@@ -92,7 +92,17 @@ TEST(HostScript, PlaysEventsInOrder) {
       "began #5(210,284)x1 #6(110,284)x1",
       "moved #5(185,284)x1 #6(135,284)x1",
       "ended #5(185,284)x1 #6(135,284)x1",
-      "text 1", "text +", "text 2", "text  ", "text #", "text  ", "text s", "text t", "text a", "text y", "text s",
+      "text 1",
+      "text +",
+      "text 2",
+      "text  ",
+      "text #",
+      "text  ",
+      "text s",
+      "text t",
+      "text a",
+      "text y",
+      "text s",
       "key 2",
       "key 10 sin(",
   };

@@ -14,7 +14,8 @@
 
 extern char** environ;
 
-inline int runProgram(const std::vector<std::string>& arguments, int timeoutSeconds, const std::string& errorPath = "") {
+inline int runProgram(const std::vector<std::string>& arguments, int timeoutSeconds,
+                      const std::string& errorPath = "") {
   std::vector<std::string> args{std::string(ORBITRIX_BINARY_DIR) + "/orbitrix"};
   args.insert(args.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -23,7 +24,8 @@ inline int runProgram(const std::vector<std::string>& arguments, int timeoutSeco
   pid_t pid;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, errorPath.empty() ? "/dev/null" : errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errorPath.empty() ? "/dev/null" : errorPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return -1;

@@ -7,8 +7,8 @@
 
 TEST(OrbitrixProgram, PlaysAScriptOffscreenAndWritesTheScreen) {
   ScratchFolder folder;
-  std::string script = folder.write("events.txt", "tap 10 10\ndrag 10 10 100 100\nwait 0.1\nsnapshot " +
-                                                      folder.file("middle.png") + "\n");
+  std::string script = folder.write(
+      "events.txt", "tap 10 10\ndrag 10 10 100 100\nwait 0.1\nsnapshot " + folder.file("middle.png") + "\n");
   ASSERT_EQ(runProgram({"--offscreen", "--device", "phone414", "--landscape", "--scale", "1", "--script", script,
                         "--snapshot", folder.file("end.png")},
                        60),

@@ -30,7 +30,8 @@ class RecordingApplication : public HostApplication {
     log.push_back(entry);
   }
   void handleKeyPress(const HostKeyPress& key) override {
-    std::string entry = key.key == HostKey::text ? "text " + key.text : "key " + std::to_string(static_cast<int>(key.key));
+    std::string entry =
+        key.key == HostKey::text ? "text " + key.text : "key " + std::to_string(static_cast<int>(key.key));
     if (key.key == HostKey::parameter) entry += " " + key.text;
     log.push_back(entry);
   }

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "RecordingApplication.h"
 #include "OrbitrixProgram.h"
+#include "RecordingApplication.h"
 #include "XvfbDisplay.h"
 
 namespace {
@@ -25,8 +25,10 @@ class WindowHost : public ::testing::Test {
     setenv("DISPLAY", xvfb->display().c_str(), 1);
   }
   void TearDown() override {
-    if (hadDisplay) setenv("DISPLAY", savedDisplay.c_str(), 1);
-    else unsetenv("DISPLAY");
+    if (hadDisplay)
+      setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else
+      unsetenv("DISPLAY");
   }
   static XvfbDisplay* xvfb;
   std::string savedDisplay;

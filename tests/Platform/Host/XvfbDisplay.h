@@ -24,7 +24,8 @@ class XvfbDisplay {
     if (pipe(fds) != 0) return;
     // Xvfb chooses a free display itself and writes its number to the descriptor.
     std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", fd, "-screen", "0", "1024x1400x24", "-nolisten", "tcp"};
+    std::vector<std::string> args{"/usr/bin/Xvfb", "-displayfd", fd,   "-screen", "0",
+                                  "1024x1400x24",  "-nolisten",  "tcp"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -61,7 +61,7 @@ TEST(NSAttributedString, EditsCarryTheNeighbouringAttributes) {
   auto s = alloc<NSMutableAttributedString>();
   s->initWithStringAttributes("12", colour(UIColor::redColor()));
   s->appendAttributedString(alloc<NSAttributedString>()->initWithStringAttributes("34", colour(UIColor::blueColor())));
-  s->replaceCharactersInRangeWithString(NSMakeRange(2, 0), "x");  // at a boundary: the character before
+  s->replaceCharactersInRangeWithString(NSMakeRange(2, 0), "x");   // at a boundary: the character before
   s->replaceCharactersInRangeWithString(NSMakeRange(4, 1), "yz");  // replacing "4": its attributes
   EXPECT_EQ(s->string(), "12x3yz");
   EXPECT_EQ(runsOf(s), (std::vector<std::string>{"12x:" + red, "3yz:" + blue}));
@@ -91,11 +91,13 @@ TEST(NSAttributedString, MeasuresAndDrawsItsRuns) {
   auto style = alloc<NSMutableParagraphStyle>();
   style->setAlignment(NSTextAlignmentRight);
   auto t = alloc<NSMutableAttributedString>();
-  t->initWithStringAttributes("aa bb", NSDictionary::dictionaryWithEntries({{NSFontAttributeName, UIFont::systemFontOfSize(10)},
-                                                                          {NSParagraphStyleAttributeName, style}}));
+  t->initWithStringAttributes(
+      "aa bb", NSDictionary::dictionaryWithEntries(
+                   {{NSFontAttributeName, UIFont::systemFontOfSize(10)}, {NSParagraphStyleAttributeName, style}}));
   t->addAttributeValueRange(kCTForegroundColorAttributeName, UIColor::greenColor()->CGColor(), NSMakeRange(3, 2));
-  EXPECT_EQ(t->boundingRectWithSizeOptionsContext(CGSizeMake(20, 100), NSStringDrawingUsesLineFragmentOrigin, nullptr).size,
-            CGSizeMake(12, 24));
+  EXPECT_EQ(
+      t->boundingRectWithSizeOptionsContext(CGSizeMake(20, 100), NSStringDrawingUsesLineFragmentOrigin, nullptr).size,
+      CGSizeMake(12, 24));
   EXPECT_EQ(t->boundingRectWithSizeOptionsContext(CGSizeMake(20, 100), 0, nullptr).size, CGSizeMake(12, 12));
 
   auto c = makeBitmap(20, 30);
@@ -117,8 +119,8 @@ TEST(NSAttributedString, DrawsTheShadowOfItsFirstCharacter) {
   shadow->setShadowOffset(CGSizeMake(3, 3));
   shadow->setShadowColor(UIColor::redColor());
   auto s = alloc<NSAttributedString>()->initWithStringAttributes(
-      "a", NSDictionary::dictionaryWithEntries({{NSFontAttributeName, UIFont::systemFontOfSize(10)},
-                                                {NSShadowAttributeName, shadow}}));
+      "a", NSDictionary::dictionaryWithEntries(
+               {{NSFontAttributeName, UIFont::systemFontOfSize(10)}, {NSShadowAttributeName, shadow}}));
   auto c = makeBitmap(20, 20);
   UIGraphicsPushContext(c);
   s->drawAtPoint(CGPointZero);

@@ -35,13 +35,13 @@ TEST_F(FixedMeasurement, WrapsWithinAWidthPerMode) {
     CGSize expected;
   };
   const Case cases[] = {
-      {"aaa bbb ccc", 42, NSLineBreakByWordWrapping, {42, 24}},     // "aaa bbb" / "ccc"
-      {"aaa bbb ccc", 41, NSLineBreakByWordWrapping, {18, 36}},     // a line per word
-      {"aaaaaaaaaa", 24, NSLineBreakByWordWrapping, {24, 36}},      // a long word breaks by character
-      {"aaa bbb ccc", 42, NSLineBreakByCharWrapping, {42, 24}},     // "aaa bbb" / "ccc"
-      {"aaa bbb ccc", 30, NSLineBreakByCharWrapping, {30, 36}},     // "aaa b" / "bb cc" / "c"
+      {"aaa bbb ccc", 42, NSLineBreakByWordWrapping, {42, 24}},           // "aaa bbb" / "ccc"
+      {"aaa bbb ccc", 41, NSLineBreakByWordWrapping, {18, 36}},           // a line per word
+      {"aaaaaaaaaa", 24, NSLineBreakByWordWrapping, {24, 36}},            // a long word breaks by character
+      {"aaa bbb ccc", 42, NSLineBreakByCharWrapping, {42, 24}},           // "aaa bbb" / "ccc"
+      {"aaa bbb ccc", 30, NSLineBreakByCharWrapping, {30, 36}},           // "aaa b" / "bb cc" / "c"
       {"abcdefghijklmnopqrst", 42, NSLineBreakByCharWrapping, {42, 36}},  // 7, 7 and 6 characters
-      {"aaa bbb ccc", 5, NSLineBreakByCharWrapping, {5, 108}},      // a character a line; spaces hang
+      {"aaa bbb ccc", 5, NSLineBreakByCharWrapping, {5, 108}},            // a character a line; spaces hang
   };
   for (const auto& k : cases) {
     EXPECT_EQ(sizeWithFontConstrainedToSizeLineBreakMode(k.text, font, CGSizeMake(k.width, 1000), k.mode), k.expected)
@@ -60,7 +60,8 @@ TEST_F(FixedMeasurement, KeepsWholeLinesWithinTheHeightAndTruncates) {
 
   // What a truncated line shows, read back through the fixed boxes' positions: head, tail and
   // middle each keep four characters and an ellipsis.
-  for (NSLineBreakMode mode : {NSLineBreakByTruncatingHead, NSLineBreakByTruncatingTail, NSLineBreakByTruncatingMiddle}) {
+  for (NSLineBreakMode mode :
+       {NSLineBreakByTruncatingHead, NSLineBreakByTruncatingTail, NSLineBreakByTruncatingMiddle}) {
     TextBlock block = TextBlock::plain("abcdefghij", font, mode);
     block.numberOfLines = 1;
     EXPECT_EQ(TextMeasurer::current().sizeOfText(block, CGSizeMake(31, 0)), CGSizeMake(30, 12)) << mode;
@@ -136,7 +137,8 @@ TEST_F(FixedMeasurement, DrawsAlignedBoxesInTheFillColour) {
 TEST(PangoMeasurement, IsSaneForTheInstalledFonts) {
   PangoTextMeasurer pango;
   auto font = UIFont::systemFontOfSize(14);
-  auto size = [&](const std::string& text, CGSize box = kTextNoLimit, NSLineBreakMode mode = NSLineBreakByWordWrapping) {
+  auto size = [&](const std::string& text, CGSize box = kTextNoLimit,
+                  NSLineBreakMode mode = NSLineBreakByWordWrapping) {
     return pango.sizeOfText(TextBlock::plain(text, font, mode), box);
   };
   CGSize one = size("1");

@@ -70,12 +70,14 @@ TEST(UIControl, TargetsAreHeldWeaklyAndCanBeRemoved) {
   ControlScene s;
   int calls = 0;
   auto target = alloc<NSObject>();
-  s.button->addTargetActionForControlEvents(target, [&](const Ref<UIControl>&, UIEvent*) { ++calls; }, UIControlEventValueChanged);
+  s.button->addTargetActionForControlEvents(
+      target, [&](const Ref<UIControl>&, UIEvent*) { ++calls; }, UIControlEventValueChanged);
   s.button->sendActionsForControlEvents(UIControlEventValueChanged);
   EXPECT_EQ(calls, 1);
   s.button->removeTargetForControlEvents(target, UIControlEventValueChanged);
   EXPECT_FALSE(s.button->hasActionsForControlEvents(UIControlEventValueChanged));
-  s.button->addTargetActionForControlEvents(target, [&](const Ref<UIControl>&, UIEvent*) { ++calls; }, UIControlEventValueChanged);
+  s.button->addTargetActionForControlEvents(
+      target, [&](const Ref<UIControl>&, UIEvent*) { ++calls; }, UIControlEventValueChanged);
   target.reset();
   s.button->sendActionsForControlEvents(UIControlEventValueChanged);
   EXPECT_EQ(calls, 1);
@@ -151,7 +153,7 @@ TEST(UILabel, ShrinksAOneLineTextToFitDownToTheMinimumScale) {
   ScopedTextMeasurer measurer{std::make_shared<FixedWidthTextMeasurer>()};
   auto label = alloc<UILabel>()->initWithFrame(CGRectZero);
   label->setFont(UIFont::systemFontOfSize(20));
-  label->setText("abcdefghij");  // 120 wide at 20 points
+  label->setText("abcdefghij");                             // 120 wide at 20 points
   EXPECT_EQ(label->fontFittingWidth(60)->pointSize(), 20);  // not asked to adjust
   label->setAdjustsFontSizeToFitWidth(true);
   EXPECT_EQ(label->fontFittingWidth(200)->pointSize(), 20);
@@ -169,10 +171,12 @@ class SelectorTarget : public NSObject {
 };
 NS_REGISTER_CLASS(SelectorTarget);
 const bool kSelectorActions = [] {
-  NSClassRegistry::registerAction("SelectorTarget", "pressed:", [](NSObject& o, const std::vector<Ref<NSObject>>& args) {
-    static_cast<SelectorTarget&>(o).calls.push_back("pressed: " + (args.empty() || !args[0] ? "nil" : args[0]->className()));
-    return Ref<NSObject>();
-  });
+  NSClassRegistry::registerAction(
+      "SelectorTarget", "pressed:", [](NSObject& o, const std::vector<Ref<NSObject>>& args) {
+        static_cast<SelectorTarget&>(o).calls.push_back("pressed: " +
+                                                        (args.empty() || !args[0] ? "nil" : args[0]->className()));
+        return Ref<NSObject>();
+      });
   NSClassRegistry::registerAction("SelectorTarget", "refresh", [](NSObject& o, const std::vector<Ref<NSObject>>&) {
     static_cast<SelectorTarget&>(o).calls.push_back("refresh");
     return Ref<NSObject>();
@@ -187,7 +191,8 @@ TEST(UIControl, ActionsByRegisteredSelectorName) {
   s.button->addTargetSelectorForControlEvents(target, "pressed:", UIControlEventTouchUpInside);
   s.button->addTargetSelectorForControlEvents(target, "refresh", UIControlEventTouchUpInside);
   s.window->tapAtPoint(CGPointMake(110, 110), 0);
-  auto item = alloc<UIBarButtonItem>()->initWithTitleStyleTargetAction("Go", UIBarButtonItemStylePlain, nullptr, nullptr);
+  auto item =
+      alloc<UIBarButtonItem>()->initWithTitleStyleTargetAction("Go", UIBarButtonItemStylePlain, nullptr, nullptr);
   item->setTargetSelector(target, "pressed:");
   item->sendAction();
   EXPECT_EQ(target->calls, (std::vector<std::string>{"pressed: UIButton", "refresh", "pressed: UIBarButtonItem"}));

@@ -18,7 +18,9 @@ class TouchLogView : public UIView {
   NS_CLASS(TouchLogView, UIView)
  public:
   std::vector<std::string> log;
-  void touchesBegan(const UITouchSet& t, UIEvent*) override { log.push_back("began" + std::to_string(t.front()->tapCount())); }
+  void touchesBegan(const UITouchSet& t, UIEvent*) override {
+    log.push_back("began" + std::to_string(t.front()->tapCount()));
+  }
   void touchesMoved(const UITouchSet&, UIEvent*) override { log.push_back("moved"); }
   void touchesEnded(const UITouchSet&, UIEvent*) override { log.push_back("ended"); }
   void touchesCancelled(const UITouchSet&, UIEvent*) override { log.push_back("cancelled"); }
@@ -30,10 +32,12 @@ class Delegate : public NSObject, public UIGestureRecognizerDelegate {
   bool begin = true, together = false, receive = true;
   bool gestureRecognizerShouldBegin(const Ref<UIGestureRecognizer>&) override { return begin; }
   bool gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(const Ref<UIGestureRecognizer>&,
-                                                                          const Ref<UIGestureRecognizer>&) override {
+                                                                           const Ref<UIGestureRecognizer>&) override {
     return together;
   }
-  bool gestureRecognizerShouldReceiveTouch(const Ref<UIGestureRecognizer>&, const Ref<UITouch>&) override { return receive; }
+  bool gestureRecognizerShouldReceiveTouch(const Ref<UIGestureRecognizer>&, const Ref<UITouch>&) override {
+    return receive;
+  }
 };
 
 struct Scene {
@@ -72,8 +76,8 @@ TEST(UITouchDelivery, ViewGetsPhasesWithTapCountsAndLocations) {
   s.window->touchBegan(4, CGPointMake(140, 140), 0.6);
   s.window->touchCancelled(4, 0.61);
   s.window->touchBegan(5, CGPointMake(111, 121), 2.0);
-  EXPECT_EQ(inner->log, (std::vector<std::string>{"began1", "moved", "ended", "began1", "ended", "began2", "ended", "began1",
-                                                  "cancelled", "began1"}));
+  EXPECT_EQ(inner->log, (std::vector<std::string>{"began1", "moved", "ended", "began1", "ended", "began2", "ended",
+                                                  "began1", "cancelled", "began1"}));
   EXPECT_TRUE(s.view->log.empty());
   s.window->touchMoved(5, CGPointMake(130, 125), 2.1);
   EXPECT_EQ(s.window->hasActiveTouches(), true);
@@ -375,10 +379,10 @@ TEST(UIGestureRecognizer, AKeysLongPressLeavesItsButtonsTouchAlone) {
   auto key = alloc<UIButton>()->initWithFrame(CGRectMake(10, 10, 60, 40));
   window->addSubview(key);
   std::vector<std::string> log;
-  key->addTargetActionForControlEvents(nullptr, [&](const Ref<UIControl>&, UIEvent*) { log.push_back("down"); },
-                                       UIControlEventTouchDown);
-  key->addTargetActionForControlEvents(nullptr, [&](const Ref<UIControl>&, UIEvent*) { log.push_back("up"); },
-                                       UIControlEventTouchUpInside);
+  key->addTargetActionForControlEvents(
+      nullptr, [&](const Ref<UIControl>&, UIEvent*) { log.push_back("down"); }, UIControlEventTouchDown);
+  key->addTargetActionForControlEvents(
+      nullptr, [&](const Ref<UIControl>&, UIEvent*) { log.push_back("up"); }, UIControlEventTouchUpInside);
   auto press = alloc<UILongPressGestureRecognizer>();
   press->init();
   press->setMinimumPressDuration(1.2);

@@ -56,8 +56,8 @@ TEST(UIImage, DrawsSVGAtTheScaleAsked) {
   EXPECT_EQ(CGImageGetPixel(image->CGImage(), 9, 9), (CGPixel{0, 255, 0, 255}));
   EXPECT_EQ(CGImageGetPixel(image->CGImage(), 11, 9).a, 0);
   EXPECT_FALSE(UIImage::imageWithDataScale("<svg xmlns=\"http://www.w3.org/2000/svg\"/>", 1)) << "no size";
-  EXPECT_FALSE(UIImage::imageWithDataScale(
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" height=\"100000\"/>", 1));
+  EXPECT_FALSE(
+      UIImage::imageWithDataScale("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000\" height=\"100000\"/>", 1));
   EXPECT_FALSE(UIImage::imageWithDataScale("<svg", 1));
 }
 
@@ -119,7 +119,8 @@ TEST(UIImage, ResizableImagesKeepTheirCapsAndTileOrStretchTheMiddle) {
   auto tiled = image->resizableImageWithCapInsets(UIEdgeInsetsMake(1, 1, 1, 1));
   EXPECT_TRUE(tiled->isResizable());
   EXPECT_EQ(tiled->size(), image->size());
-  auto stretched = image->resizableImageWithCapInsetsResizingMode(UIEdgeInsetsMake(1, 1, 1, 1), UIImageResizingModeStretch);
+  auto stretched =
+      image->resizableImageWithCapInsetsResizingMode(UIEdgeInsetsMake(1, 1, 1, 1), UIImageResizingModeStretch);
 
   auto c = makeBitmap(10, 6);
   CGContextSetInterpolationQuality(c, kCGInterpolationNone);
@@ -150,5 +151,6 @@ TEST(UIImage, ResizableImagesKeepTheirCapsAndTileOrStretchTheMiddle) {
   EXPECT_EQ(old->capInsets(), UIEdgeInsetsMake(1, 1, 2, 2));
   EXPECT_EQ(old->resizingMode(), UIImageResizingModeStretch);
   EXPECT_FALSE(image->stretchableImageWithLeftCapWidthTopCapHeight(0, 0)->isResizable());
-  EXPECT_EQ(image->resizableImageWithCapInsets(UIEdgeInsetsMake(-1, NAN, 2, 2))->capInsets(), UIEdgeInsetsMake(0, 0, 2, 2));
+  EXPECT_EQ(image->resizableImageWithCapInsets(UIEdgeInsetsMake(-1, NAN, 2, 2))->capInsets(),
+            UIEdgeInsetsMake(0, 0, 2, 2));
 }

@@ -30,7 +30,8 @@ TEST(UIPasteboard, ItemsReplaceWhatItHeldAndAnswerByType) {
 
   // The first item that has the type answers.
   board->setItems({{{"com.example.data", NSData::dataWithString("first")}},
-                   {{"com.example.data", NSData::dataWithString("second")}, {UIPasteboardTypeText, NSString::stringWithString("t")}}});
+                   {{"com.example.data", NSData::dataWithString("second")},
+                    {UIPasteboardTypeText, NSString::stringWithString("t")}}});
   EXPECT_EQ(board->dataForPasteboardType("com.example.data")->string(), "first");
   EXPECT_EQ(board->string().value_or("?"), "t");
   EXPECT_EQ(texts, (std::vector<std::string>{"2+3", "x", "t"}));

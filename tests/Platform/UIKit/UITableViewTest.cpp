@@ -21,7 +21,9 @@ class Source : public NSObject, public UITableViewDataSource, public UITableView
   CGFloat tallRowHeight = -1;  // row 1 of section 0 when set
   bool refuseSelection = false;
 
-  NSInteger numberOfSectionsInTableView(const Ref<UITableView>&) override { return static_cast<NSInteger>(rows.size()); }
+  NSInteger numberOfSectionsInTableView(const Ref<UITableView>&) override {
+    return static_cast<NSInteger>(rows.size());
+  }
   NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger s) override { return rows[s]; }
   Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& t, const Ref<NSIndexPath>& ip) override {
     ++cellsAsked;
@@ -126,8 +128,8 @@ TEST(UITableView, TappingARowSelectsItAndTellsTheDelegateInOrder) {
   TableScene s;
   s.window->tapAtPoint(CGPointMake(100, 44 * 2 + 10), 0);
   s.window->tapAtPoint(CGPointMake(100, 44 * 5 + 10), 1);
-  EXPECT_EQ(s.source->log, (std::vector<std::string>{"willSelect 2", "didSelect 2", "willSelect 5", "didDeselect 2",
-                                                     "didSelect 5"}));
+  EXPECT_EQ(s.source->log,
+            (std::vector<std::string>{"willSelect 2", "didSelect 2", "willSelect 5", "didDeselect 2", "didSelect 5"}));
   EXPECT_EQ(s.table->indexPathForSelectedRow()->row(), 5);
   EXPECT_TRUE(s.table->cellForRowAtIndexPath(NSIndexPath::indexPathForRowInSection(5, 0))->isSelected());
   EXPECT_FALSE(s.table->cellForRowAtIndexPath(NSIndexPath::indexPathForRowInSection(2, 0))->isSelected());

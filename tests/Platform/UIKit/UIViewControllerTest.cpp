@@ -42,19 +42,21 @@ class TabLog : public NSObject, public UITabBarControllerDelegate, public UINavi
  public:
   Log* log = nullptr;
   bool allow = true;
-  bool tabBarControllerShouldSelectViewController(const Ref<UITabBarController>&, const Ref<UIViewController>& c) override {
+  bool tabBarControllerShouldSelectViewController(const Ref<UITabBarController>&,
+                                                  const Ref<UIViewController>& c) override {
     log->push_back("shouldSelect " + c->title());
     return allow;
   }
-  void tabBarControllerDidSelectViewController(const Ref<UITabBarController>&, const Ref<UIViewController>& c) override {
+  void tabBarControllerDidSelectViewController(const Ref<UITabBarController>&,
+                                               const Ref<UIViewController>& c) override {
     log->push_back("didSelect " + c->title());
   }
-  void navigationControllerWillShowViewControllerAnimated(const Ref<UINavigationController>&, const Ref<UIViewController>& c,
-                                                          bool) override {
+  void navigationControllerWillShowViewControllerAnimated(const Ref<UINavigationController>&,
+                                                          const Ref<UIViewController>& c, bool) override {
     log->push_back("willShow " + c->title());
   }
-  void navigationControllerDidShowViewControllerAnimated(const Ref<UINavigationController>&, const Ref<UIViewController>& c,
-                                                         bool) override {
+  void navigationControllerDidShowViewControllerAnimated(const Ref<UINavigationController>&,
+                                                         const Ref<UIViewController>& c, bool) override {
     log->push_back("didShow " + c->title());
   }
 };
@@ -108,8 +110,8 @@ TEST(UIViewController, WindowRootAppearsWhenTheWindowShows) {
   EXPECT_EQ(b->presentingViewController(), a);
   EXPECT_EQ(b->view()->superview(), app.window);
   b->dismissViewControllerAnimatedCompletion(true);
-  EXPECT_EQ(log, (Log{"B didLoad", "A willDisappear", "B willAppear", "A didDisappear", "B didAppear", "B willDisappear",
-                      "A willAppear", "B didDisappear", "A didAppear"}));
+  EXPECT_EQ(log, (Log{"B didLoad", "A willDisappear", "B willAppear", "A didDisappear", "B didAppear",
+                      "B willDisappear", "A willAppear", "B didDisappear", "A didAppear"}));
   EXPECT_EQ(b->view()->superview(), nullptr);
   EXPECT_EQ(a->presentedViewController(), nullptr);
 }
@@ -318,7 +320,9 @@ TEST(UIAlertView, ShowsOverTheWindowAndADismissingTapTellsTheDelegate) {
     NS_CLASS(AlertLog, NSObject)
    public:
     Log entries;
-    void alertViewClickedButtonAtIndex(const Ref<UIAlertView>&, NSInteger i) override { entries.push_back("clicked " + std::to_string(i)); }
+    void alertViewClickedButtonAtIndex(const Ref<UIAlertView>&, NSInteger i) override {
+      entries.push_back("clicked " + std::to_string(i));
+    }
     void alertViewDidDismissWithButtonIndex(const Ref<UIAlertView>&, NSInteger i) override {
       entries.push_back("dismissed " + std::to_string(i));
     }

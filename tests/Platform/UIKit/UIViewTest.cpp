@@ -10,7 +10,9 @@
 
 namespace {
 
-Ref<UIView> viewAt(CGFloat x, CGFloat y, CGFloat w, CGFloat h) { return alloc<UIView>()->initWithFrame(CGRectMake(x, y, w, h)); }
+Ref<UIView> viewAt(CGFloat x, CGFloat y, CGFloat w, CGFloat h) {
+  return alloc<UIView>()->initWithFrame(CGRectMake(x, y, w, h));
+}
 
 void expectPointNear(CGPoint actual, CGPoint expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-9);
@@ -30,7 +32,9 @@ class TreeLogView : public UIView {
   NS_CLASS(TreeLogView, UIView)
  public:
   std::vector<std::string>* log = nullptr;
-  void willMoveToSuperview(const Ref<UIView>& s) override { log->push_back(s ? "willMoveToSuperview" : "willMoveToNil"); }
+  void willMoveToSuperview(const Ref<UIView>& s) override {
+    log->push_back(s ? "willMoveToSuperview" : "willMoveToNil");
+  }
   void didMoveToSuperview() override { log->push_back("didMoveToSuperview"); }
   void willMoveToWindow(const Ref<UIWindow>& w) override { log->push_back(w ? "willMoveToWindow" : "willLeaveWindow"); }
   void didMoveToWindow() override { log->push_back(window() ? "didMoveToWindow" : "didLeaveWindow"); }
@@ -94,8 +98,9 @@ TEST(UIView, TreeChangesAnnounceSuperviewAndWindowMoves) {
   EXPECT_EQ(child->window(), window);
   child->removeFromSuperview();
   EXPECT_EQ(child->window(), nullptr);
-  EXPECT_EQ(log, (std::vector<std::string>{"willMoveToSuperview", "willMoveToWindow", "didMoveToSuperview", "didMoveToWindow",
-                                           "willMoveToNil", "willLeaveWindow", "didMoveToSuperview", "didLeaveWindow"}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"willMoveToSuperview", "willMoveToWindow", "didMoveToSuperview", "didMoveToWindow",
+                                     "willMoveToNil", "willLeaveWindow", "didMoveToSuperview", "didLeaveWindow"}));
 }
 
 TEST(UIView, ConvertsPointsThroughTransformsAndScrolledBounds) {
@@ -159,7 +164,8 @@ TEST(UIView, HitTestingSkipsHiddenTransparentAndNonInteractiveViews) {
   std::vector<Case> cases = {
       {"hidden", [&] { front->setHidden(true); }, [&] { front->setHidden(false); }},
       {"alpha below 0.01", [&] { front->setAlpha(0.005); }, [&] { front->setAlpha(1); }},
-      {"not interactive", [&] { front->setUserInteractionEnabled(false); }, [&] { front->setUserInteractionEnabled(true); }},
+      {"not interactive", [&] { front->setUserInteractionEnabled(false); },
+       [&] { front->setUserInteractionEnabled(true); }},
   };
   for (const auto& c : cases) {
     c.change();

@@ -23,7 +23,9 @@ class Rows : public QVTableViewManager {
   NS_CLASS(Rows, QVTableViewManager)
  public:
   std::vector<NSInteger> rows;
-  NSInteger numberOfSectionsInTableView(const Ref<UITableView>&) override { return static_cast<NSInteger>(rows.size()); }
+  NSInteger numberOfSectionsInTableView(const Ref<UITableView>&) override {
+    return static_cast<NSInteger>(rows.size());
+  }
   NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger s) override { return rows[s]; }
   Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>&) override {
     return alloc<QVTableViewCell>()->initWithReuseIdentifier("");
@@ -102,7 +104,8 @@ TEST(QVTableViewManager, BaseCellsAreReportedButNeverMissing) {
   auto cell = base->tableViewCellForRowAtIndexPath(table, NSIndexPath::indexPathForRowInSection(0, 0));
   EXPECT_TRUE(cast<QVTableViewCell>(cell));
   auto controller = alloc<QVTableViewController>()->initWithViewEqualToTableView(true);
-  auto cell2 = controller->tableViewCellForRowAtIndexPath(controller->tableView(), NSIndexPath::indexPathForRowInSection(0, 0));
+  auto cell2 =
+      controller->tableViewCellForRowAtIndexPath(controller->tableView(), NSIndexPath::indexPathForRowInSection(0, 0));
   EXPECT_TRUE(cast<QVTableViewCell>(cell2));
   EXPECT_EQ(capture.standardOutput(), kErrorLine + kErrorLine);
 }
@@ -143,7 +146,8 @@ TEST(QVLayoutOnFrameChangeView, LaysOutItsContentOncePerNewFrame) {
   EXPECT_EQ(content->frame(), CGRectMake(0, 20, 480, 300));
   ASSERT_TRUE(root->statusBarBackgroundView());
   EXPECT_EQ(root->statusBarBackgroundView()->frame(), CGRectMake(0, 0, 375, 20));
-  auto dark = alloc<QVLayoutOnFrameChangeView>()->initWithFramePreferredStatusBarStyle(CGRectZero, UIStatusBarStyleDefault);
+  auto dark =
+      alloc<QVLayoutOnFrameChangeView>()->initWithFramePreferredStatusBarStyle(CGRectZero, UIStatusBarStyleDefault);
   EXPECT_EQ(dark->statusBarBackgroundView(), nullptr);
   QVScopedOutputCapture capture;
   EXPECT_EQ(QVLayoutOnFrameChangeView::viewWithFrame(CGRectZero), nullptr);

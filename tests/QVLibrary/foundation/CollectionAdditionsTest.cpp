@@ -228,7 +228,8 @@ TEST(NSDictionaryQVAdditions, DictionaryFromText) {
 }
 
 TEST(NSDictionaryQVAdditions, FloatForKey) {
-  auto d = NSDictionary::dictionaryWithEntries({{"size", S("12.5")}, {"n", NSNumber::numberWithInt(3)}, {"bad", S("x")}});
+  auto d =
+      NSDictionary::dictionaryWithEntries({{"size", S("12.5")}, {"n", NSNumber::numberWithInt(3)}, {"bad", S("x")}});
   EXPECT_EQ(NSDictionary_QVAdditions::qvFloatForKey(d, "size"), 12.5f);
   EXPECT_EQ(NSDictionary_QVAdditions::qvFloatForKey(d, "n"), 3.0f);
   EXPECT_EQ(NSDictionary_QVAdditions::qvFloatForKey(d, "bad"), 0.0f);
@@ -239,7 +240,8 @@ TEST(NSDictionaryQVAdditions, FloatForKey) {
 TEST(NSDictionaryQVAdditions, DeepCopies) {
   auto plain = alloc<Plain>()->init();
   auto list = strings({"a"});
-  auto sub = NSMutableDictionary::dictionaryWithEntries({{"list", list}, {"s", NSMutableString::stringWithString("t")}});
+  auto sub =
+      NSMutableDictionary::dictionaryWithEntries({{"list", list}, {"s", NSMutableString::stringWithString("t")}});
   auto d = NSMutableDictionary::dictionaryWithEntries({{"sub", sub}, {"plain", plain}, {"list", list}});
 
   auto deep = NSDictionary_QVAdditions::copyQVDeep(d);

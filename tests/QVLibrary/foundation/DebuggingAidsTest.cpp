@@ -60,8 +60,8 @@ TEST(QVObjectNamer, AddressTextsReadAsHexadecimal) {
     std::string text;
     std::uint64_t value;
   };
-  const std::vector<Case> cases = {{"0x1f", 31}, {"1F", 31}, {"", 0}, {"0x", 0}, {"zz", 0},
-                                   {"ffffffffffffffff", 0xffffffffffffffffull}};
+  const std::vector<Case> cases = {{"0x1f", 31}, {"1F", 31}, {"", 0},
+                                   {"0x", 0},    {"zz", 0},  {"ffffffffffffffff", 0xffffffffffffffffull}};
   for (const auto& c : cases) EXPECT_EQ(QVObjectNamer::pointerWithAddressString(c.text), c.value) << c.text;
   QVScopedOutputCapture capture;
   EXPECT_EQ(QVObjectNamer::pointerWithAddressString("0x12345678901234567"), 0u);
@@ -154,7 +154,8 @@ TEST(QVDebugViewAids, InspectedImagesTakeTheirSlots) {
   auto window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, 100, 100));
   window->makeKeyAndVisible();
   auto aids = alloc<QVDebugViewAids>();
-  auto image = UIView_QVAdditions::qvImageWithContentsIncludingSubviews(alloc<UIView>()->initWithFrame(CGRectMake(0, 0, 8, 6)));
+  auto image =
+      UIView_QVAdditions::qvImageWithContentsIncludingSubviews(alloc<UIView>()->initWithFrame(CGRectMake(0, 0, 8, 6)));
   aids->inspectImageSlotOrigin(image, 2, CGPointMake(10, 20));
   ASSERT_EQ(aids->inspectImageViewArray().size(), 3u);
   auto shown = aids->inspectImageViewArray()[2];
@@ -183,7 +184,9 @@ TEST(QVDebugMenuViewController, RowsAreItemsAndAChoiceReachesTheDelegate) {
   auto parent = alloc<UIView>()->initWithFrame(CGRectZero);
   parent->addSubview(menu->view());
   EXPECT_EQ(menu->tableViewNumberOfRowsInSection(table, 0), 2);
-  EXPECT_EQ(menu->tableViewCellForRowAtIndexPath(table, NSIndexPath::indexPathForRowInSection(1, 0))->textLabel()->text(), "Names");
+  EXPECT_EQ(
+      menu->tableViewCellForRowAtIndexPath(table, NSIndexPath::indexPathForRowInSection(1, 0))->textLabel()->text(),
+      "Names");
   menu->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRowInSection(0, 0));
   EXPECT_EQ(aids->debugMenuViewController(), nullptr);
   EXPECT_TRUE(parent->subviews().empty());

@@ -32,10 +32,11 @@ TEST(NSString_QVAdditions, SubstringsAroundMarkers) {
     std::optional<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"a[b]c", "[", "]", false, "b"}, {"a[b]c", "[", "]", true, "b"},   {"a[bc", "[", "]", false, "bc"},
+      {"a[b]c", "[", "]", false, "b"},        {"a[b]c", "[", "]", true, "b"},          {"a[bc", "[", "]", false, "bc"},
       {"a[bc", "[", "]", true, std::nullopt}, {"a]b[c", "[", "]", true, std::nullopt}, {"abc", "[", "]", false, "abc"},
   };
-  for (const auto& c : cases) EXPECT_EQ(qvSubstringFromToNilIfNotFound(c.text, c.from, c.to, c.nilIfNotFound), c.expected) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(qvSubstringFromToNilIfNotFound(c.text, c.from, c.to, c.nilIfNotFound), c.expected) << c.text;
   EXPECT_EQ(qvSubstringTo("abc", "x"), "abc");
   EXPECT_EQ(qvSubstringFrom("abc", "x"), "abc");
   EXPECT_EQ(qvSubstringTo("key=value=2", "="), "key");
@@ -59,8 +60,8 @@ TEST(NSString_QVAdditions, WhitespaceSuffixesAndCharacters) {
   EXPECT_FALSE(qvHasWhitespaceAtIndex("a b", -1));
   EXPECT_FALSE(qvHasWhitespaceAtIndex("a b", 3));
   EXPECT_EQ(strings(qvArrayOfSingleCharacterStrings("xπ2")), (std::vector<std::string>{"x", "π", "2"}));
-  EXPECT_EQ(strings(qvArrayWithSuffixArray("sin", NSArray::arrayWithObjects({NSString::stringWithString("("),
-                                                                            NSString::stringWithString("h(")}))),
+  EXPECT_EQ(strings(qvArrayWithSuffixArray(
+                "sin", NSArray::arrayWithObjects({NSString::stringWithString("("), NSString::stringWithString("h(")}))),
             (std::vector<std::string>{"sin(", "sinh("}));
   EXPECT_EQ(qvLastUnichar("ab"), 'b');
   // An empty string has no last character: the fault is reported and 0 answered.
@@ -180,11 +181,7 @@ TEST(LayoutStrings, ItemsAndHalves) {
     std::vector<std::string> items;
   };
   const std::vector<Case> cases = {
-      {"1, 2,,3", {"1", "2", "3"}},
-      {"  4   5  ", {"4", "5"}},
-      {"4\t5", {"4\t5"}},
-      {"", {""}},
-      {" \n ", {""}},
+      {"1, 2,,3", {"1", "2", "3"}}, {"  4   5  ", {"4", "5"}}, {"4\t5", {"4\t5"}}, {"", {""}}, {" \n ", {""}},
   };
   for (const auto& c : cases) EXPECT_EQ(strings(qvArrayValue(c.text)), c.items) << c.text;
   EXPECT_EQ(qvItemValue(qvArrayValue("4\t5"), 0), 4);

@@ -116,8 +116,7 @@ TEST(NumberFormatter, WritesTheCLocaleWhateverTheProcessLocale) {
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
     GTEST_SKIP() << "no locale with a decimal comma installed";
   }
-  EXPECT_EQ(displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(
-                12345.5, 2, false, 10, true),
+  EXPECT_EQ(displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(12345.5, 2, false, 10, true),
             "12,345.5");
   EXPECT_EQ(qvProductStringWithCoefficientSuffix(2.5, "π"), "2.5π");
   std::setlocale(LC_ALL, previous.c_str());
@@ -141,15 +140,11 @@ TEST(NumberFormatter, TermTexts) {
   EXPECT_EQ(monomialStringWithIntegerSuffix(-12, "/7"), "-12/7");
 
   EXPECT_EQ(monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(0, 3, "x", true), "");
-  EXPECT_EQ(monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(1, 3, "x", false),
-            "+1x");
-  EXPECT_EQ(monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(2.5, 3, "x^2", true),
-            "2.5x^2");
-  EXPECT_EQ(monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(-1.23456, 3, "", false),
-            "-1.235");
+  EXPECT_EQ(monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(1, 3, "x", false), "+1x");
+  EXPECT_EQ(monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(2.5, 3, "x^2", true), "2.5x^2");
+  EXPECT_EQ(monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(-1.23456, 3, "", false), "-1.235");
   // No scientific notation for large coefficients (the limit is "never").
-  EXPECT_EQ(monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(1e12, 0, "x", true),
-            "1000000000000x");
+  EXPECT_EQ(monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(1e12, 0, "x", true), "1000000000000x");
 
   EXPECT_EQ(qvProductStringWithCoefficientSuffix(0, "π"), "0");
   EXPECT_EQ(qvProductStringWithCoefficientSuffix(1, "π"), "π");

@@ -33,10 +33,8 @@ TEST(UIDevice_QVAdditions, SuffixesAndFactsOfEachDevice) {
     bool tall;
   };
   const std::vector<Case> cases = {
-      {"phone320", false, "phone", "phone320", true},
-      {"phone375", false, "phone", "phone375", false},
-      {"phone375", true, "phone", "phone375", false},
-      {"phone414", false, "phone", "phone414", false},
+      {"phone320", false, "phone", "phone320", true}, {"phone375", false, "phone", "phone375", false},
+      {"phone375", true, "phone", "phone375", false}, {"phone414", false, "phone", "phone414", false},
       {"tablet", false, "pad", std::nullopt, false},
   };
   for (const auto& c : cases) {
@@ -58,7 +56,8 @@ TEST(UIDevice_QVAdditions, ScreenSizesFollowTheOrientation) {
   auto screen = UIScreen::mainScreen();
   auto app = UIApplication::sharedApplication();
   // From system 8 the bounds already follow the orientation; nothing is swapped again.
-  EXPECT_EQ(UIScreen_QVAdditions::qvSizeWithInterfaceOrientation(screen, UIInterfaceOrientationLandscapeLeft), CGSizeMake(667, 375));
+  EXPECT_EQ(UIScreen_QVAdditions::qvSizeWithInterfaceOrientation(screen, UIInterfaceOrientationLandscapeLeft),
+            CGSizeMake(667, 375));
   EXPECT_EQ(UIApplication_QVAdditions::qvMainScreenSize(app), CGSizeMake(667, 375));
   EXPECT_EQ(UIApplication_QVAdditions::qvApplicationWindowSize(app), CGSizeMake(667, 355));
   EXPECT_EQ(UIApplication_QVAdditions::qvStatusBarHeight(app), 20);
@@ -80,7 +79,8 @@ TEST(UIDevice_QVAdditions, TransformsOfStatusBarOrientations) {
       {7, CGAffineTransformIdentity},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(UIApplication_QVAdditions::qvAffineTransformWithStatusBarOrientation(c.orientation), c.t) << c.orientation;
+    EXPECT_EQ(UIApplication_QVAdditions::qvAffineTransformWithStatusBarOrientation(c.orientation), c.t)
+        << c.orientation;
   EXPECT_TRUE(UIApplication_QVAdditions::qvSupportsLandscape(UIApplication::sharedApplication()));
 }
 
@@ -97,8 +97,9 @@ TEST(UIViewController_QVAdditions, MarginsOfTheBarsInView) {
   nav->setNavigationBarHidden(true);
   EXPECT_EQ(UIViewController_QVAdditions::qvTopMarginWithStatusBarNavigationBar(root, true, true), 20);
   EXPECT_EQ(UIViewController_QVAdditions::qvBottomMarginWithTabBar(root, true), 0);  // no delegate with tabs
-  EXPECT_EQ(UIViewController_QVAdditions::qvVisibleRectWithinScreenWithStatusBarNavigationBarTabBar(root, true, false, true),
-            CGRectMake(0, 20, 375, 647));
+  EXPECT_EQ(
+      UIViewController_QVAdditions::qvVisibleRectWithinScreenWithStatusBarNavigationBarTabBar(root, true, false, true),
+      CGRectMake(0, 20, 375, 647));
   auto offscreen = alloc<UIView>()->initWithFrame(CGRectMake(0, 660, 375, 49));
   EXPECT_EQ(UIViewController_QVAdditions::qvVisibleHeightOfView(root, offscreen), 7);
   offscreen->setHidden(true);
@@ -111,7 +112,7 @@ TEST(UITableView_QVAdditions, AdjustingTheTopKeepsRowsInPlace) {
   auto table = alloc<UITableView>()->initWithFrame(CGRectMake(0, 100, 320, 300));
   table->setContentSize(CGSizeMake(320, 2000));
   table->setContentOffset(CGPointMake(5, 40));
-  UITableView_QVAdditions::qvAdjustTopWithDYAnimationTime(table, 30, 0);  // time 0: nothing
+  UITableView_QVAdditions::qvAdjustTopWithDYAnimationTime(table, 30, 0);   // time 0: nothing
   UITableView_QVAdditions::qvAdjustTopWithDYAnimationTime(table, 0, 0.3);  // no distance: nothing
   EXPECT_EQ(table->frame(), CGRectMake(0, 100, 320, 300));
   EXPECT_EQ(table->contentOffset(), CGPointMake(5, 40));

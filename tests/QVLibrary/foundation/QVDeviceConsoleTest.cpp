@@ -6,8 +6,8 @@
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
 #include "Platform/UIKit/NSAttributedString.h"
 #include "QVLibrary/Classes/foundation/QVDeviceConsole.h"
-#include "QVLibrary/Classes/foundation/UITextView_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/QVLog.h"
+#include "QVLibrary/Classes/foundation/UITextView_QVAdditions.h"
 
 namespace {
 void post(const Ref<NSObject>& object) {

@@ -21,11 +21,12 @@ TEST(QVDeviceConsoleText, KeepsTheNewestTenThousandUnits) {
     std::string before, added, after;
   } cases[] = {
       {"under the limit", lineOf(10, 'a'), lineOf(5, 'b'), lineOf(10, 'a') + lineOf(5, 'b')},
-      {"whole lines dropped from the start",
-       lineOf(4990, 'a') + lineOf(5000, 'b'), lineOf(20, 'c'), lineOf(5000, 'b') + lineOf(20, 'c')},
+      {"whole lines dropped from the start", lineOf(4990, 'a') + lineOf(5000, 'b'), lineOf(20, 'c'),
+       lineOf(5000, 'b') + lineOf(20, 'c')},
       {"exactly at the limit", lineOf(9990, 'a'), lineOf(10, 'b'), lineOf(9990, 'a') + lineOf(10, 'b')},
       {"one line without a carriage return keeps its tail", "", std::string(12000, 'x'), std::string(10000, 'x')},
-      {"lines first, then the tail of what is left", lineOf(100, 'a'), std::string(10500, 'y'), std::string(10000, 'y')},
+      {"lines first, then the tail of what is left", lineOf(100, 'a'), std::string(10500, 'y'),
+       std::string(10000, 'y')},
   };
   for (const auto& c : cases) {
     auto console = newConsole();

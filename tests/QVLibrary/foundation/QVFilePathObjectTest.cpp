@@ -41,8 +41,10 @@ class Documents : public ::testing::Test {
     setenv("ORBITRIX_DOCUMENTS", folder.path().c_str(), 1);
   }
   void TearDown() override {
-    if (previous.empty()) unsetenv("ORBITRIX_DOCUMENTS");
-    else setenv("ORBITRIX_DOCUMENTS", previous.c_str(), 1);
+    if (previous.empty())
+      unsetenv("ORBITRIX_DOCUMENTS");
+    else
+      setenv("ORBITRIX_DOCUMENTS", previous.c_str(), 1);
   }
   ScratchFolder folder;
   std::string previous;
@@ -127,7 +129,8 @@ TEST(FileAdditions, ClassFilesAndTheirDates) {
   ASSERT_EQ(paths->count(), 3u);
   EXPECT_EQ(paths->componentsJoinedByString(" "), "Foo.h Foo.m Foo.mm");
   ScratchFolder folder;
-  EXPECT_TRUE(NSFileManager_QVAdditions::qvLastChangeDateForClassAtPath(folder.file("Bar.m"))->isEqual(NSDate::distantPast()));
+  EXPECT_TRUE(
+      NSFileManager_QVAdditions::qvLastChangeDateForClassAtPath(folder.file("Bar.m"))->isEqual(NSDate::distantPast()));
   folder.write("Bar.h", "x");
   const auto date = NSFileManager_QVAdditions::qvLastChangeDateForClassAtPath(folder.file("Bar.m"));
   EXPECT_TRUE(date->isEqual(NSFileManager_QVAdditions::qvLastChangeDateForFileAtPath(folder.file("Bar.h"))));
@@ -141,6 +144,8 @@ TEST(URLAdditions, FileNamesAreEscapedInTheirFolder) {
   setenv("ORBITRIX_DOCUMENTS", folder.path().c_str(), 1);
   EXPECT_EQ(NSURL_QVAdditions::qvURLInDocumentDirectoryForFilename("My file é.txt"),
             "file://" + folder.path() + "/My%20file%20%C3%A9.txt");
-  if (previous.empty()) unsetenv("ORBITRIX_DOCUMENTS");
-  else setenv("ORBITRIX_DOCUMENTS", previous.c_str(), 1);
+  if (previous.empty())
+    unsetenv("ORBITRIX_DOCUMENTS");
+  else
+    setenv("ORBITRIX_DOCUMENTS", previous.c_str(), 1);
 }

@@ -92,9 +92,7 @@ TEST_F(LogTest, DataErrorBannerByteForByte) {
   EXPECT_EQ(posted[7], "\r");
 }
 
-TEST_F(LogTest, SharedDebugIsOneObject) {
-  EXPECT_EQ(QVDebug::sharedDebug(), QVDebug::sharedInstance());
-}
+TEST_F(LogTest, SharedDebugIsOneObject) { EXPECT_EQ(QVDebug::sharedDebug(), QVDebug::sharedInstance()); }
 
 TEST_F(LogTest, RecursionCheckReportsOnlyAStackDeeperThanTheDepth) {
   recurseThenCheck(0, 500);

@@ -21,7 +21,9 @@ class ResourceBundles : public ::testing::Test {
     folder.write("main/Extra.bundle/Shared.txt", "extra");
     main = NSBundle::bundleWithPath(folder.file("main"));
   }
-  std::string contentsOf(const std::string& path) { return path.empty() ? std::string("(none)") : ScratchFolder::read(path); }
+  std::string contentsOf(const std::string& path) {
+    return path.empty() ? std::string("(none)") : ScratchFolder::read(path);
+  }
   ScratchFolder folder;
   Ref<NSBundle> main;
 };
@@ -36,7 +38,8 @@ TEST_F(ResourceBundles, TheFirstBundleInTheListWins) {
   struct Case {
     std::string name, want;
   } cases[] = {{"Shared", "main"}, {"LibraryOnly", "library"}, {"ExtraOnly", "extra"}, {"Nowhere", "(none)"}};
-  for (const auto& c : cases) EXPECT_EQ(contentsOf(finder->pathForResourceOfTypeInList(c.name, "txt")), c.want) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(contentsOf(finder->pathForResourceOfTypeInList(c.name, "txt")), c.want) << c.name;
   EXPECT_EQ(contentsOf(finder->pathForResourceOfTypeInList("Shared", "png")), "(none)");
 }
 

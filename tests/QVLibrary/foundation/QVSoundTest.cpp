@@ -78,8 +78,12 @@ namespace {
 std::string toneWAV() {
   const uint32_t frames = 44100;
   std::string bytes;
-  const auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xff); };
-  const auto put16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xff); };
+  const auto put32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  const auto put16 = [&](uint16_t v) {
+    for (int i = 0; i < 2; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
   bytes += "RIFF";
   put32(36 + frames * 2);
   bytes += "WAVEfmt ";

@@ -126,8 +126,8 @@ TEST(UIView_QVAdditions, RowLayoutClampsLengthsAndPlacesFromBothEdges) {
   auto first = box(30), second = box(25.5);
   cell->addSubview(first);
   cell->addSubview(second);
-  layoutSubviewsWithSubviewArraySidesMinLengthsMaxLengthsMarginsLeftCenterYRightCenterY(cell, {first, second}, "RR", std::nullopt,
-                                                                                       std::nullopt, "10 7", 22, 22);
+  layoutSubviewsWithSubviewArraySidesMinLengthsMaxLengthsMarginsLeftCenterYRightCenterY(
+      cell, {first, second}, "RR", std::nullopt, std::nullopt, "10 7", 22, 22);
   EXPECT_EQ(first->frame(), CGRectMake(660, 12, 30, 20));
   EXPECT_EQ(second->frame(), CGRectMake(627, 12, 26, 20));  // made whole outwards from 627.5
 }
@@ -140,18 +140,18 @@ TEST(UIView_QVAdditions, RowLayoutGivesShortListsTheirDefaults) {
   cell->addSubview(b);
   QVScopedOutputCapture capture;
   // One item for two subviews: the second takes minimum 0, maximum 10000, margin 0 and the right side.
-  layoutSubviewsWithSubviewArraySidesMinLengthsMaxLengthsMarginsLeftCenterYRightCenterY(cell, {a, b}, "L", "0", "100", "5",
-                                                                                       22, 22);
+  layoutSubviewsWithSubviewArraySidesMinLengthsMaxLengthsMarginsLeftCenterYRightCenterY(cell, {a, b}, "L", "0", "100",
+                                                                                        "5", 22, 22);
   EXPECT_EQ(a->frame(), CGRectMake(5, 12, 30, 20));
   EXPECT_EQ(b->frame(), CGRectMake(280, 12, 40, 20));
   EXPECT_EQ(capture.standardOutput(), "");
   // Unequal minimum and maximum lists, and a minimum above its maximum, are reported; layout goes on.
-  layoutSubviewsWithSubviewArraySidesMinLengthsMaxLengthsMarginsLeftCenterYRightCenterY(cell, {a}, "L", "50", std::nullopt,
-                                                                                       std::nullopt, 22, 22);
+  layoutSubviewsWithSubviewArraySidesMinLengthsMaxLengthsMarginsLeftCenterYRightCenterY(
+      cell, {a}, "L", "50", std::nullopt, std::nullopt, 22, 22);
   EXPECT_EQ(capture.standardOutput(), kErrorLine);
   capture.clear();
   layoutSubviewsWithSubviewArraySidesMinLengthsMaxLengthsMarginsLeftCenterYRightCenterY(cell, {a}, "L", "50", "40",
-                                                                                       std::nullopt, 22, 22);
+                                                                                        std::nullopt, 22, 22);
   EXPECT_EQ(capture.standardOutput(), kErrorLine);
   EXPECT_EQ(a->frame().size.width, 40);
 }

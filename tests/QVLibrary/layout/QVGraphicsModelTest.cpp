@@ -25,7 +25,8 @@ Ref<NSDictionary> settings() {
                      {"padding-pad", number(13)},
                      {"gap", text("4.5")},
                      {"gap-pad", text("9")},
-                     {"nested", NSDictionary::dictionaryWithEntries({{"inner-phone320", text("small")}, {"inner", text("plain")}})},
+                     {"nested", NSDictionary::dictionaryWithEntries(
+                                    {{"inner-phone320", text("small")}, {"inner", text("plain")}})},
                      {"insets", text("1 2 3 4")},
                      {"badInsets", text("1 2 3")},
                      {"items", NSArray::arrayWithObjects({text("a"), text("b")})},
@@ -49,7 +50,8 @@ TEST(GraphicsSettings, TheLongestMatchingDeviceSuffixWins) {
     EXPECT_EQ(model->floatForClassKey("Layout", "padding"), c.padding) << c.device;
     EXPECT_EQ(model->integerForClassKey("Layout", "padding"), static_cast<NSInteger>(c.padding)) << c.device;
     EXPECT_EQ(model->floatForClassKey("Layout", "gap"), c.gap) << c.device;
-    EXPECT_EQ(model->dictionaryForClassKey("Layout", "nested")->objectForKey("inner")->description(), c.inner) << c.device;
+    EXPECT_EQ(model->dictionaryForClassKey("Layout", "nested")->objectForKey("inner")->description(), c.inner)
+        << c.device;
   }
 }
 
@@ -59,7 +61,9 @@ TEST(GraphicsSettings, KindsOfValuesAndMissingOnes) {
   EXPECT_EQ(model->arrayForClassKey("Layout", "items")->count(), 2u);
   EXPECT_EQ(model->stringForClassKey("Layout", "items"), nullptr);
   EXPECT_EQ(model->stringForClassKey("Layout", "gap")->string(), "4.5");
-  EXPECT_TRUE(model->attributeDictionaryForClassKey("Layout", "label")->objectForKey<UIColor>("NSColor")->isEqual(UIColor::redColor()));
+  EXPECT_TRUE(model->attributeDictionaryForClassKey("Layout", "label")
+                  ->objectForKey<UIColor>("NSColor")
+                  ->isEqual(UIColor::redColor()));
   const UIEdgeInsets insets = model->insetsForClassKey("Layout", "insets");
   EXPECT_TRUE(insets == UIEdgeInsetsMake(1, 2, 3, 4));
   EXPECT_EQ(capture.standardOutput(), "");
@@ -84,14 +88,16 @@ TEST(GraphicsSettings, TheSuppliedSettings) {
   EXPECT_GE(model->arrayForClassKey("SettingsViewController", "idleTimerCellItems")->count(), 2u);
   EXPECT_GT(model->floatForClassKey("HXStatDatasetCollectionViewLayout", "contentWidthPaddingForLayout"), 0);
   EXPECT_EQ(capture.standardOutput(), "");
-  EXPECT_EQ(alloc<QVGraphicsModel>()->initWithFilenameWithoutExtension("noSuchSettings")->graphicsDictionary()->count(), 0u);
+  EXPECT_EQ(alloc<QVGraphicsModel>()->initWithFilenameWithoutExtension("noSuchSettings")->graphicsDictionary()->count(),
+            0u);
 }
 
 TEST(Gradients, StopsFromColourTexts) {
   const auto gradient = cast<QVOrientedGradientModel>(QVNamedObject::newObjectWithDictionary(
       NSClassFromString("QVOrientedGradientModel"),
-      NSDictionary::dictionaryWithEntries({{"components", NSArray::arrayWithObjects({text("1 1 1 1"), text("0 0 0 1 // 0.25"), text("0 0 0 0")})},
-                                           {"isHorizontal", text("YES")}})));
+      NSDictionary::dictionaryWithEntries(
+          {{"components", NSArray::arrayWithObjects({text("1 1 1 1"), text("0 0 0 1 // 0.25"), text("0 0 0 0")})},
+           {"isHorizontal", text("YES")}})));
   ASSERT_TRUE(gradient);
   EXPECT_TRUE(gradient->isHorizontal());
   const auto made = gradient->newGradientRef();
@@ -106,7 +112,10 @@ TEST(Gradients, StopsFromColourTexts) {
   struct Case {
     std::string component;
     CGFloat rgba[4];
-  } colours[] = {{"0.5", {0.5, 0.5, 0.5, 0.5}}, {"1 0 0", {1, 0, 0, 0}}, {"", {1, 1, 1, 1}}, {"0.2,0.4", {0.2f, 0.4f, 0.4f, 0.4f}}};
+  } colours[] = {{"0.5", {0.5, 0.5, 0.5, 0.5}},
+                 {"1 0 0", {1, 0, 0, 0}},
+                 {"", {1, 1, 1, 1}},
+                 {"0.2,0.4", {0.2f, 0.4f, 0.4f, 0.4f}}};
   for (const auto& c : colours) {
     gradient->setComponents(NSMutableArray::arrayWithObjects({text(c.component)}));
     const auto single = gradient->newGradientRef();

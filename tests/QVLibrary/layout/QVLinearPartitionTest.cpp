@@ -42,14 +42,16 @@ TEST(QVLinearPartition, ReadingPartitionTexts) {
     for (const auto& component : p->componentArray()) got.push_back(componentText(component));
     EXPECT_EQ(got, c.components) << '"' << c.text << '"';
   }
-  EXPECT_EQ(intervalText(QVLinearPartition::newPartitionWithString("10,20,30,1,2,3,5,6,7")->intervalAtIndex(2)), "(71, 6)");
+  EXPECT_EQ(intervalText(QVLinearPartition::newPartitionWithString("10,20,30,1,2,3,5,6,7")->intervalAtIndex(2)),
+            "(71, 6)");
 }
 
 TEST(QVLinearPartition, ComponentTextReadsFloats) {
   struct Case {
     std::string text, component;
     float total;
-  } cases[] = {{"1.5,2", "1.5, 2, 0", 3.5f}, {"", "0, 0, 0", 0}, {"1,2,3,4", "1, 2, 3", 6}, {"-1e1, .5", "-10, 0.5, 0", -9.5f}};
+  } cases[] = {
+      {"1.5,2", "1.5, 2, 0", 3.5f}, {"", "0, 0, 0", 0}, {"1,2,3,4", "1, 2, 3", 6}, {"-1e1, .5", "-10, 0.5, 0", -9.5f}};
   for (const auto& c : cases) {
     auto component = alloc<QVLinearPartitionComponent>()->initWithString(c.text);
     EXPECT_EQ(componentText(component), c.component) << c.text;

@@ -166,8 +166,9 @@ TEST(NamedObjects, FaultyEntriesAreReportedAndFillingGoesOn) {
   EXPECT_EQ(gizmo->color(), nullptr);
   EXPECT_TRUE(CGRectEqualToRect(gizmo->frame(), CGRectZero));
   EXPECT_EQ(capture.standardOutput(),
-            kBanner + "No property colour found in class Gizmo.  Available property names are listed below:\n"
-                      "count\nratio\nflag\nsize\nframe\ncolor\npartner\nsheet\nitems\n\n\n" +
+            kBanner +
+                "No property colour found in class Gizmo.  Available property names are listed below:\n"
+                "count\nratio\nflag\nsize\nframe\ncolor\npartner\nsheet\nitems\n\n\n" +
                 kBanner + "property has unexpected type {\n\n");
   EXPECT_EQ(capture.systemLog(), "bugs are bad!\nbugs are bad!\n");
   // The lookup searches superclasses, while the list names the class's own properties only.
@@ -181,7 +182,8 @@ TEST(NamedObjects, FaultyEntriesAreReportedAndFillingGoesOn) {
 
 TEST(NamedObjects, PlistObjectsOfEachKind) {
   QVScopedOutputCapture capture;
-  EXPECT_EQ(QVNamedObject::newObjectWithObject(gizmoClass(), text("kind-a")), QVNamedObject::instanceNamedOf<Gizmo>("kind-a"));
+  EXPECT_EQ(QVNamedObject::newObjectWithObject(gizmoClass(), text("kind-a")),
+            QVNamedObject::instanceNamedOf<Gizmo>("kind-a"));
   EXPECT_TRUE(cast<Gizmo>(QVNamedObject::newObjectWithObject(gizmoClass(), NSDictionary::dictionary())));
   EXPECT_EQ(QVNamedObject::newObjectWithObject(gizmoClass(), NSArray::array()), nullptr);  // no array initialiser
   EXPECT_EQ(capture.standardOutput(), "");
@@ -201,14 +203,15 @@ TEST(NamedObjects, OnePassLoadsEnterEachNameAndRemoveFailures) {
   const auto registry = QVNamedObject::sharedInstanceDictionary();
   EXPECT_EQ(registry->objectForKey<Gizmo>("Gizmo.one-pass-good")->count(), 6);
   EXPECT_EQ(registry->objectForKey("Gizmo.one-pass-bad"), nullptr);
-  EXPECT_NE(capture.standardOutput().find("class Gizmo failed to create an object for key one-pass-bad\n"), std::string::npos);
+  EXPECT_NE(capture.standardOutput().find("class Gizmo failed to create an object for key one-pass-bad\n"),
+            std::string::npos);
 }
 
 class NamedObjectLists : public ::testing::Test {
  protected:
   std::string write(const std::string& name, const std::string& body) {
-    folder.write(name + ".plist",
-                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body + "</dict>\n</plist>\n");
+    folder.write(name + ".plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" +
+                                      body + "</dict>\n</plist>\n");
     return name;
   }
   void SetUp() override { QVResourceFinder::sharedInstance()->addBundle(NSBundle::bundleWithPath(folder.path())); }
@@ -216,13 +219,14 @@ class NamedObjectLists : public ::testing::Test {
 };
 
 TEST_F(NamedObjectLists, TwoPassLoadsLetObjectsNameOneAnotherInAnyOrder) {
-  const std::string name = write("TwoPassList",
-                                 "<key>Gizmo</key><dict>"
-                                 "<key>two-pass-first</key><dict><key>partner</key><string>two-pass-second</string></dict>"
-                                 "<key>two-pass-second</key><dict><key>count</key><integer>2</integer>"
-                                 "<key>partner</key><string>two-pass-first</string></dict>"
-                                 "</dict>"
-                                 "<key>Sprocket</key><dict><key>two-pass-third</key><dict><key>flag</key><true/></dict></dict>");
+  const std::string name =
+      write("TwoPassList",
+            "<key>Gizmo</key><dict>"
+            "<key>two-pass-first</key><dict><key>partner</key><string>two-pass-second</string></dict>"
+            "<key>two-pass-second</key><dict><key>count</key><integer>2</integer>"
+            "<key>partner</key><string>two-pass-first</string></dict>"
+            "</dict>"
+            "<key>Sprocket</key><dict><key>two-pass-third</key><dict><key>flag</key><true/></dict></dict>");
   QVScopedOutputCapture capture;
   EXPECT_TRUE(QVNamedObject::readObjectsFromPlistNamed(gizmoClass(), name));
   EXPECT_EQ(capture.standardOutput(), "");
@@ -242,7 +246,8 @@ TEST_F(NamedObjectLists, AFaultyListEntersNothing) {
        " target class NoSuchClass is not a subclass of QVNamedObject\n"},
       {"ForeignClassList", "<key>Gizmo</key><dict><key>faulty-b</key><dict/></dict><key>QVTreeWalker</key><dict/>",
        " target class QVTreeWalker is not a subclass of QVNamedObject\n"},
-      {"NotADictionaryList", "<key>Gizmo</key><dict><key>faulty-c</key><dict/></dict><key>Sprocket</key><string>x</string>",
+      {"NotADictionaryList",
+       "<key>Gizmo</key><dict><key>faulty-c</key><dict/></dict><key>Sprocket</key><string>x</string>",
        "unexpected class NSString of plistObject\n"},
   };
   const auto registry = QVNamedObject::sharedInstanceDictionary();
@@ -251,7 +256,8 @@ TEST_F(NamedObjectLists, AFaultyListEntersNothing) {
     EXPECT_FALSE(QVNamedObject::readObjectsFromPlistNamed(gizmoClass(), write(c.name, c.body))) << c.name;
     EXPECT_EQ(capture.standardOutput(), kBanner + c.message + "\n") << c.name;
   }
-  for (const char* key : {"Gizmo.faulty-a", "Gizmo.faulty-b", "Gizmo.faulty-c"}) EXPECT_EQ(registry->objectForKey(key), nullptr);
+  for (const char* key : {"Gizmo.faulty-a", "Gizmo.faulty-b", "Gizmo.faulty-c"})
+    EXPECT_EQ(registry->objectForKey(key), nullptr);
   EXPECT_FALSE(QVNamedObject::readObjectsFromPlistNamed(gizmoClass(), "NoSuchListAnywhere"));
 }
 
@@ -321,7 +327,8 @@ TEST(TreeWalker, ChainsOfParentsAndSuperviews) {
   EXPECT_EQ(walker->ancestryOfObject(inner)->count(), 3u);
   EXPECT_EQ(walker->ancestorOfObjectKindOf<UIWindow>(inner), window);
   EXPECT_EQ(walker->ancestorOfObjectKindOfClass(inner, "UIView"), inner);
-  EXPECT_EQ(walker->strictAncestorOfObjectSatisfyingBlock(inner, [](const Ref<NSObject>& o) { return o->isKindOfClass<UIView>(); }),
+  EXPECT_EQ(walker->strictAncestorOfObjectSatisfyingBlock(
+                inner, [](const Ref<NSObject>& o) { return o->isKindOfClass<UIView>(); }),
             outer);
   EXPECT_EQ(walker->ancestorOfObjectSatisfyingBlock(nullptr, [](const Ref<NSObject>&) { return true; }), nullptr);
 }
@@ -353,16 +360,17 @@ NS_REGISTER_ACTION(Scaler, "qvqv_scaleFactor", [](Scaler&) { return NSNumber::nu
 NS_REGISTER_ACTION(Scaler, "halve:", [](Scaler&, const Ref<NSObject>& n) {
   return NSNumber::numberWithDouble(cast<NSNumber>(n)->doubleValue() / 2);
 });
-NS_REGISTER_ACTION(ScalerWithOffset, "rectAdjustTranslateByPoint", [](ScalerWithOffset&) {
-  return NSValue::valueWithCGPoint(CGPointMake(1, -1));
-});
+NS_REGISTER_ACTION(ScalerWithOffset, "rectAdjustTranslateByPoint",
+                   [](ScalerWithOffset&) { return NSValue::valueWithCGPoint(CGPointMake(1, -1)); });
 }  // namespace
 
 TEST(Reflection, OperationsByName) {
   using namespace NSObject_QVAdditions;
   const Ref<NSObject> scaler = alloc<Scaler>(), offset = alloc<ScalerWithOffset>(), plain = alloc<NSObject>();
   EXPECT_EQ(qvqv_className(*offset), "ScalerWithOffset");
-  EXPECT_EQ(qvqv_performSelectorOrSelectorWithObject(scaler, "double:", "halve:", NSNumber::numberWithInt(3))->description(), "1.5");
+  EXPECT_EQ(
+      qvqv_performSelectorOrSelectorWithObject(scaler, "double:", "halve:", NSNumber::numberWithInt(3))->description(),
+      "1.5");
   EXPECT_EQ(qvqv_performSelectorOrSelectorWithObject(plain, "double:", "halve:", NSNumber::numberWithInt(3)), plain);
   EXPECT_EQ(qvqv_performNoArgumentSelectorReturningDouble(scaler, "qvqv_scaleFactor"), 2.5);
   EXPECT_TRUE(std::isnan(qvqv_performNoArgumentSelectorReturningDouble(plain, "qvqv_scaleFactor")));

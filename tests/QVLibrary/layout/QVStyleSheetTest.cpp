@@ -84,9 +84,12 @@ TEST(StyleSheet, MarginKeysTakeTheMostSpecificOfTheirChain) {
       {"all four", sheetWith({{"marginOverride", number(4)}}), {4, 4, 4, 4}},
       {"left beats all", sheetWith({{"marginOverride", number(4)}, {"leftMarginOverride", number(9)}}), {9, 4, 4, 4}},
       {"pairs beat all",
-       sheetWith({{"marginOverride", number(4)}, {"leftMarginOverride", number(9)}, {"topBottomMarginOverride", number(2)}}),
+       sheetWith(
+           {{"marginOverride", number(4)}, {"leftMarginOverride", number(9)}, {"topBottomMarginOverride", number(2)}}),
        {9, 2, 4, 2}},
-      {"sides and one side", sheetWith({{"sideMarginOverride", text("7")}, {"rightMarginOverride", text("1.5")}}), {7, 3, 1.5, 3}},
+      {"sides and one side",
+       sheetWith({{"sideMarginOverride", text("7")}, {"rightMarginOverride", text("1.5")}}),
+       {7, 3, 1.5, 3}},
       {"one side only", sheetWith({{"bottomMarginOverride", number(0)}}), {5, 3, 5, 0}},
   };
   for (const auto& c : cases) expectMargins(c.sheet, c.want, c.label);
@@ -94,7 +97,8 @@ TEST(StyleSheet, MarginKeysTakeTheMostSpecificOfTheirChain) {
 
 TEST(StyleSheet, EveryDictionaryRebuildsTheFont) {
   const auto sheet = alloc<QVStyleSheet>()->init();
-  sheet->setPropertiesWithDictionary(NSDictionary::dictionaryWithEntries({{"fontName", text("Courier")}, {"fontSize", number(16)}}));
+  sheet->setPropertiesWithDictionary(
+      NSDictionary::dictionaryWithEntries({{"fontName", text("Courier")}, {"fontSize", number(16)}}));
   EXPECT_EQ(sheet->font()->fontName(), "Courier");
   sheet->setPropertiesWithDictionary(NSDictionary::dictionaryWithEntries({{"fontSize", number(18)}}));
   EXPECT_EQ(sheet->font()->fontName(), UIFont::systemFontOfSize(18)->fontName());
@@ -148,9 +152,9 @@ TEST(StyleSheet, YesOrNoTextsLookAtTheirFirstCharacterOnly) {
   const struct {
     const char* text;
     bool yes;
-  } cases[] = {{"YES", true}, {"y", true}, {"True", true}, {"t", true}, {"1", true}, {"9", true}, {" \t\n7", true},
-               {"NO", false}, {"0", false}, {"", false}, {"   ", false}, {"01", false}, {"-1", false}, {"+1", false},
-               {"x1", false}};
+  } cases[] = {{"YES", true},  {"y", true},      {"True", true}, {"t", true},   {"1", true},
+               {"9", true},    {" \t\n7", true}, {"NO", false},  {"0", false},  {"", false},
+               {"   ", false}, {"01", false},    {"-1", false},  {"+1", false}, {"x1", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(QVBooleanText::readBoolean(c.text), c.yes) << '"' << c.text << '"';
     EXPECT_EQ(sheetWith({{"isStatic", text(c.text)}})->isStatic(), c.yes) << '"' << c.text << '"';
@@ -161,9 +165,13 @@ TEST(StyleSheet, AlignmentNames) {
   struct TextCase {
     std::string text;
     int32_t want;
-  } texts[] = {{"center left", QVUITextAlignmentCenter}, {"RIGHT", QVUITextAlignmentRight}, {"left", QVUITextAlignmentLeft},
-               {"centre", QVUITextAlignmentUnknown},     {"", QVUITextAlignmentUnknown}};
-  for (const auto& c : texts) EXPECT_EQ(NSTextAlignmentQVAdditions::QVUITextAlignmentWithString(c.text), c.want) << c.text;
+  } texts[] = {{"center left", QVUITextAlignmentCenter},
+               {"RIGHT", QVUITextAlignmentRight},
+               {"left", QVUITextAlignmentLeft},
+               {"centre", QVUITextAlignmentUnknown},
+               {"", QVUITextAlignmentUnknown}};
+  for (const auto& c : texts)
+    EXPECT_EQ(NSTextAlignmentQVAdditions::QVUITextAlignmentWithString(c.text), c.want) << c.text;
   EXPECT_EQ(NSTextAlignmentQVAdditions::stringWithQVUITextAlignment(1), "QVUITextAlignmentCenter");
   EXPECT_EQ(NSTextAlignmentQVAdditions::stringWithQVUITextAlignment(9), "QVUITextAlignmentUnknown");
 
@@ -183,7 +191,8 @@ TEST(StyleSheet, AlignmentNames) {
 }
 
 TEST(StyleSheet, DeviceVariantsOfKeys) {
-  const auto d = NSDictionary::dictionaryWithEntries({{"fontSize-pad", number(20)}, {"fontSize", number(12)}, {"fontSize-phone", number(14)}});
+  const auto d = NSDictionary::dictionaryWithEntries(
+      {{"fontSize-pad", number(20)}, {"fontSize", number(12)}, {"fontSize-phone", number(14)}});
   struct Case {
     std::string device;
     CGFloat want;
@@ -198,7 +207,9 @@ TEST(StyleSheet, DeviceVariantsOfKeys) {
   EXPECT_EQ(phone->objectForKey("fontSize-phone"), nullptr);
   // Nested dictionaries and arrays are customised too.
   const auto nested = NSDictionary::dictionaryWithEntries(
-      {{"subsheetDictionary", NSDictionary::dictionaryWithEntries({{"input", NSDictionary::dictionaryWithEntries({{"textColor-pad", text("red")}, {"textColor", text("blue")}})}})},
+      {{"subsheetDictionary", NSDictionary::dictionaryWithEntries(
+                                  {{"input", NSDictionary::dictionaryWithEntries(
+                                                 {{"textColor-pad", text("red")}, {"textColor", text("blue")}})}})},
        {"list", NSArray::arrayWithObjects({NSDictionary::dictionaryWithEntries({{"a-pad", number(1)}})})}});
   const auto pad = NSDictionary_QVUIAdditions::qvDeviceCustomizedDictionaryWithSuffix(nested, "pad");
   const auto input = pad->objectForKey<NSDictionary>("subsheetDictionary")->objectForKey<NSDictionary>("input");
@@ -207,13 +218,14 @@ TEST(StyleSheet, DeviceVariantsOfKeys) {
 }
 
 TEST(StyleSheet, SubsheetsStartFromTheParentsFinishedLook) {
-  const auto sheet = sheetWith({{"fontSize", number(16)},
-                                {"marginOverride", number(2)},
-                                {"textAlignment", text("center")},
-                                {"subsheetDictionary", NSDictionary::dictionaryWithEntries({
-                                                           {"input", NSDictionary::dictionaryWithEntries({{"textColor", text("red")}})},
-                                                           {"skipped", text("not a dictionary")},
-                                                       })}});
+  const auto sheet = sheetWith(
+      {{"fontSize", number(16)},
+       {"marginOverride", number(2)},
+       {"textAlignment", text("center")},
+       {"subsheetDictionary", NSDictionary::dictionaryWithEntries({
+                                  {"input", NSDictionary::dictionaryWithEntries({{"textColor", text("red")}})},
+                                  {"skipped", text("not a dictionary")},
+                              })}});
   const auto input = sheet->subsheetDictionary()->objectForKey<QVStyleSheet>("input");
   ASSERT_TRUE(input);
   EXPECT_EQ(input, sheet->subsheetWithKey("input"));
@@ -229,8 +241,13 @@ TEST(StyleSheet, SubsheetsStartFromTheParentsFinishedLook) {
   EXPECT_EQ(output->subsheetDictionary()->count(), 0u);
   EXPECT_EQ(sheet->subsheetDictionary()->objectForKey("output"), nullptr);
   // Sub-sheets nest to any depth, and a dictionary that is not one names none.
-  const auto deep = sheetWith({{"subsheetDictionary",
-                                NSDictionary::dictionaryWithEntries({{"a", NSDictionary::dictionaryWithEntries({{"subsheetDictionary", NSDictionary::dictionaryWithEntries({{"b", NSDictionary::dictionaryWithEntries({{"fontSize", number(9)}})}})}})}})}});
+  const auto deep = sheetWith(
+      {{"subsheetDictionary",
+        NSDictionary::dictionaryWithEntries(
+            {{"a", NSDictionary::dictionaryWithEntries(
+                       {{"subsheetDictionary",
+                         NSDictionary::dictionaryWithEntries(
+                             {{"b", NSDictionary::dictionaryWithEntries({{"fontSize", number(9)}})}})}})}})}});
   EXPECT_EQ(deep->subsheetWithKey("a")->subsheetDictionary()->objectForKey<QVStyleSheet>("b")->fontSize(), 9);
   EXPECT_EQ(sheetWith({{"subsheetDictionary", text("input")}})->subsheetDictionary()->count(), 0u);
 }
@@ -266,8 +283,10 @@ TEST(StyleSheet, ScaledCopiesForTheMagnifier) {
 }
 
 TEST(StyleSheet, CopiesAreIndependentAndDropTheShrinkSettings) {
-  const auto sheet = sheetWith({{"fontSize", number(14)},
-                                {"subsheetDictionary", NSDictionary::dictionaryWithEntries({{"input", NSDictionary::dictionaryWithEntries({{"textColor", text("red")}})}})}});
+  const auto sheet = sheetWith(
+      {{"fontSize", number(14)},
+       {"subsheetDictionary", NSDictionary::dictionaryWithEntries(
+                                  {{"input", NSDictionary::dictionaryWithEntries({{"textColor", text("red")}})}})}});
   sheet->setMinimumFontSizeOverride(6);
   sheet->setAdjustsFontSizeToFitWidth(false);
   const auto copy = cast<QVStyleSheet>(sheet->copy());
@@ -299,7 +318,8 @@ TEST(StyleSheet, PiecesPlacedByVerticalAlignment) {
   for (const auto& c : cases) {
     QVScopedOutputCapture capture;
     sheet->setVerticalAlignment(c.alignment);
-    EXPECT_TRUE(CGRectEqualToRect(sheet->frameForPieceOfSizeWithXWithinObjectOfHeight(CGSizeMake(10, 4), 7, 20), c.want))
+    EXPECT_TRUE(
+        CGRectEqualToRect(sheet->frameForPieceOfSizeWithXWithinObjectOfHeight(CGSizeMake(10, 4), 7, 20), c.want))
         << c.alignment;
     EXPECT_EQ(capture.standardOutput(), c.alignment >= 0 && c.alignment <= 3 ? "" : kErrorLine) << c.alignment;
   }
@@ -311,9 +331,11 @@ TEST(StyleSheet, AttributedTextTakesColourAndFont) {
   attributed->initWithString("abc");
   sheet->setPropertiesOfAttributedString(attributed);
   NSRange range{};
-  EXPECT_TRUE(attributed->attributeAtIndexEffectiveRange(kCTForegroundColorAttributeName, 1, &range)->isEqual(UIColor::redColor()));
+  EXPECT_TRUE(attributed->attributeAtIndexEffectiveRange(kCTForegroundColorAttributeName, 1, &range)
+                  ->isEqual(UIColor::redColor()));
   EXPECT_EQ(range.length, 3u);
-  EXPECT_EQ(cast<UIFont>(attributed->attributeAtIndexEffectiveRange(kCTFontAttributeName, 0, nullptr))->pointSize(), 17);
+  EXPECT_EQ(cast<UIFont>(attributed->attributeAtIndexEffectiveRange(kCTFontAttributeName, 0, nullptr))->pointSize(),
+            17);
 }
 
 namespace {
@@ -376,7 +398,8 @@ TEST(ContentEntries, TextsAndOtherValues) {
 TEST(StyleSheet, DescriptionNamesTheSheetAndItsLook) {
   const auto sheet = sheetWith({{"textColor", text("red")}});
   const std::string name = QVObjectNamer::sharedNamer()->nameForObject(sheet);
-  EXPECT_EQ(sheet->description(), name + " \n  " + sheet->font()->description() + "\n  bgColor: " +
-                                      UIColor::clearColor()->description() + "\n  textColor: " + UIColor::redColor()->description());
+  EXPECT_EQ(sheet->description(), name + " \n  " + sheet->font()->description() +
+                                      "\n  bgColor: " + UIColor::clearColor()->description() +
+                                      "\n  textColor: " + UIColor::redColor()->description());
   EXPECT_EQ(name.rfind("QVStyleSheet", 0), 0u);
 }

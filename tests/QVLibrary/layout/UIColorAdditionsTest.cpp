@@ -97,8 +97,8 @@ TEST(ColourText, HexPiecesSaturateAndStopAtTheFirstOtherCharacter) {
   struct Case {
     std::string text;
     int32_t want;
-  } cases[] = {{"ff", 255}, {"  1f", 31}, {"7fffffff", 2147483647}, {"ffffffffff", 2147483647},
-               {"g1", 0},   {"", 0},      {"3z", 3}};
+  } cases[] = {{"ff", 255}, {"  1f", 31}, {"7fffffff", 2147483647}, {"ffffffffff", 2147483647}, {"g1", 0},
+               {"", 0},     {"3z", 3}};
   for (const auto& c : cases) EXPECT_EQ(integerWithHexString(c.text), c.want) << c.text;
   EXPECT_EQ(poundSignColorWithString("336699"), nullptr);
 }
@@ -127,27 +127,29 @@ TEST(DebugColours, IndexModuloSixAndARunningCount) {
 
 TEST(ColourPainting, SourceOverWithTheResultingAlpha) {
   CGFloat alpha = -1;
-  expectColor(qvColorPaintedOverBackgroundColorReturningAlpha(qvColorWithString("1 0 0 0.5"), UIColor::whiteColor(), &alpha),
-              {1, 0.5, 0.5, 1}, "half red over white");
+  expectColor(
+      qvColorPaintedOverBackgroundColorReturningAlpha(qvColorWithString("1 0 0 0.5"), UIColor::whiteColor(), &alpha),
+      {1, 0.5, 0.5, 1}, "half red over white");
   EXPECT_DOUBLE_EQ(alpha, 1);
   expectColor(qvColorPaintedOverBackgroundColorReturningAlpha(UIColor::clearColor(), UIColor::clearColor(), &alpha),
               {0, 0, 0, 0}, "clear over clear");
   EXPECT_DOUBLE_EQ(alpha, 0);
-  expectColor(qvColorPaintedOverBackgroundColorReturningAlpha(qvColorWithString("0 0 1 0.5"), qvColorWithString("1 0 0 0.5"),
-                                                              nullptr),
+  expectColor(qvColorPaintedOverBackgroundColorReturningAlpha(qvColorWithString("0 0 1 0.5"),
+                                                              qvColorWithString("1 0 0 0.5"), nullptr),
               {1.0 / 3, 0, 2.0 / 3, 0.75}, "half blue over half red");
 }
 
 TEST(Fonts, ScalesRoundHalvesAwayFromZeroAndBadDictionariesGiveNone) {
   EXPECT_EQ(UIFont::systemFontSize(), 14);
-  EXPECT_EQ(UIFont_QVAdditions::qvSystemFontWithScale(1.25)->pointSize(), 18);  // 17.5
+  EXPECT_EQ(UIFont_QVAdditions::qvSystemFontWithScale(1.25)->pointSize(), 18);                             // 17.5
   EXPECT_EQ(UIFont_QVAdditions::qvTimes(UIFont::fontWithNameSize("Courier", 10), 1.25)->pointSize(), 13);  // 12.5
-  const auto font = UIFont_QVAdditions::initQVWithDictionary(
-      NSDictionary::dictionaryWithEntries({{"name", NSString::stringWithString("Helvetica")}, {"size", NSString::stringWithString("16")}}));
+  const auto font = UIFont_QVAdditions::initQVWithDictionary(NSDictionary::dictionaryWithEntries(
+      {{"name", NSString::stringWithString("Helvetica")}, {"size", NSString::stringWithString("16")}}));
   ASSERT_TRUE(font);
   EXPECT_EQ(font->fontName(), "Helvetica");
   EXPECT_EQ(font->pointSize(), 16);
-  EXPECT_EQ(UIFont_QVAdditions::initQVWithDictionary(NSDictionary::dictionaryWithEntries({{"name", NSString::stringWithString("Helvetica")}})),
+  EXPECT_EQ(UIFont_QVAdditions::initQVWithDictionary(
+                NSDictionary::dictionaryWithEntries({{"name", NSString::stringWithString("Helvetica")}})),
             nullptr);  // no size: 0 points
   EXPECT_EQ(UIFont_QVAdditions::initQVWithDictionary(NSDictionary::dictionaryWithEntries(
                 {{"name", NSString::stringWithString("NoSuchFont")}, {"size", NSNumber::numberWithInt(12)}})),
@@ -162,18 +164,19 @@ TEST(ParagraphStyles, AlignmentNamesMatchExactly) {
   struct Case {
     std::string alignment;
     NSTextAlignment want;
-  } cases[] = {{"center", NSTextAlignmentCenter}, {"left", NSTextAlignmentLeft},       {"right", NSTextAlignmentRight},
-               {"justified", NSTextAlignmentJustified}, {"natural", NSTextAlignmentNatural}, {"Center", NSTextAlignmentNatural},
+  } cases[] = {{"center", NSTextAlignmentCenter},   {"left", NSTextAlignmentLeft},
+               {"right", NSTextAlignmentRight},     {"justified", NSTextAlignmentJustified},
+               {"natural", NSTextAlignmentNatural}, {"Center", NSTextAlignmentNatural},
                {"centre", NSTextAlignmentNatural}};
   for (const auto& c : cases) {
     const auto style = NSMutableParagraphStyle_QVUIAdditions::initQVWithDictionary(
         NSDictionary::dictionaryWithEntries({{"alignment", NSString::stringWithString(c.alignment)}}));
     EXPECT_EQ(style->alignment(), c.want) << c.alignment;
   }
-  const auto style = NSMutableParagraphStyle_QVUIAdditions::initQVWithDictionary(NSDictionary::dictionaryWithEntries(
-      {{"lineBreakMode", NSString::stringWithString("wordWrap")},
-       {"firstLineHeadIndent", NSString::stringWithString("7.5")},
-       {"paragraphSpacingBefore", NSNumber::numberWithInt(3)}}));
+  const auto style = NSMutableParagraphStyle_QVUIAdditions::initQVWithDictionary(
+      NSDictionary::dictionaryWithEntries({{"lineBreakMode", NSString::stringWithString("wordWrap")},
+                                           {"firstLineHeadIndent", NSString::stringWithString("7.5")},
+                                           {"paragraphSpacingBefore", NSNumber::numberWithInt(3)}}));
   EXPECT_EQ(style->lineBreakMode(), NSLineBreakByWordWrapping);
   EXPECT_EQ(style->firstLineHeadIndent(), 7.5);
   EXPECT_EQ(style->paragraphSpacingBefore(), 3);
@@ -182,7 +185,8 @@ TEST(ParagraphStyles, AlignmentNamesMatchExactly) {
 TEST(AttributeDictionaries, PropertyListFormsBecomeObjectsAndFailuresDropTheirEntry) {
   const auto source = NSDictionary::dictionaryWithEntries({
       {"NSColor", NSString::stringWithString("red")},
-      {"NSFont", NSDictionary::dictionaryWithEntries({{"name", NSString::stringWithString("Courier")}, {"size", NSNumber::numberWithInt(11)}})},
+      {"NSFont", NSDictionary::dictionaryWithEntries(
+                     {{"name", NSString::stringWithString("Courier")}, {"size", NSNumber::numberWithInt(11)}})},
       {"NSShadow", NSDictionary::dictionaryWithEntries({{"shadowOffset", NSString::stringWithString("1 2")},
                                                         {"shadowBlurRadius", NSString::stringWithString("3")},
                                                         {"shadowColor", NSString::stringWithString("blue")}})},
@@ -201,12 +205,13 @@ TEST(AttributeDictionaries, PropertyListFormsBecomeObjectsAndFailuresDropTheirEn
   EXPECT_EQ(attributes->objectForKey<NSParagraphStyle>("NSParagraphStyle")->alignment(), NSTextAlignmentRight);
   EXPECT_TRUE(attributes->objectForKey("NSKern")->isEqual(NSNumber::numberWithInt(2)));
 
-  const auto broken = NSDictionary_QVAttributeAdditions::qvAttributeDictionaryValue(NSDictionary::dictionaryWithEntries({
-      {"NSColor", NSNumber::numberWithInt(7)},
-      {"NSFont", NSString::stringWithString("Courier")},
-      {"NSShadow", NSNumber::numberWithInt(1)},
-      {"NSParagraphStyle", NSString::stringWithString("left")},
-  }));
+  const auto broken =
+      NSDictionary_QVAttributeAdditions::qvAttributeDictionaryValue(NSDictionary::dictionaryWithEntries({
+          {"NSColor", NSNumber::numberWithInt(7)},
+          {"NSFont", NSString::stringWithString("Courier")},
+          {"NSShadow", NSNumber::numberWithInt(1)},
+          {"NSParagraphStyle", NSString::stringWithString("left")},
+      }));
   EXPECT_TRUE(broken->objectForKey<UIColor>("NSColor")->isEqual(UIColor::clearColor()));
   EXPECT_EQ(broken->count(), 1u);
 }
