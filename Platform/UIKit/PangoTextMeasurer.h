@@ -20,6 +20,8 @@ class PangoTextMeasurer : public TextMeasurer {
   FontMetrics metricsOfFont(const UIFont& font) override;
   CGSize sizeOfText(const TextBlock& block, CGSize box) override;
   CGSize drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) override;
+  CGRect caretRectForIndex(const TextBlock& block, CGSize box, std::size_t index) override;
+  std::size_t indexForPoint(const TextBlock& block, CGSize box, CGPoint point) override;
 
  private:
   PangoFontMap* fontMap_ = nullptr;

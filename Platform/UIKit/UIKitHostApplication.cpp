@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Platform/CoreGraphics/CGContext.h"
+#include "Platform/UIKit/UITextInput.h"
 #include "Platform/UIKit/UIWindow.h"
 
 UIKitHostApplication::UIKitHostApplication(std::function<Ref<UIApplicationDelegate>()> makeDelegate)
@@ -28,6 +29,20 @@ void UIKitHostApplication::handleTouches(const HostTouchEvent& event) {
       case HostTouchPhase::ended: window->touchEnded(t.identifier, p, event.timestamp); break;
       case HostTouchPhase::cancelled: window->touchCancelled(t.identifier, event.timestamp); break;
     }
+  }
+}
+
+void UIKitHostApplication::handleKeyPress(const HostKeyPress& key) {
+  auto responder = UIResponder::currentFirstResponder();
+  auto* input = dynamic_cast<UIKeyInput*>(responder.get());
+  if (!input) return;
+  switch (key.key) {
+    case HostKey::text:
+      if (!key.text.empty()) input->insertText(key.text);
+      break;
+    case HostKey::enter: input->insertText("\n"); break;
+    case HostKey::backspace: input->deleteBackward(); break;
+    default: break;
   }
 }
 

@@ -14,6 +14,8 @@ class UIKitHostApplication : public HostApplication {
 
   void launch() override;
   void handleTouches(const HostTouchEvent& event) override;
+  // Typed text, backspace and return go to the first responder when it takes key input.
+  void handleKeyPress(const HostKeyPress& key) override;
   void handleLifecycleEvent(HostLifecycleEvent event) override;
   bool needsDisplay() override;
   CGRect renderIntoSurface(cairo_surface_t* surface, CGFloat scale, bool everything) override;
