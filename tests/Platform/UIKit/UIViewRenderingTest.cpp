@@ -3,11 +3,11 @@
 #include <numbers>
 #include <vector>
 
-#include "../CoreGraphics/BitmapFixture.h"
 #include "Platform/QuartzCore/CALayer.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIGraphics.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "tests/support/BitmapFixture.h"
 
 namespace {
 class StripeView : public UIView {
