@@ -7,9 +7,9 @@
 #include <cmath>
 #include <memory>
 
-#include "BitmapFixture.h"
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
 #include "Platform/UIKit/UIFont.h"
+#include "tests/support/BitmapFixture.h"
 
 namespace {
 // Pixels with any paint, inside and outside a column band.
