@@ -8,6 +8,7 @@
 #include "Classes/expression/Number.h"
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TokenAttributedText.h"
+#include "Classes/layout/sizers/SizerCalculatorString.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
@@ -29,10 +30,7 @@ bool Expression::isEqualToExpression(const Expression* other) const {
   return other != nullptr && typeid(*other) == typeid(*this);
 }
 
-Ref<QVSizer> Expression::makeSizer() {
-  // The layout code installs the calculation sizers; until then a node has none of its own.
-  return nullptr;
-}
+Ref<QVSizer> Expression::makeSizer() { return alloc<SizerCalculatorStringMultiline>()->init(); }
 
 Ref<NSObject> Expression::copy() const { return copyExpression(); }
 

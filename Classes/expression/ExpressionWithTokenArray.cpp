@@ -12,6 +12,7 @@
 #include "Classes/expression/TokenArrayPasteboard.h"
 #include "Classes/expression/TokenItem.h"
 #include "Classes/expression/TokenList.h"
+#include "Classes/layout/sizers/SizerCalculatorString.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
@@ -181,7 +182,7 @@ std::string ExpressionWithTokenArray::description() const {
   return text;
 }
 
-Ref<QVSizer> ExpressionWithTokenArray::makeSizer() { return nullptr; }
+Ref<QVSizer> ExpressionWithTokenArray::makeSizer() { return alloc<SizerCalculatorString>()->init(); }
 
 // --- The input protocol ---
 

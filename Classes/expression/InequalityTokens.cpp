@@ -9,6 +9,7 @@
 #include "Classes/expression/NSArray_ToDisplayString.h"
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TokenAttributedText.h"
+#include "Classes/layout/sizers/SizerCalculatorString.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
@@ -279,3 +280,5 @@ Ref<NSObject> InequalityTokens::initWithCoder(NSCoder& coder) {
 }
 
 NS_REGISTER_CLASS(InequalityTokens);
+
+Ref<QVSizer> InequalityTokens::makeSizer() { return alloc<SizerCalculatorString>()->init(); }

@@ -84,6 +84,11 @@ std::size_t TextMeasurer::indexForPoint(const TextBlock& block, CGSize box, CGPo
   return length;
 }
 
+CGSize TextMeasurer::drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) {
+  if (!CGContextPointIsInDrawingRange(context, rect.origin)) return CGSizeZero;
+  return drawTextInRange(context, block, rect);
+}
+
 namespace {
 std::shared_ptr<TextMeasurer>& selected() {
   static std::shared_ptr<TextMeasurer> measurer;

@@ -289,6 +289,12 @@ void UITextField::touchesEnded(const UITouchSet& touches, UIEvent* event) {
   setSelectedTextRange(UITextRange::rangeWithStartEnd(offset, offset));
 }
 
+std::vector<UIViewScriptText> UITextField::scriptTexts() const {
+  std::string shown = text();
+  if (shown.empty() && !placeholder_.empty()) shown = "[" + placeholder_ + "]";
+  return {{"field", shown, textColor_}};
+}
+
 void UITextField::drawRect(CGRect) {
   auto context = UIGraphicsGetCurrentContext();
   if (!context) return;

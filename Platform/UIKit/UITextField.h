@@ -110,6 +110,8 @@ class UITextField : public UIControl, public UITextInput {
 
   void touchesEnded(const UITouchSet& touches, UIEvent* event) override;
   void drawRect(CGRect rect) override;
+  // A field: its text, or its placeholder in square brackets while it is empty.
+  std::vector<UIViewScriptText> scriptTexts() const override;
 
  protected:
   void setUp() override;

@@ -1,13 +1,14 @@
 #pragma once
-// Editable text: the key input that a first responder takes from the host (typed text, backspace,
-// return as "\n"), the positions and ranges of a text counted in UTF-16 units, the input traits of
-// the platform's text controls, and the keyboard notifications.
+// Editable text: the positions and ranges of a text counted in UTF-16 units, the input traits of
+// the platform's text controls, and the keyboard notifications. Typing reaches a text through
+// UIKeyInput.
 
 #include <string>
 
 #include "Platform/CoreGraphics/CGGeometry.h"
 #include "Platform/Foundation/NSObject.h"
 #include "Platform/Foundation/NSRange.h"
+#include "Platform/UIKit/UIKeyInput.h"
 
 class NSAttributedString;
 
@@ -76,15 +77,6 @@ class UITextInputTraits {
   UIReturnKeyType returnKeyType_ = UIReturnKeyDefault;
 };
 
-// A responder that takes typing. The host sends its text, backspace and return keys only to a first
-// responder that adopts this.
-class UIKeyInput : public UITextInputTraits {
- public:
-  virtual bool hasText() const = 0;
-  virtual void insertText(const std::string& text) = 0;
-  virtual void deleteBackward() = 0;
-};
-
 // A place in a text: the number of UTF-16 units before it.
 class UITextPosition : public NSObject {
   NS_CLASS(UITextPosition, NSObject)
@@ -109,8 +101,9 @@ class UITextRange : public NSObject {
   Ref<UITextPosition> start_, end_;
 };
 
-// The positions of a text that is edited in place, and its selection.
-class UITextInput : public UIKeyInput {
+// The positions of a text that is edited in place and its selection, with the traits it asks of
+// the keyboard.
+class UITextInput : public UIKeyInput, public UITextInputTraits {
  public:
   // The length of the text in UTF-16 units.
   virtual NSInteger textInputLength() const = 0;

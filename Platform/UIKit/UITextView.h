@@ -86,6 +86,7 @@ class UITextView : public UIScrollView, public UITextInput {
   void touchesCancelled(const UITouchSet&, UIEvent*) override {}
   void touchesEnded(const UITouchSet& touches, UIEvent* event) override;
   void layoutSubviews() override;
+  std::vector<UIViewScriptText> scriptTexts() const override { return {{"field", text(), textColor()}}; }
 
  protected:
   void setUp() override;

@@ -7,5 +7,6 @@ class CalculatorViewController : public UIViewController {
   NS_CLASS(CalculatorViewController, UIViewController)
  public:
   Ref<CalculatorViewController> init();
+  Ref<UIViewController> initByName() override { return init(); }
   void loadView() override;
 };

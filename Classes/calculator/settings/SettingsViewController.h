@@ -8,5 +8,6 @@ class SettingsViewController : public UIViewController {
   NS_CLASS(SettingsViewController, UIViewController)
  public:
   Ref<SettingsViewController> init();
+  Ref<UIViewController> initByName() override { return init(); }
   void loadView() override;
 };

@@ -8,6 +8,7 @@ class UnitConvertViewController : public UIViewController {
   NS_CLASS(UnitConvertViewController, UIViewController)
  public:
   Ref<UnitConvertViewController> init();
+  Ref<UIViewController> initByName() override { return init(); }
   void loadView() override;
   // Its back button returns to the calculator: the bar shows while it is on screen.
   void viewWillAppear(bool animated) override;

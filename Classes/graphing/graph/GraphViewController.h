@@ -8,5 +8,6 @@ class GraphViewController : public UIViewController {
   NS_CLASS(GraphViewController, UIViewController)
  public:
   Ref<GraphViewController> init();
+  Ref<UIViewController> initByName() override { return init(); }
   void loadView() override;
 };

@@ -8,5 +8,6 @@ class ValueTableViewController : public UIViewController {
   NS_CLASS(ValueTableViewController, UIViewController)
  public:
   Ref<ValueTableViewController> init();
+  Ref<UIViewController> initByName() override { return init(); }
   void loadView() override;
 };

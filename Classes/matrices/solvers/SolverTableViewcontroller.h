@@ -8,5 +8,6 @@ class SolverTableViewcontroller : public UIViewController {
   NS_CLASS(SolverTableViewcontroller, UIViewController)
  public:
   Ref<SolverTableViewcontroller> init();
+  Ref<UIViewController> initByName() override { return init(); }
   void loadView() override;
 };

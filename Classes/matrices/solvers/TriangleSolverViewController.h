@@ -8,5 +8,6 @@ class TriangleSolverViewController : public UIViewController {
   NS_CLASS(TriangleSolverViewController, UIViewController)
  public:
   Ref<TriangleSolverViewController> init();
+  Ref<UIViewController> initByName() override { return init(); }
   void loadView() override;
 };

@@ -8,5 +8,6 @@ class HXStatisticsPlotViewController : public UIViewController {
   NS_CLASS(HXStatisticsPlotViewController, UIViewController)
  public:
   Ref<HXStatisticsPlotViewController> init();
+  Ref<UIViewController> initByName() override { return init(); }
   void loadView() override;
 };

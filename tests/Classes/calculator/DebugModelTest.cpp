@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ModelTestSupport.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
+#include "tests/Classes/calculator/ModelTestSupport.h"
 
 namespace {
 void post(const char* name) { NSNotificationCenter::defaultCenter()->postNotificationNameObject(name, nullptr); }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "../CoreGraphics/BitmapFixture.h"
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
 #include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIAlertView.h"
@@ -17,6 +16,7 @@
 #include "Platform/UIKit/UITabBarController.h"
 #include "Platform/UIKit/UITableView.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "tests/support/BitmapFixture.h"
 
 namespace {
 using Log = std::vector<std::string>;

@@ -8,5 +8,6 @@ class QVRateReviewViewController : public UIViewController {
   NS_CLASS(QVRateReviewViewController, UIViewController)
  public:
   Ref<QVRateReviewViewController> init();
+  Ref<UIViewController> initByName() override { return init(); }
   void loadView() override;
 };

@@ -8,5 +8,6 @@ class QVRelatedAppsViewController : public UIViewController {
   NS_CLASS(QVRelatedAppsViewController, UIViewController)
  public:
   Ref<QVRelatedAppsViewController> init();
+  Ref<UIViewController> initByName() override { return init(); }
   void loadView() override;
 };

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "../ModelTestSupport.h"
 #include "Classes/calculator/reference/LookupViewController.h"
 #include "Classes/converters/units/UnitConvertViewController.h"
 #include "Classes/graphing/equations/EquationsViewController.h"
@@ -24,6 +23,7 @@
 #include "QVLibrary/Classes/foundation/QVStandInScreen.h"
 #include "QVLibrary/Classes/screens/catalogue/QVApp.h"
 #include "QVLibrary/Classes/screens/documents/QVLocalWebViewController.h"
+#include "tests/Classes/calculator/ModelTestSupport.h"
 
 namespace {
 using model_test::ModelTest;

@@ -5,13 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "../Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 // Runs the program with its own Documents folder; answers its standard output and exit status.
 std::pair<std::string, int> run(const ScratchFolder& folder, const std::string& arguments) {
-  std::string command = "ORBITRIX_DOCUMENTS='" + folder.file("Documents") + "' '" + ORBITRIX_BINARY_DIR +
-                        "/orbitrix' " + arguments + " 2>/dev/null";
+  std::string command = "ORBITRIX_DOCUMENTS='" + folder.file("Documents") + "' '" + builtProgram("orbitrix") + "' " +
+                        arguments + " 2>/dev/null";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return {"", -1};
   std::string out;
