@@ -12,8 +12,8 @@
 #include "Classes/statistics/HXStatDataset.h"
 #include "Classes/statistics/HXStatDatasetBivarPlotState.h"
 #include "Platform/Foundation/NSString.h"
-#include "QVLibrary/layout/DeviceScope.h"
-#include "StatTestSupport.h"
+#include "tests/Classes/statistics/StatTestSupport.h"
+#include "tests/QVLibrary/layout/DeviceScope.h"
 
 using namespace stat_test;
 

@@ -11,7 +11,7 @@
 #include "Classes/statistics/HXSortedNumberList.h"
 #include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
-#include "StatTestSupport.h"
+#include "tests/Classes/statistics/StatTestSupport.h"
 
 using namespace stat_test;
 

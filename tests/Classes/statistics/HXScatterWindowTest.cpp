@@ -7,7 +7,7 @@
 #include "Classes/calculator/Model.h"
 #include "Classes/statistics/HXDoublePointArray.h"
 #include "Classes/statistics/HXStatDatasetBivarPlotState.h"
-#include "StatTestSupport.h"
+#include "tests/Classes/statistics/StatTestSupport.h"
 
 using namespace stat_test;
 

@@ -10,7 +10,7 @@
 #include "Classes/statistics/HXStatDatasetAndFriends.h"
 #include "Classes/statistics/HXStatDatasetUnivarPlotSettings.h"
 #include "Classes/statistics/HXStatModel.h"
-#include "StatTestSupport.h"
+#include "tests/Classes/statistics/StatTestSupport.h"
 
 using namespace stat_test;
 
