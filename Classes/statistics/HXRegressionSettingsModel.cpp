@@ -7,7 +7,7 @@
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSDeclaredProperty.h"
 #include "Platform/Foundation/NSString.h"
-#include "Platform/UIKit/UIScreen.h"
+#include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 
 namespace {
 const char* const kTypeNames[] = {"regressionNone", "regressionDefault", "regressionPolynomial",
@@ -50,7 +50,7 @@ std::string HXRegressionSettingsModel::descriptionForSettingsMenu() const {
   }
   static const char* const kNamedDegrees[] = {"constant", "least squares (standard)", "quadratic", "cubic", "quartic"};
   if (polynomialDegree_ >= 0 && polynomialDegree_ <= 4) return kNamedDegrees[polynomialDegree_];
-  const bool tablet = UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad;
+  const bool tablet = UIDevice_QVAdditions::qvIsPad();
   return (tablet ? "polynomial of degree " : "degree ") + std::to_string(polynomialDegree_);
 }
 

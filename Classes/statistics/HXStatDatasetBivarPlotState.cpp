@@ -15,7 +15,7 @@
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSDeclaredProperty.h"
 #include "Platform/Foundation/NSString.h"
-#include "Platform/UIKit/UIScreen.h"
+#include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 
 namespace {
 const char* const kDatasetKey = "dataset";
@@ -46,7 +46,7 @@ std::pair<double, double> finiteRange(const std::vector<QVDoublePoint>& points, 
   return {lo, hi};
 }
 
-double defaultDotRadius() { return UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad ? 5 : 3; }
+double defaultDotRadius() { return UIDevice_QVAdditions::qvIsPad() ? 5 : 3; }
 }  // namespace
 
 Ref<HXStatDatasetBivarPlotState> HXStatDatasetBivarPlotState::initWithDataset(const Ref<HXStatDataset>& dataset) {

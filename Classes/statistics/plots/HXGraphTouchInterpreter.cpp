@@ -7,14 +7,12 @@
 #include "Classes/calculator/Model.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/RunLoopClock.h"
-#include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIView.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 
 namespace {
-bool isTablet() { return UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad; }
-
 // One date for every statistics plot (the graph tab keeps its own).
 NSTimeInterval& lastDoubleTapTime() {
   static NSTimeInterval time = -std::numeric_limits<NSTimeInterval>::infinity();
@@ -32,7 +30,7 @@ constexpr float kLargestFactorReplacement = 5.9604645f;
 Ref<HXGraphTouchInterpreter> HXGraphTouchInterpreter::init() {
   super::init();
   reset();
-  pinchDelta_ = isTablet() ? 30 : 15;
+  pinchDelta_ = UIDevice_QVAdditions::qvIsPad() ? 30 : 15;
   return self<HXGraphTouchInterpreter>();
 }
 
@@ -131,7 +129,7 @@ void HXGraphTouchInterpreter::zoomGraphWithSortedTouchesSmallZoomOK(const UITouc
       zoomMode_ = kZoomX;
   }
   const float exponent = (touchDistance_ - d) / pinchDelta_;
-  const double base = static_cast<double>(isTablet() ? 1.09f : 1.15f);
+  const double base = static_cast<double>(UIDevice_QVAdditions::qvIsPad() ? 1.09f : 1.15f);
   float factor = static_cast<float>(std::pow(base, static_cast<double>(exponent)));
   if (factor < kSmallestFactor) factor = kSmallestFactorReplacement;
   if (factor > kLargestFactor) factor = kLargestFactorReplacement;
