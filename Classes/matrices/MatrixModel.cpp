@@ -64,6 +64,4 @@ CGAffineTransform MatrixModel::explorerTransformWithAffineTransformation() const
   return CGAffineTransformIdentity;
 }
 
-bool matrixRoundToIntegersSetting() { return MatrixModel::m()->roundToIntegers(); }
-
 NS_REGISTER_CLASS(MatrixModel);

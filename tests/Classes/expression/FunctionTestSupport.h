@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/Expression.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "tests/Classes/expression/EngineTestSupport.h"
 
 namespace function_test {

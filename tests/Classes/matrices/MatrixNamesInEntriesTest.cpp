@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/TokenList.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "Classes/matrices/MatrixList.h"
 #include "Classes/matrices/QVEWTAMatrix.h"
 #include "tests/Classes/expression/EngineTestSupport.h"
