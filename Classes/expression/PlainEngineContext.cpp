@@ -5,6 +5,8 @@
 #include "Classes/expression/NamedExpressionList.h"
 
 PlainEngineContext::PlainEngineContext()
-    : equations_(ExpressionList::newFunctionEquationsList()), constants_(NamedExpressionList::newUserConstantsList()) {}
+    : equations_(ExpressionList::newFunctionEquationsList()),
+      constants_(NamedExpressionList::newUserConstantsList()),
+      constantNames_(constants_) {}
 
-std::shared_ptr<ExpressionListNaming> PlainEngineContext::constantNames() const { return constants_; }
+std::shared_ptr<ExpressionListNaming> PlainEngineContext::constantNames() const { return constantNames_; }

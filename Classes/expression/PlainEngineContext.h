@@ -30,7 +30,9 @@ class PlainEngineContext : public EngineContext {
   Ref<ExpressionList> equations() const override { return equations_; }
   Ref<ExpressionList> currentEquations() override { return equations_; }
   Ref<NamedExpressionList> constants() const override { return constants_; }
+  // The constants list unless a test names them otherwise.
   std::shared_ptr<ExpressionListNaming> constantNames() const override;
+  void setConstantNames(std::shared_ptr<ExpressionListNaming> names) { constantNames_ = std::move(names); }
   Ref<Expression> namedMatrixWithName(const std::string&) override { return nullptr; }
 
   std::shared_ptr<KeyboardUserState> mainKeyboardUserStateModel() const override { return keyboard_; }
@@ -47,5 +49,6 @@ class PlainEngineContext : public EngineContext {
   bool matrixRoundToIntegers_ = true;
   Ref<ExpressionList> equations_;
   Ref<NamedExpressionList> constants_;
+  std::shared_ptr<ExpressionListNaming> constantNames_;
   std::shared_ptr<KeyboardUserState> keyboard_;
 };

@@ -41,7 +41,7 @@ class FunctionTest : public engine_test::EngineTest {
     UIAlertView_additions::resetShownAlertsForTesting();
     engine_test::EngineTest::TearDown();
   }
-  void useDegrees() { model->setAngleMode(1); }
+  void useDegrees() { context->setAngleMode(1); }
 };
 
 }  // namespace function_test
