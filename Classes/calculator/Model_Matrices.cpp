@@ -34,4 +34,4 @@ Ref<Expression> Model::namedMatrixWithName(const std::string& name) {
   return matrices_ ? matrices_->matrixWithName(name) : nullptr;
 }
 
-bool Model::matrixRoundToIntegers() const { return MatrixModel::m()->roundToIntegers(); }
+bool Model::matrixRoundToIntegers() const { return matrixRoundToIntegersSetting(); }

@@ -64,4 +64,6 @@ CGAffineTransform MatrixModel::explorerTransformWithAffineTransformation() const
   return CGAffineTransformIdentity;
 }
 
+bool matrixRoundToIntegersSetting() { return MatrixModel::m()->roundToIntegers(); }
+
 NS_REGISTER_CLASS(MatrixModel);

@@ -48,3 +48,6 @@ class MatrixModel : public NSObject {
   Ref<QVComplexMatrix> explorerLinearTransformation_;
   Ref<QVComplexMatrix> explorerAffineTransformation_;
 };
+
+// The shared instance's round-to-integers setting, read by the singularity test.
+bool matrixRoundToIntegersSetting();
