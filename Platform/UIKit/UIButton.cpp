@@ -191,5 +191,5 @@ void UIButton::layoutSubviews() {
 }
 
 void UIButton::drawRect(CGRect) {
-  if (auto bg = currentBackgroundImage()) bg->drawInRect(bounds());
+  if (auto bg = currentBackgroundImage()) bg->drawInRect(backgroundRectForBounds(bounds()));
 }
