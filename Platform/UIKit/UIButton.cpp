@@ -8,6 +8,7 @@
 #include "Platform/UIKit/UIImage.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
+#include "Platform/UIKit/UIParameterTextKey.h"
 
 NS_REGISTER_CLASS(UIButton);
 
@@ -188,6 +189,11 @@ void UIButton::layoutSubviews() {
   imageView_->setFrame(UIEdgeInsetsInsetRect(CGRectMake(x, yFor(i.height), i.width, i.height), imageEdgeInsets_));
   titleLabel_->setFrame(
       UIEdgeInsetsInsetRect(CGRectMake(x + i.width, yFor(t.height), t.width, t.height), titleEdgeInsets_));
+}
+
+std::vector<UIViewScriptText> UIButton::scriptTexts() const {
+  bool isKey = dynamic_cast<const UIParameterTextKey*>(this) != nullptr;
+  return {{isKey ? "key" : "button", currentTitle(), currentTitleColor()}};
 }
 
 void UIButton::drawRect(CGRect) {

@@ -68,6 +68,8 @@ class UIButton : public UIControl {
   CGSize sizeThatFits(CGSize size) const override;
   void layoutSubviews() override;
   void drawRect(CGRect rect) override;
+  // A "button" with its current title; a "key" when it answers a parameter text.
+  std::vector<UIViewScriptText> scriptTexts() const override;
 
  protected:
   void setUp() override;

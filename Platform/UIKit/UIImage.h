@@ -30,6 +30,8 @@ class UIImage : public NSObject {
   static Ref<UIImage> imageNamedInBundle(const std::string& name, const Ref<NSBundle>& bundle);
 
   CGImageRef CGImage() const { return image_; }
+  // The name it was found under by imageNamed (kept by its resizable copies); empty otherwise.
+  const std::string& resourceName() const { return resourceName_; }
   CGFloat scale() const { return scale_; }
   // In points: the bitmap's pixels divided by the scale.
   CGSize size() const;
@@ -58,6 +60,7 @@ class UIImage : public NSObject {
   bool resizable_ = false;
   UIEdgeInsets capInsets_;
   UIImageResizingMode resizingMode_ = UIImageResizingModeTile;
+  std::string resourceName_;
 };
 
 // The PNG bytes of the image; empty when it has none.

@@ -56,6 +56,7 @@ class UILabel : public UIView {
   virtual CGRect textRectForBoundsLimitedToNumberOfLines(CGRect bounds, NSInteger lines) const;
   virtual void drawTextInRect(CGRect rect);
   void drawRect(CGRect rect) override;
+  std::vector<UIViewScriptText> scriptTexts() const override { return {{"label", text_, textColor_}}; }
 
   // What drawing uses: the text block and the font after any shrinking for the width.
   TextBlock textBlock(const Ref<UIFont>& font) const;

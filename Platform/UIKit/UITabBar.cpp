@@ -75,6 +75,10 @@ void UITabBarButton::layoutSubviews() {
   }
 }
 
+std::vector<UIViewScriptText> UITabBarButton::scriptTexts() const {
+  return {{"button", titleLabel ? titleLabel->text() : "", titleLabel ? titleLabel->textColor() : nullptr}};
+}
+
 void UITabBarButton::touchesEnded(const UITouchSet& touches, UIEvent*) {
   if (touches.empty()) return;
   CGPoint p = touches.front()->locationInView(self<UIView>());

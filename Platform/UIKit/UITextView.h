@@ -59,6 +59,7 @@ class UITextView : public UIScrollView {
   void setTextContainerInset(UIEdgeInsets inset);
 
   void layoutSubviews() override;
+  std::vector<UIViewScriptText> scriptTexts() const override { return {{"field", text(), textColor()}}; }
 
  protected:
   void setUp() override;

@@ -45,6 +45,15 @@ enum UIViewContentMode : long {
   UIViewContentModeBottomRight = 12,
 };
 
+// What scripts read of a view (the offscreen host's dump-views and the commands that find views by
+// their text): a kind ("label", "button", "key", "field", "image", ...) with its text, and the
+// colour of that text where it has one.
+struct UIViewScriptText {
+  std::string kind = "-";
+  std::string text;
+  Ref<UIColor> color;
+};
+
 class UIView : public UIResponder {
   NS_CLASS(UIView, UIResponder)
  public:
@@ -177,6 +186,11 @@ class UIView : public UIResponder {
                                               const std::function<void(bool)>& completion = nullptr);
 
   std::string description() const override;
+
+  // What scripts read of this view: one entry for most views (the kind "-" and no text for a view
+  // that shows none); a view of several parts, such as a picker's wheels, one entry per part. A
+  // view class that shows a text or a value overrides this.
+  virtual std::vector<UIViewScriptText> scriptTexts() const { return {UIViewScriptText{}}; }
 
   // Process-wide hook called whenever some view needs layout or display, so that the application can
   // schedule a pass; unset until the application installs it.
