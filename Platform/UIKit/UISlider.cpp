@@ -5,6 +5,7 @@
 
 #include "Platform/CoreGraphics/CGContext.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/Foundation/NSNumberText.h"
 #include "Platform/UIKit/UIButton.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIGraphics.h"
@@ -107,6 +108,10 @@ bool UISlider::continueTrackingWithTouch(const Ref<UITouch>& touch, UIEvent*) {
 void UISlider::endTrackingWithTouch(const Ref<UITouch>&, UIEvent*) {
   if (!continuous_ && changedWhileDragging_) sendActionsForControlEvents(UIControlEventValueChanged);
   changedWhileDragging_ = false;
+}
+
+std::vector<UIViewScriptText> UISlider::scriptTexts() const {
+  return {{"slider", NSNumberText::shortestFloat(value_), nullptr}};
 }
 
 void UISlider::drawRect(CGRect) {

@@ -42,6 +42,8 @@ class UISlider : public UIControl {
   bool continueTrackingWithTouch(const Ref<UITouch>& touch, UIEvent* event) override;
   void endTrackingWithTouch(const Ref<UITouch>& touch, UIEvent* event) override;
   void drawRect(CGRect rect) override;
+  // "slider" and the value in its shortest form.
+  std::vector<UIViewScriptText> scriptTexts() const override;
 
  protected:
   void setUp() override;
