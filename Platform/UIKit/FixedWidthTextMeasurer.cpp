@@ -206,7 +206,7 @@ FontMetrics FixedWidthTextMeasurer::metricsOfFont(const UIFont& font) {
 
 CGSize FixedWidthTextMeasurer::sizeOfText(const TextBlock& block, CGSize box) { return layOut(block, box).size; }
 
-CGSize FixedWidthTextMeasurer::drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) {
+CGSize FixedWidthTextMeasurer::drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) {
   Layout layout = layOut(block, rect.size);
   if (!context) return layout.size;
   CGFloat width = limitOf(rect.size.width);

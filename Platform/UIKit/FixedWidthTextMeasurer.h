@@ -14,5 +14,7 @@ class FixedWidthTextMeasurer : public TextMeasurer {
 
   FontMetrics metricsOfFont(const UIFont& font) override;
   CGSize sizeOfText(const TextBlock& block, CGSize box) override;
-  CGSize drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) override;
+
+ protected:
+  CGSize drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) override;
 };

@@ -212,7 +212,7 @@ CGSize PangoTextMeasurer::sizeOfText(const TextBlock& block, CGSize box) {
   return arrange(measuring_, block, box).size;
 }
 
-CGSize PangoTextMeasurer::drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) {
+CGSize PangoTextMeasurer::drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) {
   cairo_t* cr = CGContextGetCairo(context);
   if (!cr || context->state().singular) return sizeOfText(block, rect.size);
   pango_cairo_update_context(cr, drawing_);

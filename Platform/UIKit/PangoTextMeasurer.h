@@ -19,7 +19,9 @@ class PangoTextMeasurer : public TextMeasurer {
 
   FontMetrics metricsOfFont(const UIFont& font) override;
   CGSize sizeOfText(const TextBlock& block, CGSize box) override;
-  CGSize drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) override;
+
+ protected:
+  CGSize drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) override;
 
  private:
   PangoFontMap* fontMap_ = nullptr;

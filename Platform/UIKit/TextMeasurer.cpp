@@ -18,6 +18,11 @@ bool TextBlock::empty() const {
   return true;
 }
 
+CGSize TextMeasurer::drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) {
+  if (!CGContextPointIsInDrawingRange(context, rect.origin)) return CGSizeZero;
+  return drawTextInRange(context, block, rect);
+}
+
 namespace {
 std::shared_ptr<TextMeasurer>& selected() {
   static std::shared_ptr<TextMeasurer> measurer;

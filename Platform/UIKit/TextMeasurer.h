@@ -56,13 +56,19 @@ class TextMeasurer {
   // measures (0, 0).
   virtual CGSize sizeOfText(const TextBlock& block, CGSize box) = 0;
   // Draws the lines that fit in rect, aligned within its width, the first at its top; answers
-  // the size drawn. A rect of no limited width draws from its origin.
-  virtual CGSize drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) = 0;
+  // the size drawn. A rect of no limited width draws from its origin. Every drawing of text
+  // passes through here: a rect whose origin is not finite, or lies beyond the context's drawing
+  // range (CGContextPointIsInDrawingRange), draws nothing and answers (0, 0).
+  CGSize drawText(const CGContextRef& context, const TextBlock& block, CGRect rect);
 
   // The measurer in use, process-wide: Pango unless one has been selected.
   static TextMeasurer& current();
   // Selects a measurer; nullptr goes back to Pango.
   static void setCurrent(std::shared_ptr<TextMeasurer> measurer);
+
+ protected:
+  // drawText for an anchor in range.
+  virtual CGSize drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) = 0;
 };
 
 // A box of no limit in either direction.

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../CoreGraphics/BitmapFixture.h"
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
 #include "Platform/UIKit/NSStringDrawing.h"
 #include "Platform/UIKit/PangoTextMeasurer.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIGraphics.h"
+#include "tests/support/BitmapFixture.h"
 
 using namespace NSStringDrawing;
 

@@ -19,12 +19,12 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/ScratchFolder.h"
+
 class HTTPSTestServer {
  public:
   HTTPSTestServer() {
-    char pattern[] = "/tmp/orbitrix-https-XXXXXX";
-    if (!mkdtemp(pattern)) return;
-    dir_ = pattern;
+    if (dir_.empty()) return;
     const std::string command = "cd '" + dir_ +
                                 "' && openssl req -x509 -newkey rsa:2048 -nodes -keyout key.pem -out cert.pem"
                                 " -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 >/dev/null 2>&1";
@@ -34,13 +34,7 @@ class HTTPSTestServer {
     for (int attempt = 0; attempt < 5 && !ready_; ++attempt) start();
   }
 
-  ~HTTPSTestServer() {
-    stop();
-    if (!dir_.empty()) {
-      std::error_code ec;
-      std::filesystem::remove_all(dir_, ec);
-    }
-  }
+  ~HTTPSTestServer() { stop(); }
 
   HTTPSTestServer(const HTTPSTestServer&) = delete;
   HTTPSTestServer& operator=(const HTTPSTestServer&) = delete;
@@ -140,7 +134,8 @@ class HTTPSTestServer {
     return ok;
   }
 
-  std::string dir_;
+  ScratchFolder folder_;
+  const std::string dir_ = folder_.path();
   int port_ = 0;
   pid_t pid_ = -1;
   bool ready_ = false;

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <cstdio>
+#include <sys/wait.h>
+
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -19,33 +21,19 @@ struct ToolRun {
   std::string errors;              // standard error
 };
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 ToolRun runTool(const std::vector<std::string>& input, const std::string& options = "") {
-  char directory[] = "/tmp/orbitrix-eval-test-XXXXXX";
-  const std::string folder = mkdtemp(directory);
-  const std::string in = folder + "/in", out = folder + "/out", err = folder + "/err";
-  {
-    std::ofstream file(in, std::ios::binary);
-    for (const auto& line : input) file << line << "\n";
-  }
-  const std::string command = std::string("\"") + ORBITRIX_BINARY_DIR + "/orbitrix-eval\" " + options + " < \"" + in +
-                              "\" > \"" + out + "\" 2> \"" + err + "\"";
+  ScratchFolder folder;
+  std::string lines;
+  for (const auto& line : input) lines += line + "\n";
+  const std::string in = folder.write("in", lines), out = folder.file("out"), err = folder.file("err");
+  const std::string command =
+      "\"" + builtProgram("orbitrix-eval") + "\" " + options + " < \"" + in + "\" > \"" + out + "\" 2> \"" + err + "\"";
   ToolRun run;
   const int status = std::system(command.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream lines(readFile(out));
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-  run.errors = readFile(err);
-  std::remove(in.c_str());
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  rmdir(folder.c_str());
+  std::istringstream output(ScratchFolder::read(out));
+  for (std::string line; std::getline(output, line);) run.lines.push_back(line);
+  run.errors = ScratchFolder::read(err);
   return run;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A private X display for one test suite: Xvfb started on a free display number, stopped after.
-// available() is false when Xvfb is not installed or does not start.
+// available() is false when Xvfb is not installed or does not start. OnXvfbDisplay is a fixture
+// whose tests run with DISPLAY naming the suite's display (skipped without Xvfb).
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,7 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,4 +65,29 @@ class XvfbDisplay {
  private:
   pid_t pid_ = 0;
   std::string display_;
+};
+
+class OnXvfbDisplay : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { xvfb = new XvfbDisplay(); }
+  static void TearDownTestSuite() {
+    delete xvfb;
+    xvfb = nullptr;
+  }
+  void SetUp() override {
+    if (!xvfb->available()) GTEST_SKIP() << "Xvfb is not available";
+    const char* old = std::getenv("DISPLAY");
+    savedDisplay = old ? old : "";
+    hadDisplay = old != nullptr;
+    setenv("DISPLAY", xvfb->display().c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadDisplay)
+      setenv("DISPLAY", savedDisplay.c_str(), 1);
+    else
+      unsetenv("DISPLAY");
+  }
+  static inline XvfbDisplay* xvfb = nullptr;
+  std::string savedDisplay;
+  bool hadDisplay = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test, removed with everything in it afterwards; files written into it
+// and read back whole.
 
 #include <cstdlib>
 #include <filesystem>

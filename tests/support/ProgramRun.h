@@ -1,6 +1,7 @@
 #pragma once
-// Runs the orbitrix program built beside the tests and answers its exit status: -1 when it
-// cannot start, -2 when a signal ended it, -3 when it did not end in time (it is then killed).
+// Runs a program and answers its exit status: -1 when it cannot start, -2 when a signal ended it,
+// -3 when it did not end in time (it is then killed). Its standard error goes to errorPath, or is
+// dropped. builtProgram names an executable of this build ("orbitrix", "orbitrix-eval").
 
 #include <fcntl.h>
 #include <signal.h>
@@ -14,9 +15,11 @@
 
 extern char** environ;
 
-inline int runProgram(const std::vector<std::string>& arguments, int timeoutSeconds,
+inline std::string builtProgram(const std::string& name) { return std::string(ORBITRIX_BINARY_DIR) + "/" + name; }
+
+inline int runProgram(const std::string& program, const std::vector<std::string>& arguments, int timeoutSeconds,
                       const std::string& errorPath = "") {
-  std::vector<std::string> args{std::string(ORBITRIX_BINARY_DIR) + "/orbitrix"};
+  std::vector<std::string> args{program};
   args.insert(args.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
