@@ -11,6 +11,8 @@ class QVSizableObjectGeneric : public QVChild, public QVSizable {
   NS_CLASS(QVSizableObjectGeneric, QVChild)
   // Abstract: the soft-assertion line and none.
   Ref<QVSizer> makeSizer() override;
+  // Row entries live only while their row is shown; none is archived.
+  bool supportsCoding() const override { return false; }
 };
 
 class QVSizableObjectFixed : public QVSizableObjectGeneric, public QVSizeHolding, public QVStyled {
