@@ -133,9 +133,35 @@ void HXScatterPlotView::drawDots() {
   CGContextSetStrokeColorWithColor(context, red);
   const QVGraphInfo window = graphInfo();
   const CGFloat r = dotRadius();
-  for (const auto& p : pointArray()->pointArray()) {
+  const auto& points = pointArray()->pointArray();
+  const CGAffineTransform ctm = CGContextGetCTM(context);
+  const bool onlyScaledAndMoved = ctm.b == 0 && ctm.c == 0 && ctm.a > 0 && ctm.a == ctm.d;
+  if (!onlyScaledAndMoved || r <= 0) {
+    for (const auto& p : points) {
+      const CGPoint at = pointForValue(window, p);
+      CGContextFillEllipseInRect(context, CGRectMake(at.x - r, at.y - r, 2 * r, 2 * r));
+    }
+    return;
+  }
+  // Filling thousands of discs one by one takes tens of milliseconds a frame; one disc drawn at the
+  // device's resolution and stamped at every point takes a few. Each stamp lies on whole device
+  // pixels, so that the disc is not resampled; its centre moves by half a pixel at most.
+  const CGFloat scale = ctm.a;
+  const CGFloat rim = 1;  // room for the disc's antialiased edge
+  const size_t pixels = static_cast<size_t>(std::ceil((2 * r + 2 * rim) * scale));
+  auto sprite = CGBitmapContextCreate(nullptr, pixels, pixels, 8, 0, CGColorSpaceCreateDeviceRGB(),
+                                      kCGImageAlphaPremultipliedFirst);
+  CGContextScaleCTM(sprite, scale, scale);
+  CGContextSetFillColorWithColor(sprite, red);
+  CGContextFillEllipseInRect(sprite, CGRectMake(rim, rim, 2 * r, 2 * r));
+  auto disc = CGBitmapContextCreateImage(sprite);
+  const CGFloat side = static_cast<CGFloat>(pixels) / scale;
+  auto onPixel = [scale](CGFloat v, CGFloat offset) { return (std::round(v * scale + offset) - offset) / scale; };
+  for (const auto& p : points) {
     const CGPoint at = pointForValue(window, p);
-    CGContextFillEllipseInRect(context, CGRectMake(at.x - r, at.y - r, 2 * r, 2 * r));
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
+    CGContextDrawImage(context,
+                       CGRectMake(onPixel(at.x - r - rim, ctm.tx), onPixel(at.y - r - rim, ctm.ty), side, side), disc);
   }
 }
 

@@ -201,6 +201,8 @@ TEST_F(PlotTest, TheLegendListsTheMarksShown) {
     const auto* drawn = legend(*texts);
     ASSERT_TRUE(drawn) << c.legend;
     EXPECT_EQ(drawn->text, c.legend);
+    // The deviation lines of a single value lie at minus infinity, and so would their labels.
+    if (c.values.size() == 1) EXPECT_FALSE(texts->find("-1 SD"));
   }
 }
 
@@ -283,6 +285,10 @@ TEST_F(PlotTest, ABoxAndWhiskerPlotOfOneToFive) {
   }
   EXPECT_TRUE(isWhite(at(0.9, 0.25)));
   EXPECT_EQ(textsBelow(*texts, pointYForValueY(info, 0)), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  // Each tick's label is centred under it.
+  const auto* three = texts->find("3");
+  ASSERT_TRUE(three);
+  EXPECT_NEAR(three->rect.origin.x + three->rect.size.width / 2, pointXForValueX(info, 3), 0.5);
 }
 
 TEST_F(PlotTest, ABoxPlotOfEqualOrNearlyEqualValuesEnds) {

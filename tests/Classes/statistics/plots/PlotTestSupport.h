@@ -23,6 +23,7 @@ namespace plot_test {
 
 struct DrawnText {
   std::string text;
+  // Where it was drawn, with the size drawn (the rectangle asked for may have no limit).
   CGRect rect;
   std::vector<TextRun> runs;
 };
@@ -52,8 +53,9 @@ class RecordingTextMeasurer : public TextMeasurer {
   CGSize drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) override {
     std::string text;
     for (const auto& run : block.runs) text += run.text;
-    drawn.push_back({text, rect, block.runs});
-    return inner_->drawText(context, block, rect);
+    const CGSize size = inner_->drawText(context, block, rect);
+    drawn.push_back({text, CGRect{rect.origin, size}, block.runs});
+    return size;
   }
 
  private:
