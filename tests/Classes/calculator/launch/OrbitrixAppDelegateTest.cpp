@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Classes/calculator/reference/LookupViewController.h"
+#include "Classes/calculator/settings/SettingsViewController.h"
 #include "Classes/converters/units/UnitConvertViewController.h"
 #include "Classes/graphing/equations/EquationsViewController.h"
 #include "Classes/graphing/graph/GraphViewController.h"
@@ -282,6 +283,8 @@ TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
   auto all = tabs(d);
   for (std::size_t i = 1; i < all.size(); ++i) {
     auto screen = root(all[i]);
+    // The screens already built show their own views.
+    if (screen->isKindOfClass<SettingsViewController>()) continue;
     EXPECT_EQ(labelText(screen->view()), QVStandInScreen::textForTitle(screen->title())) << i;
   }
   EXPECT_EQ(labelText(root(all[3])->view()), "Reference: not built yet");
