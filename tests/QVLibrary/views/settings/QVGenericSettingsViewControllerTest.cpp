@@ -184,7 +184,7 @@ TEST(QVGenericSettingsViewController, AChangeOrARotationLaysTheContentViewOut) {
   EXPECT_EQ(controller->contentView()->frame(), CGRectMake(0, 64, 375, 603));
   controller->willRotateToInterfaceOrientationDuration(UIInterfaceOrientationLandscapeLeft, 0.3);
   ASSERT_EQ(controller->changes.size(), 2u);
-  EXPECT_EQ(controller->changes[0], cell);
-  EXPECT_EQ(controller->changes[1], controller);
+  EXPECT_EQ(controller->changes[0], cell.get());
+  EXPECT_EQ(controller->changes[1], controller.get());
   EXPECT_EQ(controller->supportedInterfaceOrientations(), UIInterfaceOrientationMaskAll);
 }

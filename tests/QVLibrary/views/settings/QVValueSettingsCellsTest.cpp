@@ -78,7 +78,7 @@ TEST(QVSwitchSettingsCell, WritesAToggleReadsItBackAndReportsIt) {
   EXPECT_EQ(cell->value(), 1);
   EXPECT_TRUE(cell->valueSwitch()->isOn());
   ASSERT_EQ(s.controller->changes.size(), 1u);
-  EXPECT_EQ(s.controller->changes[0], cell);
+  EXPECT_EQ(s.controller->changes[0], cell.get());
   EXPECT_EQ(blocks, 1);
 
   // A setter that refuses: the switch shows the old state again, and the change is still reported.
@@ -114,7 +114,7 @@ TEST(QVSwitchSettingsCell, ReloadsItsTableSoThatTheRowsItHidesAppearAndStillRepo
   EXPECT_NE(s.cell<QVSwitchSettingsCell>(), before);
   EXPECT_TRUE(s.cell<QVSwitchSettingsCell>()->valueSwitch()->isOn());
   ASSERT_EQ(s.controller->changes.size(), 1u);
-  EXPECT_EQ(s.controller->changes[0], before);
+  EXPECT_EQ(s.controller->changes[0], before.get());
 }
 
 TEST(QVIntegerSettingsCell, ClampsWhatIsTypedAndReportsEveryEdit) {

@@ -60,7 +60,7 @@ class SettingsTarget : public NSObject {
 // A settings screen over rows[s] rows per raw section, hiding the raw (section, row) pairs of
 // `hidden` and, while `hideWhileFlagOff` names a pair, that pair too while the target's flag is off.
 // Cells come from `makeCell` (a plain cell titled "s.r" when unset). Every dataChanged: sender is
-// recorded.
+// recorded, not owned (the screen itself is one).
 class GridSettingsController : public QVGenericSettingsViewController {
   NS_CLASS(GridSettingsController, QVGenericSettingsViewController)
  public:
@@ -70,7 +70,7 @@ class GridSettingsController : public QVGenericSettingsViewController {
   Ref<SettingsTarget> target;
   std::optional<std::pair<NSInteger, NSUInteger>> hideWhileFlagOff;
   std::function<Ref<UITableViewCell>(NSInteger section, NSInteger row)> makeCell;
-  std::vector<Ref<NSObject>> changes;
+  std::vector<const NSObject*> changes;
   // How often the hide hook was asked.
   int hideQuestions = 0;
 
@@ -85,7 +85,7 @@ class GridSettingsController : public QVGenericSettingsViewController {
   Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                       const Ref<NSIndexPath>& indexPath) override;
   void dataChanged(const Ref<NSObject>& sender) override {
-    changes.push_back(sender);
+    changes.push_back(sender.get());
     QVGenericSettingsViewController::dataChanged(sender);
   }
 };
