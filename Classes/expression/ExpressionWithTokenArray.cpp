@@ -4,6 +4,7 @@
 
 #include "Classes/calculator/Model.h"
 #include "Classes/expression/Expression.h"
+#include "Classes/expression/ExpressionSizers.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/NSArray_HXTokenAdditions.h"
 #include "Classes/expression/NSArray_ToDisplayString.h"
@@ -12,7 +13,6 @@
 #include "Classes/expression/TokenArrayPasteboard.h"
 #include "Classes/expression/TokenItem.h"
 #include "Classes/expression/TokenList.h"
-#include "Classes/layout/sizers/SizerCalculatorString.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
@@ -182,7 +182,7 @@ std::string ExpressionWithTokenArray::description() const {
   return text;
 }
 
-Ref<QVSizer> ExpressionWithTokenArray::makeSizer() { return alloc<SizerCalculatorString>()->init(); }
+Ref<QVSizer> ExpressionWithTokenArray::makeSizer() { return ExpressionSizers::make(ExpressionSizers::Kind::entry); }
 
 // --- The input protocol ---
 
