@@ -3,7 +3,7 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "Classes/expression/ExpressionSizers.h"
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/MyMath.h"
 #include "Classes/expression/Number.h"
@@ -30,7 +30,7 @@ bool Expression::isEqualToExpression(const Expression* other) const {
   return other != nullptr && typeid(*other) == typeid(*this);
 }
 
-Ref<QVSizer> Expression::makeSizer() { return ExpressionSizers::make(ExpressionSizers::Kind::value); }
+Ref<QVSizer> Expression::makeSizer() { return EngineSizers::makeMultilineSizer(); }
 
 Ref<NSObject> Expression::copy() const { return copyExpression(); }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/Expression.h"
-#include "Classes/expression/ExpressionSizers.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/NSArray_HXTokenAdditions.h"
@@ -281,4 +281,4 @@ Ref<NSObject> InequalityTokens::initWithCoder(NSCoder& coder) {
 
 NS_REGISTER_CLASS(InequalityTokens);
 
-Ref<QVSizer> InequalityTokens::makeSizer() { return ExpressionSizers::make(ExpressionSizers::Kind::entry); }
+Ref<QVSizer> InequalityTokens::makeSizer() { return EngineSizers::makeOneLineSizer(); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/expression/ExpressionSizers.h"
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/MatrixTexts.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
@@ -242,4 +242,4 @@ void MatrixExpression::copyFieldsInto(Expression& target) const {
 
 NS_REGISTER_CLASS(MatrixExpression);
 
-Ref<QVSizer> MatrixExpression::makeSizer() { return ExpressionSizers::make(ExpressionSizers::Kind::matrix); }
+Ref<QVSizer> MatrixExpression::makeSizer() { return EngineSizers::makeMatrixSizer(); }

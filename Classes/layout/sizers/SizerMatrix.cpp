@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Classes/expression/ExpressionSizers.h"
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/MatrixExpression.h"
 #include "Classes/expression/MatrixProtocols.h"
 #include "Classes/layout/CalculatorStyleSheet.h"
@@ -13,8 +13,9 @@
 NS_REGISTER_CLASS(SizerMatrix);
 
 namespace {
-[[maybe_unused]] const bool installed = ExpressionSizers::install(
-    ExpressionSizers::Kind::matrix, []() -> Ref<QVSizer> { return alloc<SizerMatrix>()->init(); });
+// The engine's matrices are measured with this.
+[[maybe_unused]] const bool installed =
+    EngineSizers::installMatrixSizer([] { return Ref<QVSizer>(alloc<SizerMatrix>()->init()); });
 
 // What to measure: the object itself when it is laid out as a matrix, else the matrix it holds
 // (kept alive in `held` while it is measured).
