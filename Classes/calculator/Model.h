@@ -16,6 +16,7 @@
 #include "QVLibrary/Classes/foundation/QVFilePathObject.h"
 
 class CalculationList;
+class DebugModel;
 class Expression;
 class ExpressionList;
 class ExpressionListNaming;
@@ -274,6 +275,8 @@ class Model : public QVFilePathObject {
   int fontSizeMode();
 
   // --- Application state ---
+  // The life-cycle log of this run, made new by every load and never archived.
+  Ref<DebugModel> debugModel() const { return debugModel_; }
   bool unitConverterIsPushed() const { return unitConverterIsPushed_; }
   void setUnitConverterIsPushed(bool on) { unitConverterIsPushed_ = on; }
   bool settingsHaveBeenAccessed() const { return settingsHaveBeenAccessed_; }
@@ -313,6 +316,7 @@ class Model : public QVFilePathObject {
 
   Ref<ExpressionList> equations_;
   Ref<ExpressionList> history_;
+  Ref<DebugModel> debugModel_;
   Ref<ExpressionList> parametricX_;
   Ref<ExpressionList> parametricY_;
   Ref<ExpressionList> complexParametric_;

@@ -1,14 +1,12 @@
 #pragma once
-// The application's images: those of the image bundle "HXImages.bundle" in the main bundle.
+// The application's images: each lives in the image bundle "HXImages.bundle" of the main bundle.
 
 #include <string>
 
 #include "Platform/UIKit/UIImage.h"
 
 namespace UIImage_HXAdditions {
-
-// The image of that name in "HXImages.bundle" (NAME@2x.png, NAME.png or NAME.svg); a missing image
-// is reported and answers none.
+// The image of that name in HXImages.bundle, through the platform's named-image lookup; a missing
+// image reports the soft assertion and answers nil.
 Ref<UIImage> hxImageNamed(const std::string& name);
-
 }  // namespace UIImage_HXAdditions

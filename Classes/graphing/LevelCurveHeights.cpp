@@ -97,6 +97,15 @@ bool LevelCurveHeights::isEqual(const NSObject* other) const {
          delta_ == heights->delta_ && n_ == heights->n_;
 }
 
+// Equal heights hash alike: the hash takes only fields that isEqual compares exactly (the doubles
+// are left out, as 0 and -0 are equal).
+std::size_t LevelCurveHeights::hash() const {
+  std::size_t h = heightArray_ ? heightArray_->hash() : 0;
+  h = h * 31u + static_cast<std::size_t>(mode_);
+  h = h * 31u + static_cast<std::size_t>(n_);
+  return h * 2u + (levelCurves_ ? 1u : 0u);
+}
+
 void LevelCurveHeights::encodeWithCoder(NSCoder& coder) const {
   coder.encodeBoolForKey(levelCurves_, kLevelCurvesKey);
   coder.encodeInt32ForKey(mode_, kModeKey);

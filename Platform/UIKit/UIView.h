@@ -149,6 +149,10 @@ class UIView : public UIResponder {
   bool needsLayout() const { return needsLayout_; }
 
   // Display: the rectangle (in own coordinates) waiting to be redrawn, and drawing inside it.
+  // While a view's drawRect: runs, changes to that view's subtree (subviews added, removed or
+  // moved, their contents set, the layout requests these raise) mark nothing dirty: the pass
+  // renders the subtree as it stands when drawRect: returns. A view that replaces its labels as
+  // it draws is thus drawn once, not again and again.
   void setNeedsDisplay();
   void setNeedsDisplayInRect(CGRect rect);
   // The rectangle not yet redrawn, CGRectNull when nothing waits.
@@ -172,6 +176,9 @@ class UIView : public UIResponder {
 
   // The layer that carries the drawing properties (corner radius, border).
   Ref<CALayer> layer() const;
+
+  // A view takes first responder only while it is in a window, and gives it up when it leaves.
+  bool becomeFirstResponder() override;
 
   // The responder chain: the controller whose view this is, else the superview.
   Ref<UIResponder> nextResponder() const override;
@@ -210,6 +217,19 @@ class UIView : public UIResponder {
   virtual void renderSubviews(const CGContextRef& context, CGRect region);
   // Marks the area the view covers in its window as needing redrawing.
   void invalidateAreaInWindow() const;
+  // Marks the view as the one whose drawRect: runs, for the scope's lifetime.
+  class DrawingScope {
+   public:
+    explicit DrawingScope(const UIView& view);
+    ~DrawingScope();
+    DrawingScope(const DrawingScope&) = delete;
+    DrawingScope& operator=(const DrawingScope&) = delete;
+
+   private:
+    const UIView* previous_;
+  };
+  // Whether this view is, or lies inside, the view whose drawRect: is running.
+  bool isInSubtreeBeingDrawn() const;
 
  private:
   friend class UIWindow;

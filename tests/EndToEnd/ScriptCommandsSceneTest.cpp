@@ -14,7 +14,7 @@
 #include "Platform/UIKit/UITapGestureRecognizer.h"
 #include "Platform/UIKit/UIWindow.h"
 #include "QVLibrary/Classes/foundation/QVParamTextButton.h"
-#include "TabNavigationScene.h"
+#include "tests/EndToEnd/TabNavigationScene.h"
 
 namespace {
 // What the scene's controls heard, for the checks.

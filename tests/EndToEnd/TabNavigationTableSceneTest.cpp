@@ -9,7 +9,7 @@
 #include "Platform/UIKit/UITabBarController.h"
 #include "Platform/UIKit/UITableViewController.h"
 #include "Platform/UIKit/UIWindow.h"
-#include "TabNavigationScene.h"
+#include "tests/EndToEnd/TabNavigationScene.h"
 
 namespace {
 CGPixel pixelAt(const CGImageRef& image, CGFloat x, CGFloat y, CGFloat scale) {

@@ -4,11 +4,11 @@
 
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/Token.h"
-#include "ModelTestSupport.h"
 #include "Platform/Foundation/NSDeclaredProperty.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/calculator/ModelTestSupport.h"
 
 namespace {
 using Titles = std::vector<std::string>;

@@ -8,10 +8,10 @@
 #include "Classes/expression/NamedExpressionList.h"
 #include "Classes/graphing/ExpressionWithLevelCurveHeightsList.h"
 #include "Classes/graphing/GuessMyFunctionGameState.h"
-#include "ModelTestSupport.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/UIApplication.h"
+#include "tests/Classes/calculator/ModelTestSupport.h"
 
 using namespace model_test;
 

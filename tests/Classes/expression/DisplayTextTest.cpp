@@ -7,10 +7,10 @@
 #include "Classes/expression/FractionText.h"
 #include "Classes/expression/NSArray_ToDisplayString.h"
 #include "Classes/expression/NSString_ToDisplayString.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::StdoutCapture;

@@ -7,11 +7,11 @@
 #include "Classes/expression/NamedExpressionList.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/Token.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::texts;

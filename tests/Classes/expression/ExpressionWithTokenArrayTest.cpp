@@ -9,7 +9,6 @@
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TokenArrayPasteboard.h"
 #include "Classes/expression/TokenList.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDate.h"
@@ -20,6 +19,7 @@
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIPasteboard.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::MemoryCoder;

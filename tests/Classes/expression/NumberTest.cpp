@@ -7,9 +7,9 @@
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/TokenAttributedText.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::MemoryCoder;

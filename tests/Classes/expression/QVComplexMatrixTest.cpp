@@ -11,9 +11,9 @@
 #include "Classes/expression/ComplexLinearAlgebra.h"
 #include "Classes/expression/Number.h"
 #include "Classes/matrices/MatrixModel.h"
-#include "EngineTestSupport.h"
-#include "MatrixTestSupport.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
+#include "tests/Classes/expression/MatrixTestSupport.h"
 
 using engine_test::EngineTest;
 using matrix_test::isError;

@@ -3,10 +3,10 @@
 #include "Classes/expression/ExpressionListNaming.h"
 #include "Classes/expression/NSString_HXNumberAdditions.h"
 #include "Classes/expression/Token.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::MemoryCoder;

@@ -7,9 +7,9 @@
 #include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/NumericalRoutines.h"
 #include "Classes/expression/Token.h"
-#include "ComplexExpect.h"
-#include "EngineTestSupport.h"
-#include "ReferenceTestSupport.h"
+#include "tests/Classes/expression/ComplexExpect.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
+#include "tests/Classes/expression/ReferenceTestSupport.h"
 
 using complex_expect::sameComplex;
 using engine_test::EngineTest;

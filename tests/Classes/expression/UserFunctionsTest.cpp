@@ -14,8 +14,8 @@
 #include "Classes/expression/UnivarUserdefinedFunction.h"
 #include "Classes/expression/UserdefinedConstant.h"
 #include "Classes/expression/Variable.h"
-#include "ComplexExpect.h"
-#include "EngineTestSupport.h"
+#include "tests/Classes/expression/ComplexExpect.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using complex_expect::sameComplex;
 using engine_test::EngineTest;

@@ -12,9 +12,9 @@
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TriFunction.h"
 #include "Classes/expression/UserdefinedConstant.h"
-#include "ComplexExpect.h"
-#include "EngineTestSupport.h"
-#include "ReferenceTestSupport.h"
+#include "tests/Classes/expression/ComplexExpect.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
+#include "tests/Classes/expression/ReferenceTestSupport.h"
 
 using complex_expect::sameComplex;
 using engine_test::EngineTest;

@@ -19,6 +19,7 @@
 #include "Platform/Foundation/NSString.h"
 #include "tests/Classes/expression/EngineTestSupport.h"
 #include "tests/Classes/expression/MatrixTestSupport.h"
+#include "tests/support/RoundTrip.h"
 
 using engine_test::EngineTest;
 using engine_test::MemoryCoder;
@@ -27,13 +28,6 @@ using matrix_test::isError;
 using matrix_test::isMatrix;
 
 namespace {
-
-template <class T>
-Ref<T> roundTrip(const Ref<NSObject>& object) {
-  auto data = NSKeyedArchiver::archivedDataWithRootObject(object);
-  EXPECT_TRUE(data);
-  return cast<T>(NSKeyedUnarchiver::unarchiveObjectWithData(data));
-}
 
 // Rows of entry texts, each text one token per blank-separated piece ("" an empty entry).
 Ref<QVEWTAMatrix> named(const std::vector<std::vector<std::string>>& rows) {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../Foundation/ScratchFolder.h"
 #include "Platform/CoreGraphics/CGImageCoding.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/RunLoopClock.h"
 #include "Platform/Host/HostScript.h"
-#include "RecordingApplication.h"
+#include "tests/Platform/Host/RecordingApplication.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 HostDeviceConfiguration phone(CGFloat scale = 2) { return {*HostDeviceModelNamed("phone320"), false, scale}; }

@@ -1,4 +1,4 @@
-#include "KeyboardFixtures.h"
+#include "tests/Classes/calculator/keyboard/KeyboardFixtures.h"
 
 #include "Classes/expression/Token.h"
 #include "Platform/Foundation/NSClassRegistry.h"

@@ -5,12 +5,12 @@
 #include "Classes/calculator/HXKeyboardUserStateModel.h"
 #include "Classes/calculator/keyboard/CalculatorViewKeyboardMetrics.h"
 #include "Classes/expression/Token.h"
-#include "KeyboardFixtures.h"
 #include "Platform/Foundation/NSStringUTF16.h"
 #include "Platform/UIKit/UIImage.h"
 #include "Platform/UIKit/UIWindow.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "tests/Classes/calculator/keyboard/KeyboardFixtures.h"
 
 namespace {
 class KeyboardViewTest : public ::testing::Test {

@@ -6,12 +6,12 @@
 #include "Classes/expression/NamedExpression.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/Token.h"
-#include "KeyboardFixtures.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/UINavigationController.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "tests/Classes/calculator/keyboard/KeyboardFixtures.h"
 
 namespace {
 using Log = std::vector<std::string>;
