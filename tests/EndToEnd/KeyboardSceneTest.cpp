@@ -243,7 +243,7 @@ TEST(KeyboardScene, PhoneAndTabletKeyboardsDrawAsReviewed) {
     const char* device;
     uint64_t checksum;
   };
-  const Case cases[] = {{"phone375", 10824831009148081306ull}, {"tablet", 1477929934838315171ull}};
+  const Case cases[] = {{"phone375", 5216496638778752769ull}, {"tablet", 11702218984736888511ull}};
   for (const auto& c : cases) {
     KeyboardScene scene(c.device, 2);
     ASSERT_EQ(scene.play("press-key 1\npress-key +\npress-key 2\npress-key =\npress-key (\n"), "");

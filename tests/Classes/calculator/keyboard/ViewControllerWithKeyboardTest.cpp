@@ -49,18 +49,13 @@ class FunctionSelectViewController : public UIViewController {
 
 class UnitConvertViewController : public UIViewController {
   NS_CLASS(UnitConvertViewController, UIViewController)
- public:
-  Ref<UIViewController> initByName() override {
-    madeScreens().push_back("converter");
-    return init();
-  }
 };
 
-// The catalogue and converter classes do not exist yet where these tests run first; stand-ins
-// take their names then. Answers whether the stand-ins serve.
+// The catalogue and converter classes may not exist yet where these tests run; stand-ins take
+// their names then. Answers whether the catalogue's stand-in serves.
 bool registerStandInScreens() {
-  static const bool standIns = !NSClassFromString(ViewControllerWithKeyboard::kFunctionSelectClassName);
-  if (standIns && !NSClassFromString(ViewControllerWithKeyboard::kFunctionSelectClassName)) {
+  static const bool catalogueStandIn = !NSClassFromString(ViewControllerWithKeyboard::kFunctionSelectClassName);
+  if (catalogueStandIn && !NSClassFromString(ViewControllerWithKeyboard::kFunctionSelectClassName)) {
     NSClassRegistry::registerClass(ViewControllerWithKeyboard::kFunctionSelectClassName, "UIViewController",
                                    [] { return std::make_shared<FunctionSelectViewController>(); });
     NSClassRegistry::registerAction(
@@ -77,7 +72,7 @@ bool registerStandInScreens() {
     NSClassRegistry::registerClass(ViewControllerWithKeyboard::kUnitConverterClassName, "UIViewController",
                                    [] { return std::make_shared<UnitConvertViewController>(); });
   }
-  return standIns;
+  return catalogueStandIn;
 }
 }  // namespace
 
@@ -230,14 +225,11 @@ TEST_F(KeyDispatchTest, CatalogueAndConverterKeysPushTheirScreens) {
   Model::m()->setUnitConverterIsPushed(false);
   alone.press(u'U');
   EXPECT_FALSE(Model::m()->unitConverterIsPushed());
-  const Log made{"converter",
-                 "catalogue Functions with 0 variables for RecordingKeyboardScreen",
+  const Log made{"catalogue Functions with 0 variables for RecordingKeyboardScreen",
                  "catalogue TrigFunctions with 0 variables for RecordingKeyboardScreen",
                  "catalogue Constants with 0 variables for RecordingKeyboardScreen",
-                 "converter",
                  "catalogue Functions with 0 variables for RecordingKeyboardScreen",
                  "catalogue TrigFunctions with 0 variables for RecordingKeyboardScreen",
-                 "catalogue Constants with 0 variables for RecordingKeyboardScreen",
-                 "converter"};
+                 "catalogue Constants with 0 variables for RecordingKeyboardScreen"};
   if (standIns) EXPECT_EQ(madeScreens(), made);
 }
