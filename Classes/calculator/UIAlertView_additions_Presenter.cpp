@@ -1,5 +1,5 @@
-// The alerts' presenter for the user interface.
-#include "Classes/calculator/UIAlertView_additions.h"
+#include "Classes/calculator/UIAlertView_additions_Presenter.h"
+
 #include "Platform/Foundation/dispatch.h"
 #include "Platform/UIKit/UIAlertView.h"
 

@@ -204,7 +204,7 @@ void UIButton::setShowsTouchWhenHighlighted(bool shows) {
 }
 
 void UIButton::drawRect(CGRect) {
-  if (auto bg = currentBackgroundImage()) bg->drawInRect(bounds());
+  if (auto bg = currentBackgroundImage()) bg->drawInRect(backgroundRectForBounds(bounds()));
   if (showsTouchWhenHighlighted_ && isHighlighted()) {
     auto c = UIGraphicsGetCurrentContext();
     if (!c) return;

@@ -4,7 +4,7 @@
 
 #include "Classes/calculator/Model.h"
 #include "Classes/calculator/StaticObjectManager.h"
-#include "Classes/calculator/UIAlertView_additions.h"
+#include "Classes/calculator/UIAlertView_additions_Presenter.h"
 #include "Classes/calculator/keyboard/ViewControllerWithKeyboard.h"
 #include "Platform/Foundation/NSRunLoop.h"
 #include "Platform/UIKit/UIAlertView.h"

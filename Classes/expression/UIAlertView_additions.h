@@ -21,10 +21,6 @@ void oneShotAlertWithText(const std::string& text);
 // The user interface's way of showing an alert; an empty presenter means "record only".
 using AlertPresenter = std::function<void(const std::string& text)>;
 void setAlertPresenter(AlertPresenter presenter);
-// The user interface's presenter: an alert titled "Alert" with the text as its message, no
-// delegate and one button "OK", shown on the key window. It is posted to the main queue from
-// every thread, the main one included, and nothing waits for it.
-void installAlertViewPresenter();
 
 // Every alert text shown so far in this run, in order.
 std::vector<std::string> shownAlertTexts();
