@@ -193,6 +193,8 @@ void GraphView::addHashmarkLabels(const std::vector<Ref<UILabel>>& labels) {
 
 // MARK: the redraw
 
+CGContextRef GraphView::context() const { return context_ ? context_ : UIGraphicsGetCurrentContext(); }
+
 void GraphView::drawRect(CGRect) {
   context_ = UIGraphicsGetCurrentContext();
   auto model = Model::m();

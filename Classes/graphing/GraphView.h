@@ -153,8 +153,8 @@ class GraphView : public UIView {
 
  protected:
   void setUp() override;
-  // The context of the redraw under way.
-  CGContextRef context() const { return context_; }
+  // The context of the redraw under way, else the current one (a sampler called by itself).
+  CGContextRef context() const;
 
  private:
   void addHashmarkLabels(const std::vector<Ref<UILabel>>& labels);

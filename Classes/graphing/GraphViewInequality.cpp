@@ -21,21 +21,6 @@ uint8_t shadingComponent(double c, bool black) {
   return static_cast<uint8_t>(std::clamp(v, 0, 255));
 }
 
-// The boundary pieces of the 2 × 2 block whose lower-right pixel is (i, j), pixel (i, j) sitting at
-// (i, j) in the view, by the block's index (this pixel 1, left 2, upper 4, upper-left 8).
-void addBoundarySegment(GraphViewPathAccumulator& boundary, int i, int j, int index) {
-  const int s = index < 8 ? index : 15 - index;
-  const double x = i, y = j;
-  switch (s) {
-    case 1: boundary.addLineSegmentFromPointToPoint({x - 0.5, y}, {x, y - 0.5}); break;
-    case 2: boundary.addLineSegmentFromPointToPoint({x - 1, y - 0.5}, {x - 0.5, y}); break;
-    case 3: boundary.addLineSegmentFromPointToPoint({x - 1, y - 0.5}, {x, y - 0.5}); break;
-    case 4: boundary.addLineSegmentFromPointToPoint({x - 0.5, y - 1}, {x, y - 0.5}); break;
-    case 5: boundary.addLineSegmentFromPointToPoint({x - 0.5, y}, {x - 0.5, y - 1}); break;
-    case 7: boundary.addLineSegmentFromPointToPoint({x - 1, y - 0.5}, {x - 0.5, y - 1}); break;
-    default: break;  // 0, and 6: two true pixels touching only at a corner
-  }
-}
 }  // namespace
 
 void GraphView::graphInequalityAtIndexWithMetadata(const Ref<Expression>& inequality, int index,
@@ -75,7 +60,7 @@ void GraphView::graphInequalityAtIndexWithMetadata(const Ref<Expression>& inequa
       truth[at] = holds;
       if (boundaryType != 0 && i >= 1 && j >= 1) {
         const int blockIndex = truth[at] + 2 * truth[at - 1] + 4 * truth[at - width] + 8 * truth[at - width - 1];
-        addBoundarySegment(*boundary, static_cast<int>(i), static_cast<int>(j), blockIndex);
+        boundary->addBoundaryOfPixelBlock(static_cast<int>(i), static_cast<int>(j), blockIndex);
       }
     }
   }

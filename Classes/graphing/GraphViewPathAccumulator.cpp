@@ -81,6 +81,20 @@ void GraphViewPathAccumulator::addLineSegmentFromPointToPoint(CGPoint p1, CGPoin
   indexEnds(taker, *path);
 }
 
+void GraphViewPathAccumulator::addBoundaryOfPixelBlock(int i, int j, int blockIndex) {
+  const int s = blockIndex < 8 ? blockIndex : 15 - blockIndex;
+  const double x = i, y = j;
+  switch (s) {
+    case 1: addLineSegmentFromPointToPoint({x - 0.5, y}, {x, y - 0.5}); break;
+    case 2: addLineSegmentFromPointToPoint({x - 1, y - 0.5}, {x - 0.5, y}); break;
+    case 3: addLineSegmentFromPointToPoint({x - 1, y - 0.5}, {x, y - 0.5}); break;
+    case 4: addLineSegmentFromPointToPoint({x - 0.5, y - 1}, {x, y - 0.5}); break;
+    case 5: addLineSegmentFromPointToPoint({x - 0.5, y}, {x - 0.5, y - 1}); break;
+    case 7: addLineSegmentFromPointToPoint({x - 1, y - 0.5}, {x - 0.5, y - 1}); break;
+    default: break;  // 0, and 6: two true pixels touching only at a corner
+  }
+}
+
 void GraphViewPathAccumulator::drawInContext(const CGContextRef& context) const {
   for (const auto& [id, path] : open_) path->drawInContext(context);
   for (const auto& loop : loops_) loop->drawInContext(context);

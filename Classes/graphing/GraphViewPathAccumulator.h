@@ -18,6 +18,11 @@ class GraphViewPathAccumulator : public NSObject {
   NS_CLASS(GraphViewPathAccumulator, NSObject)
 
   void addLineSegmentFromPointToPoint(CGPoint p1, CGPoint p2);
+  // The boundary piece of the 2 × 2 block of pixels whose lower-right pixel is (i, j), pixel (i, j)
+  // sitting at (i, j): by the block's index (1 this pixel, 2 its left, 4 its upper, 8 its
+  // upper-left neighbour true), the piece between the true and the false pixels; none for a block
+  // of one kind, or of two true pixels touching only at a corner.
+  void addBoundaryOfPixelBlock(int i, int j, int blockIndex);
   // Every open path, then every loop, added to the context's path.
   void drawInContext(const CGContextRef& context) const;
   // In the order they were made.

@@ -34,7 +34,7 @@ ImplicitCurvePlotter::ImplicitCurvePlotter(const CGContextRef& context, const QV
     : context_(context),
       window_(window),
       function_(function),
-      polynomial_(cast<PolynomialInXAndY>(function)),
+      polynomial_(function ? PolynomialInXAndY::polynomialWithExpression(function) : nullptr),
       roundSmallImaginaryParts_(roundSmallImaginaryParts),
       height_(QVIntegerConversion::saturatingInt32(window.graphHeightInPoints)) {
   nx_ = 2 * QVIntegerConversion::saturatingInt32(window.graphWidthInPoints);

@@ -25,7 +25,8 @@ class ImplicitCurvePlotter {
   // The most heights drawn for one function.
   static constexpr int kMaxHeights = 11;
 
-  // The function is evaluated through its polynomial form when it is a PolynomialInXAndY. With
+  // The function is evaluated through its polynomial form when it has one (a polynomial in x and
+  // y of at most ten terms), by the fast real evaluation; otherwise as an expression. With
   // no heights the one height is 0; at most the first 11 heights are drawn, none below 1.
   ImplicitCurvePlotter(const CGContextRef& context, const QVGraphInfo& window, const Ref<Expression>& function,
                        const Ref<LevelCurveHeights>& heights, bool roundSmallImaginaryParts);
