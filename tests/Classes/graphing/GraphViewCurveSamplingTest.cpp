@@ -133,6 +133,25 @@ TEST_F(CurveSamplingTest, AParametricPairBreaksWhereXIsUndefined) {
   EXPECT_FALSE(redNear(d, px(canvas, std::log(0.0401)), py(canvas, 0)));
 }
 
+TEST_F(CurveSamplingTest, AFarParametricCurvePaintsOnlyWhereItPasses) {
+  // x = t − 5, y = 10^6·t: in view only near t = 0, at x = −5 (point 93.75). Points millions of
+  // units off the canvas used to wrap in cairo's fixed point and paint lines across it.
+  model->setTStartForParametricGraph(-10);
+  model->setTEndForParametricGraph(10);
+  model->setXMaxForGraph(10);
+  auto canvas = makeCanvas();
+  canvas->readBoundsFromModel();
+  auto d = drawWith(canvas, [&] {
+    canvas->graphParametricallyWithMetadata(parse({"t", "-", "5"}), parse({"1", "0", "^", "6", "t"}),
+                                            alloc<GraphMetaData>());
+  });
+  long right = 0, near = 0;
+  for (CGFloat x = 0; x < 375; x += 1)
+    for (CGFloat y = 0; y < 598; y += 2) (x > 102 ? right : near) += d.at(x, y).r < 250;
+  EXPECT_EQ(right, 0);
+  EXPECT_GT(near, 100) << "the steep pass through the window is drawn";
+}
+
 TEST_F(CurveSamplingTest, APolarSpiralInDegreesRefinesBetweenDegreeAngles) {
   model->setGraphType(Model::kPolarGraph);
   model->setAngleMode(1);
