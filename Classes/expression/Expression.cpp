@@ -3,12 +3,12 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/MyMath.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TokenAttributedText.h"
-#include "Classes/layout/sizers/SizerCalculatorString.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
@@ -30,7 +30,7 @@ bool Expression::isEqualToExpression(const Expression* other) const {
   return other != nullptr && typeid(*other) == typeid(*this);
 }
 
-Ref<QVSizer> Expression::makeSizer() { return alloc<SizerCalculatorStringMultiline>()->init(); }
+Ref<QVSizer> Expression::makeSizer() { return EngineSizers::makeMultilineSizer(); }
 
 Ref<NSObject> Expression::copy() const { return copyExpression(); }
 

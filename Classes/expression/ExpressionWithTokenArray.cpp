@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "Classes/calculator/Model.h"
+#include "Classes/expression/EngineContext.h"
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionTexts.h"
+#include "Classes/expression/KeyboardUserState.h"
 #include "Classes/expression/NSArray_HXTokenAdditions.h"
 #include "Classes/expression/NSArray_ToDisplayString.h"
 #include "Classes/expression/Number.h"
@@ -12,7 +14,6 @@
 #include "Classes/expression/TokenArrayPasteboard.h"
 #include "Classes/expression/TokenItem.h"
 #include "Classes/expression/TokenList.h"
-#include "Classes/layout/sizers/SizerCalculatorString.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
@@ -182,7 +183,7 @@ std::string ExpressionWithTokenArray::description() const {
   return text;
 }
 
-Ref<QVSizer> ExpressionWithTokenArray::makeSizer() { return alloc<SizerCalculatorString>()->init(); }
+Ref<QVSizer> ExpressionWithTokenArray::makeSizer() { return EngineSizers::makeOneLineSizer(); }
 
 // --- The input protocol ---
 
@@ -289,7 +290,7 @@ NSInteger ExpressionWithTokenArray::cursorIndexForStringIndex(double stringIndex
 }
 
 int ExpressionWithTokenArray::programmabilityState() {
-  auto keys = Model::m()->mainKeyboardUserStateModel();
+  auto keys = EngineContext::current().mainKeyboardUserStateModel();
   if (!keys || !keys->programmingEnabled()) return 0;
   auto left = cast<Token>(objectLeftOfCursor());
   if (left && left->isEligibleForCustomKey()) return 1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
@@ -9,7 +10,6 @@
 #include "Classes/expression/NSArray_ToDisplayString.h"
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TokenAttributedText.h"
-#include "Classes/layout/sizers/SizerCalculatorString.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
@@ -281,4 +281,4 @@ Ref<NSObject> InequalityTokens::initWithCoder(NSCoder& coder) {
 
 NS_REGISTER_CLASS(InequalityTokens);
 
-Ref<QVSizer> InequalityTokens::makeSizer() { return alloc<SizerCalculatorString>()->init(); }
+Ref<QVSizer> InequalityTokens::makeSizer() { return EngineSizers::makeOneLineSizer(); }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Classes/calculator/Model.h"
+#include "Classes/expression/EngineContext.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
@@ -70,7 +70,7 @@ bool LevelCurveHeights::setHeightAtIndexToHeight(NSInteger i, double height) {
 std::string LevelCurveHeights::heightsAsString() const {
   std::string text;
   const NSInteger count = curveCount();
-  const int maxDigits = Model::m()->maxDigitsForDecimalNotation();
+  const int maxDigits = EngineContext::current().maxDigitsForDecimalNotation();
   for (NSInteger i = 0; i < count; ++i) {
     if (i > 0) text += ", ";
     text += NSString_QVAdditions::displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(

@@ -38,6 +38,10 @@ struct TextBlock {
                          NSLineBreakMode mode = NSLineBreakByWordWrapping,
                          NSTextAlignment alignment = NSTextAlignmentNatural);
   bool empty() const;
+  // The runs' texts joined.
+  std::string text() const;
+  // The block cut after the first UTF-16 units of its text, runs and settings kept.
+  TextBlock prefix(std::size_t units) const;
 };
 
 struct FontMetrics {
@@ -60,6 +64,14 @@ class TextMeasurer {
   // passes through here: a rect whose origin is not finite, or lies beyond the context's drawing
   // range (CGContextPointIsInDrawingRange), draws nothing and answers (0, 0).
   CGSize drawText(const CGContextRef& context, const TextBlock& block, CGRect rect);
+
+  // Editing text: where the caret stands before the character at a UTF-16 index of the block's text
+  // (the text's end at or past it), as drawText lays the text out in a rect of the box's size at the
+  // origin: the caret's x, and the top and height of its line (width 0). And back: the character
+  // boundary nearest a point. The defaults lay the text out on one line from prefix widths; the
+  // measurers answer for wrapped lines too.
+  virtual CGRect caretRectForIndex(const TextBlock& block, CGSize box, std::size_t index);
+  virtual std::size_t indexForPoint(const TextBlock& block, CGSize box, CGPoint point);
 
   // The measurer in use, process-wide: Pango unless one has been selected.
   static TextMeasurer& current();

@@ -197,5 +197,5 @@ std::vector<UIViewScriptText> UIButton::scriptTexts() const {
 }
 
 void UIButton::drawRect(CGRect) {
-  if (auto bg = currentBackgroundImage()) bg->drawInRect(bounds());
+  if (auto bg = currentBackgroundImage()) bg->drawInRect(backgroundRectForBounds(bounds()));
 }

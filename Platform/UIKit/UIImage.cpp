@@ -119,6 +119,20 @@ Ref<UIImage> UIImage::resizableImageWithCapInsetsResizingMode(UIEdgeInsets inset
   auto valid = [](CGFloat v) { return std::isfinite(v) && v > 0 ? v : 0; };
   copy->capInsets_ = {valid(insets.top), valid(insets.left), valid(insets.bottom), valid(insets.right)};
   copy->resizingMode_ = mode == UIImageResizingModeStretch ? UIImageResizingModeStretch : UIImageResizingModeTile;
+  copy->renderingMode_ = renderingMode_;
+  return copy;
+}
+
+Ref<UIImage> UIImage::imageWithRenderingMode(UIImageRenderingMode mode) const {
+  auto copy = imageWithCGImageScale(image_, scale_);
+  if (!copy) return nullptr;
+  copy->resourceName_ = resourceName_;
+  copy->resizable_ = resizable_;
+  copy->capInsets_ = capInsets_;
+  copy->resizingMode_ = resizingMode_;
+  copy->renderingMode_ = mode == UIImageRenderingModeAlwaysOriginal || mode == UIImageRenderingModeAlwaysTemplate
+                             ? mode
+                             : UIImageRenderingModeAutomatic;
   return copy;
 }
 

@@ -12,6 +12,14 @@
 
 enum UIImageResizingMode : NSInteger { UIImageResizingModeTile = 0, UIImageResizingModeStretch = 1 };
 
+// How bars draw the image: automatic (the bar decides; tab bars tint it), always in its own colours,
+// or always as a mask in the tint colour.
+enum UIImageRenderingMode : NSInteger {
+  UIImageRenderingModeAutomatic = 0,
+  UIImageRenderingModeAlwaysOriginal = 1,
+  UIImageRenderingModeAlwaysTemplate = 2,
+};
+
 class NSBundle;
 
 class UIImage : public NSObject {
@@ -46,6 +54,10 @@ class UIImage : public NSObject {
   UIEdgeInsets capInsets() const { return capInsets_; }
   UIImageResizingMode resizingMode() const { return resizingMode_; }
 
+  // A copy drawn in that mode by the bars; the bitmap, scale and caps are shared.
+  Ref<UIImage> imageWithRenderingMode(UIImageRenderingMode mode) const;
+  UIImageRenderingMode renderingMode() const { return renderingMode_; }
+
   // Draws into the current context, the image's size at point, or over rect.
   void drawAtPoint(CGPoint point) const;
   void drawInRect(CGRect rect) const;
@@ -60,6 +72,7 @@ class UIImage : public NSObject {
   bool resizable_ = false;
   UIEdgeInsets capInsets_;
   UIImageResizingMode resizingMode_ = UIImageResizingModeTile;
+  UIImageRenderingMode renderingMode_ = UIImageRenderingModeAutomatic;
   std::string resourceName_;
 };
 

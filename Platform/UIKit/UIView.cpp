@@ -240,7 +240,16 @@ void UIView::removeFromSuperview() {
   if (oldWindow) notifyMovedToWindow(oldWindow, nullptr);
 }
 
+bool UIView::becomeFirstResponder() {
+  if (!window()) return false;
+  return UIResponder::becomeFirstResponder();
+}
+
 void UIView::notifyWillMoveToWindow(const Ref<UIWindow>& newWindow) {
+  if (!newWindow && isFirstResponder()) {
+    // A view that refuses to resign still loses first responder with its window.
+    if (!resignFirstResponder()) UIResponder::resignFirstResponder();
+  }
   willMoveToWindow(newWindow);
   auto children = subviews_;
   for (const auto& child : children) child->notifyWillMoveToWindow(newWindow);

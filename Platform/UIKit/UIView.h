@@ -177,6 +177,9 @@ class UIView : public UIResponder {
   // The layer that carries the drawing properties (corner radius, border).
   Ref<CALayer> layer() const;
 
+  // A view takes first responder only while it is in a window, and gives it up when it leaves.
+  bool becomeFirstResponder() override;
+
   // The responder chain: the controller whose view this is, else the superview.
   Ref<UIResponder> nextResponder() const override;
   Ref<UIViewController> owningViewController() const { return owningViewController_.lock(); }

@@ -62,8 +62,9 @@ class UIViewController : public UIResponder {
   std::string title() const { return title_; }
   virtual void setTitle(const std::string& title);
   Ref<UINavigationItem> navigationItem();
-  Ref<UITabBarItem> tabBarItem();
-  void setTabBarItem(const Ref<UITabBarItem>& item);
+  // The item the tab bar shows for this screen, made from its title on first use.
+  virtual Ref<UITabBarItem> tabBarItem();
+  virtual void setTabBarItem(const Ref<UITabBarItem>& item);
 
   // Containment.
   Ref<UIViewController> parentViewController() const { return parent_.lock(); }

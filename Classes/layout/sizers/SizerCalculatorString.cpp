@@ -1,10 +1,16 @@
 #include "Classes/layout/sizers/SizerCalculatorString.h"
 
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/layout/CalculatorStyleSheet.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 
 NS_REGISTER_CLASS(SizerCalculatorString);
 NS_REGISTER_CLASS(SizerCalculatorStringMultiline);
+
+// The engine's entries and values are measured with these.
+[[maybe_unused]] static const bool engineSizersInstalled =
+    EngineSizers::install([] { return Ref<QVSizer>(alloc<SizerCalculatorString>()->init()); },
+                          [] { return Ref<QVSizer>(alloc<SizerCalculatorStringMultiline>()->init()); });
 
 bool SizerCalculatorEmptyExpressionIsZero(const Ref<QVStyleSheet>& sheet) {
   const auto calculatorSheet = cast<CalculatorStyleSheet>(sheet);

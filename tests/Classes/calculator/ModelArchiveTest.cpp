@@ -544,3 +544,15 @@ TEST_F(ModelArchiveTest, TheArchiveIsAPlatformKeyedArchive) {
 }
 
 }  // namespace
+
+TEST_F(ModelArchiveTest, AnArchivedHistoryKeepsOnlyItsNewestFiftyEntries) {
+  writeArchive([](NSKeyedArchiver& a) {
+    auto entries = NSMutableArray::array();
+    for (int i = 0; i < 60; ++i) entries->addObject(entry(std::to_string(i)));
+    a.encodeObjectForKey(entries, "ModelHistoryTokenArrays");
+  });
+  auto history = launch()->history();
+  ASSERT_EQ(history->nExpressions(), 50);
+  EXPECT_EQ(history->nonNilExpressionString(0), "10");
+  EXPECT_EQ(history->nonNilExpressionString(49), "59");
+}

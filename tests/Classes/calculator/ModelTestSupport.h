@@ -10,8 +10,10 @@
 #include <string>
 
 #include "Classes/calculator/Model.h"
+#include "Classes/statistics/HXStatDataset.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
+#include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolder.h"
@@ -26,6 +28,10 @@ class ModelTest : public ::testing::Test {
     Model::installFreshModelForTesting();
   }
   void TearDown() override {
+    // A launch that reads an old archive maps the old dataset class name for every later
+    // unarchiver of the run; the next test starts without it.
+    NSKeyedUnarchiver::setClassForClassNameInEveryUnarchiver(HXStatDataset::staticClassName(),
+                                                             HXStatDataset::staticClassName());
     UIScreen::configureForDevice("phone375", false, 2);
     Model::installFreshModelForTesting();
     documentsEnv_.reset();

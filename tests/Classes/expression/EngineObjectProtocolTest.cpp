@@ -1,8 +1,8 @@
 // The engine's archived classes keep the object protocol over a few samples each.
 #include <gtest/gtest.h>
 
-#include "Classes/calculator/Model.h"
 #include "Classes/expression/ApproximateNumber.h"
+#include "Classes/expression/EngineContext.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/InequalityTokens.h"
 #include "Classes/expression/NamedExpression.h"
@@ -25,7 +25,7 @@ Ref<ExpressionWithTokenArray> entry(const std::vector<std::string>& texts) {
 }  // namespace
 
 OBJECT_PROTOCOL_SAMPLES(Token, Equality::identity) {
-  Model::installFreshModelForTesting();
+  EngineContext::install(nullptr);
   auto attributed = Token::tokenWithString("x");
   attributed->setAttributeForKey(NSString::stringWithString("guess"), "toInputDisplayString");
   return {Token::tokenWithString("2"), Token::tokenWithString("sin("),
@@ -33,7 +33,7 @@ OBJECT_PROTOCOL_SAMPLES(Token, Equality::identity) {
 }
 
 OBJECT_PROTOCOL_SAMPLES(TokenList, Equality::identity) {
-  Model::installFreshModelForTesting();
+  EngineContext::install(nullptr);
   auto attributed = alloc<TokenList>()->initWithTokenArray(tokens({"2", "+", "3"}));
   attributed->setAttributeForKey(NSString::stringWithString("guess"), "toInputDisplayString");
   auto withNumber = alloc<TokenList>()->initWithTokenArray(tokens({"1"}));
@@ -43,7 +43,7 @@ OBJECT_PROTOCOL_SAMPLES(TokenList, Equality::identity) {
 }
 
 OBJECT_PROTOCOL_SAMPLES(ExpressionWithTokenArray, Equality::identity) {
-  Model::installFreshModelForTesting();
+  EngineContext::install(nullptr);
   auto off = entry({"1", "/", "3"});
   off->setIsOn(false);
   auto cursor = entry({"s", "i", "n("});
@@ -52,14 +52,14 @@ OBJECT_PROTOCOL_SAMPLES(ExpressionWithTokenArray, Equality::identity) {
 }
 
 OBJECT_PROTOCOL_SAMPLES(InequalityTokens, Equality::identity) {
-  Model::installFreshModelForTesting();
+  EngineContext::install(nullptr);
   return {alloc<InequalityTokens>()->init(),
           alloc<InequalityTokens>()->initWithLeftRightType(entry({"y"}), entry({"x", "^", "2"}), 1),
           alloc<InequalityTokens>()->initWithLeftRightType(entry({"y"}), entry({"x", "^", "2"}), 3)};
 }
 
 OBJECT_PROTOCOL_SAMPLES(NamedExpression, Equality::identity) {
-  Model::installFreshModelForTesting();
+  EngineContext::install(nullptr);
   // A named expression archives the value its tree yields: the history's "ans" holds a number.
   auto ans = alloc<NamedExpression>()->init();
   ans->setName("ans");

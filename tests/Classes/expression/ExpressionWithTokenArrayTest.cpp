@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "Classes/calculator/Model.h"
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
+#include "Classes/expression/KeyboardUserState.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TokenArrayPasteboard.h"
@@ -230,10 +230,10 @@ TEST_F(EngineTest, KeyProgrammingState) {
       {true, false, {}, 2},       {true, true, {}, 0},       {false, false, {}, 0},
   };
   for (const auto& c : cases) {
-    model->setMainKeyboardUserStateModel(std::make_shared<FakeKeys>(c.enabled, c.noKeys));
+    context->setMainKeyboardUserStateModel(std::make_shared<FakeKeys>(c.enabled, c.noKeys));
     EXPECT_EQ(editable(c.items)->programmabilityState(), c.state);
   }
-  model->setMainKeyboardUserStateModel(nullptr);
+  context->setMainKeyboardUserStateModel(nullptr);
   EXPECT_EQ(editable({})->programmabilityState(), 0);
 }
 

@@ -57,7 +57,7 @@ TEST_F(ParserRandomInputTest, EveryArrayParsesAndEvaluates) {
     const size_t length = generator() % 24;
     std::vector<std::string> texts;
     for (size_t i = 0; i < length; ++i) texts.push_back(words[generator() % words.size()]);
-    model->setAngleMode(static_cast<int>(round % 2));
+    context->setAngleMode(static_cast<int>(round % 2));
 
     auto tree = function_test::parse(texts);
     ASSERT_TRUE(tree) << function_test::joined(texts);

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/NumericalRoutines.h"
 #include "Classes/expression/Token.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "tests/Classes/expression/ComplexExpect.h"
 #include "tests/Classes/expression/EngineTestSupport.h"
 #include "tests/Classes/expression/ReferenceTestSupport.h"

@@ -1,13 +1,14 @@
 #pragma once
-// Small text rules that unit names share: white space as the platform counts it (Unicode spaces
-// and line breaks), words, and case-insensitive comparison.
+// Text rules shared across the application: white space as the platform counts it (Unicode spaces
+// and line breaks), words, and case mapping and case-insensitive comparison independent of the
+// user's locale.
 
 #include <string>
 #include <vector>
 
 #include "Platform/Foundation/NSComparisonResult.h"
 
-namespace HXUnitText {
+namespace NSString_QVAdditions {
 
 // Whether the code point is white space or a line break.
 bool isWhiteSpaceOrNewline(char32_t c);
@@ -26,4 +27,4 @@ std::string lowercase(const std::string& text);
 bool equalIgnoringCase(const std::string& a, const std::string& b);
 NSComparisonResult compareIgnoringCase(const std::string& a, const std::string& b);
 
-}  // namespace HXUnitText
+}  // namespace NSString_QVAdditions

@@ -1,4 +1,4 @@
-#include "Classes/calculator/UIAlertView_additions.h"
+#include "Classes/expression/UIAlertView_additions.h"
 
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 

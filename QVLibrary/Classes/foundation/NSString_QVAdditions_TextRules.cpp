@@ -1,4 +1,4 @@
-#include "Classes/converters/HXUnitText.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions_TextRules.h"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -7,7 +7,7 @@
 #include <unicode/utf8.h>
 #include <algorithm>
 
-namespace HXUnitText {
+namespace NSString_QVAdditions {
 
 bool isWhiteSpaceOrNewline(char32_t c) {
   if ((c >= 0x09 && c <= 0x0D) || c == 0x85) return true;
@@ -75,4 +75,4 @@ NSComparisonResult compareIgnoringCase(const std::string& a, const std::string& 
   return order < 0 ? NSOrderedAscending : order > 0 ? NSOrderedDescending : NSOrderedSame;
 }
 
-}  // namespace HXUnitText
+}  // namespace NSString_QVAdditions
