@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Classes/calculator/Model.h"
-#include "Classes/calculator/UIAlertView_additions.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "Classes/graphing/GraphCanvasScene.h"
 #include "Classes/graphing/GraphMetaData.h"
 #include "GraphOptions.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Classes/calculator/UIAlertView_additions.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "Classes/graphing/GraphView.h"
 #include "tests/Classes/graphing/GraphTestSupport.h"
 
