@@ -29,6 +29,21 @@ Ref<Expression> errorWithText(const char* text) { return ErrorExpression::newErr
 
 bool inputContainsVariable(const Ref<Expression>& node) { return node && node->containsVariable(); }
 
+// The arithmetic operators, the bulk of every graph's work, without the general dispatch; the other
+// codes through it. Inlined into the value methods, the parts stay in registers: as a call of its
+// own the compiler packed each sum's two parts through the stack, and the load of the pair then
+// waited on two stores it could not forward, which doubled the time of every evaluation.
+inline ComplexDouble operatorValue(int32_t code, ComplexDouble a, ComplexDouble b) {
+  switch (code) {
+    case Tables::kBivarAdd: return {a.real() + b.real(), a.imag() + b.imag()};
+    case Tables::kBivarSubtract: return {a.real() - b.real(), a.imag() - b.imag()};
+    case Tables::kBivarMultiply: return ComplexMath::multiply(a, b);
+    case Tables::kBivarDivide: return BivarFunctionValues::quotient(a, b);
+    case Tables::kBivarPower: return BivarFunctionValues::power(a, b);
+    default: return BivarFunctionValues::valueWithComplexAndComplex(code, a, b);
+  }
+}
+
 }  // namespace
 
 int32_t BivarFunction::functionTypeForUnichar(char16_t c) { return Tables::bivarCodeForCharacter(c); }
@@ -118,15 +133,13 @@ void BivarFunction::checkForFractionalPower() {
 }
 
 ComplexDouble BivarFunction::valueWithComplexAndComplex(ComplexDouble a, ComplexDouble b) const {
-  // The arithmetic operators, the bulk of every graph's work, without the general dispatch.
-  switch (function_) {
-    case Tables::kBivarAdd: return ComplexMath::add(a, b);
-    case Tables::kBivarSubtract: return ComplexMath::subtract(a, b);
-    case Tables::kBivarMultiply: return ComplexMath::multiply(a, b);
-    case Tables::kBivarDivide: return BivarFunctionValues::quotient(a, b);
-    case Tables::kBivarPower: return BivarFunctionValues::power(a, b);
-    default: return BivarFunctionValues::valueWithComplexAndComplex(function_, a, b);
-  }
+  return operatorValue(function_, a, b);
+}
+
+ComplexDouble BivarFunction::combinedValue(ComplexDouble a, ComplexDouble b) const {
+  // The arithmetic needs no virtual call: only operations of other codes are a subclass's own.
+  if (function_ >= Tables::kBivarAdd && function_ <= Tables::kBivarPower) return operatorValue(function_, a, b);
+  return valueWithComplexAndComplex(a, b);
 }
 
 double BivarFunction::valueWithDoubleAndDouble(double x, double y) const {
@@ -187,19 +200,19 @@ Ref<Expression> BivarFunction::simplifiedExpressionAfterSimplifyingInputs() {
 ComplexDouble BivarFunction::value() const {
   if (!input1_ || !input2_) return complexNaN();
   const ComplexDouble a = input1_->value();
-  return valueWithComplexAndComplex(a, input2_->value());
+  return combinedValue(a, input2_->value());
 }
 
 ComplexDouble BivarFunction::valueWithVariableValue(ComplexDouble x) const {
   if (!input1_ || !input2_) return complexNaN();
   const ComplexDouble a = input1_->valueWithVariableValue(x);
-  return valueWithComplexAndComplex(a, input2_->valueWithVariableValue(x));
+  return combinedValue(a, input2_->valueWithVariableValue(x));
 }
 
 ComplexDouble BivarFunction::valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
   if (!input1_ || !input2_) return complexNaN();
   const ComplexDouble a = input1_->valueWithVariableValue1Value2(x, y);
-  return valueWithComplexAndComplex(a, input2_->valueWithVariableValue1Value2(x, y));
+  return combinedValue(a, input2_->valueWithVariableValue1Value2(x, y));
 }
 
 Ref<Expression> BivarFunction::expressionValueWithInfoDictionary(const Ref<NSDictionary>& info) {

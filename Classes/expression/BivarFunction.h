@@ -81,6 +81,8 @@ class BivarFunction : public Function {
   void copyFieldsInto(Expression& target) const override;
 
  private:
+  // The node's value from its inputs' values.
+  ComplexDouble combinedValue(ComplexDouble a, ComplexDouble b) const;
   Ref<Expression> evaluateWithMatrixInputs();
 
   int32_t function_ = 22;
