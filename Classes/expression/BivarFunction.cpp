@@ -29,21 +29,6 @@ Ref<Expression> errorWithText(const char* text) { return ErrorExpression::newErr
 
 bool inputContainsVariable(const Ref<Expression>& node) { return node && node->containsVariable(); }
 
-// The arithmetic operators, the bulk of every graph's work, without the general dispatch; the other
-// codes through it. Inlined into the value methods, the parts stay in registers: as a call of its
-// own the compiler packed each sum's two parts through the stack, and the load of the pair then
-// waited on two stores it could not forward, which doubled the time of every evaluation.
-inline ComplexDouble operatorValue(int32_t code, ComplexDouble a, ComplexDouble b) {
-  switch (code) {
-    case Tables::kBivarAdd: return {a.real() + b.real(), a.imag() + b.imag()};
-    case Tables::kBivarSubtract: return {a.real() - b.real(), a.imag() - b.imag()};
-    case Tables::kBivarMultiply: return ComplexMath::multiply(a, b);
-    case Tables::kBivarDivide: return BivarFunctionValues::quotient(a, b);
-    case Tables::kBivarPower: return BivarFunctionValues::power(a, b);
-    default: return BivarFunctionValues::valueWithComplexAndComplex(code, a, b);
-  }
-}
-
 }  // namespace
 
 int32_t BivarFunction::functionTypeForUnichar(char16_t c) { return Tables::bivarCodeForCharacter(c); }
@@ -128,17 +113,23 @@ void BivarFunction::checkForFractionalPower() {
   quotient->function_ = Tables::kBivarNthRoot;
   quotient->input1_ = quotient->input2_;
   quotient->input2_ = input1_;
+  quotient->noteEdit();
   input1_ = quotient;
   input2_ = numerator;
+  noteEdit();
 }
 
 ComplexDouble BivarFunction::valueWithComplexAndComplex(ComplexDouble a, ComplexDouble b) const {
-  return operatorValue(function_, a, b);
+  return BivarFunctionValues::arithmeticValue(function_, a, b);
 }
 
 ComplexDouble BivarFunction::combinedValue(ComplexDouble a, ComplexDouble b) const {
-  // The arithmetic needs no virtual call: only operations of other codes are a subclass's own.
-  if (function_ >= Tables::kBivarAdd && function_ <= Tables::kBivarPower) return operatorValue(function_, a, b);
+  // The arithmetic needs no virtual call (only operations of other codes are a subclass's own), and
+  // inlined here its parts stay in registers: as a call of its own, the compiler packed each sum's
+  // two parts through the stack, and the load of the pair then waited on two stores it could not
+  // forward, which doubled the time of every evaluation.
+  if (function_ >= Tables::kBivarAdd && function_ <= Tables::kBivarPower)
+    return BivarFunctionValues::arithmeticValue(function_, a, b);
   return valueWithComplexAndComplex(a, b);
 }
 
@@ -156,16 +147,16 @@ std::vector<Ref<Expression>> BivarFunction::functionInputArray() const {
 
 void BivarFunction::setInputAtIndexWithExpression(int index, const Ref<Expression>& input) {
   if (index == 0) {
-    input1_ = input;
+    setInput1(input);
   } else if (checkCondition(index == 1)) {
-    input2_ = input;
+    setInput2(input);
   }
 }
 
 void BivarFunction::matchFunctionOfFunction(const Ref<Function>& other) {
   auto bivar = cast<BivarFunction>(other);
   if (!checkCondition(bivar != nullptr)) return;
-  function_ = bivar->function_;
+  setFunction(bivar->function_);
   setExistingAttributeDictionary(bivar->mutableCopyOfAttributes());
 }
 
@@ -203,16 +194,16 @@ ComplexDouble BivarFunction::value() const {
   return combinedValue(a, input2_->value());
 }
 
-ComplexDouble BivarFunction::valueWithVariableValue(ComplexDouble x) const {
+ComplexDouble BivarFunction::treeValueWithVariableValue(ComplexDouble x) const {
   if (!input1_ || !input2_) return complexNaN();
-  const ComplexDouble a = input1_->valueWithVariableValue(x);
-  return combinedValue(a, input2_->valueWithVariableValue(x));
+  const ComplexDouble a = input1_->treeValueWithVariableValue(x);
+  return combinedValue(a, input2_->treeValueWithVariableValue(x));
 }
 
-ComplexDouble BivarFunction::valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+ComplexDouble BivarFunction::treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
   if (!input1_ || !input2_) return complexNaN();
-  const ComplexDouble a = input1_->valueWithVariableValue1Value2(x, y);
-  return combinedValue(a, input2_->valueWithVariableValue1Value2(x, y));
+  const ComplexDouble a = input1_->treeValueWithVariableValue1Value2(x, y);
+  return combinedValue(a, input2_->treeValueWithVariableValue1Value2(x, y));
 }
 
 Ref<Expression> BivarFunction::expressionValueWithInfoDictionary(const Ref<NSDictionary>& info) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "Classes/expression/ExpressionProgram.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/MyMath.h"
 #include "Classes/expression/Number.h"
@@ -10,6 +11,9 @@
 #include "Classes/expression/TokenAttributedText.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+
+Expression::Expression() = default;
+Expression::~Expression() = default;
 
 Ref<Expression> Expression::init() {
   NSObject::init();
@@ -62,9 +66,32 @@ Ref<Expression> Expression::simplifiedCopy() const {
   return copied ? copied->simplifiedExpression() : nullptr;
 }
 
-ComplexDouble Expression::valueWithVariableValue(ComplexDouble) const { return value(); }
+ComplexDouble Expression::valueWithVariableValue(ComplexDouble x) const {
+  if (const ExpressionProgram* program = currentProgram()) return program->valueWithVariableValue(x);
+  return treeValueWithVariableValue(x);
+}
 
-ComplexDouble Expression::valueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const { return value(); }
+ComplexDouble Expression::valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+  if (const ExpressionProgram* program = currentProgram()) return program->valueWithVariableValue1Value2(x, y);
+  return treeValueWithVariableValue1Value2(x, y);
+}
+
+ComplexDouble Expression::treeValueWithVariableValue(ComplexDouble) const { return value(); }
+
+ComplexDouble Expression::treeValueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const { return value(); }
+
+const ExpressionProgram* Expression::currentProgram() const {
+  const uint64_t edition = ExpressionProgram::edition();
+  if (programEdition_ != edition) {
+    program_ = ExpressionProgram::programOfTree(*this);
+    programEdition_ = edition;
+  }
+  return program_.get();
+}
+
+void Expression::noteEdit() const {
+  if (inProgram_) ExpressionProgram::noteEdit();
+}
 
 double Expression::roundedRealValueWithVariableValues(ComplexDouble x, ComplexDouble y) const {
   const ComplexDouble v = valueWithVariableValue1Value2(x, y);
