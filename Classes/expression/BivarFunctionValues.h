@@ -27,27 +27,41 @@ inline ComplexDouble quotient(ComplexDouble a, ComplexDouble b) {
   return ComplexMath::divide(a, b);
 }
 
+// What the power works out about its exponent alone: a program works it out once for an exponent
+// that is a number.
+struct Exponent {
+  static Exponent of(ComplexDouble second) {
+    const ComplexDouble value = ComplexMath::withUnsignedZeros(second);
+    return {value, value.imag() == 0.0, isIntegral(value.real())};
+  }
+  // The exponent with its zeros unsigned; whether it is real, and whether its real part is integral.
+  ComplexDouble value;
+  bool real, integral;
+};
+
 // Code 4: a^b. Real powers of real numbers are real calls; a negative base takes the complex power
 // unless the exponent is integral, and 0^0 is undefined.
-inline ComplexDouble power(ComplexDouble first, ComplexDouble second) {
-  const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = ComplexMath::withUnsignedZeros(second);
-  if (a.imag() == 0.0 && b.imag() == 0.0) {
+inline ComplexDouble powerWithExponent(ComplexDouble first, const Exponent& exponent) {
+  const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = exponent.value;
+  if (a.imag() == 0.0 && exponent.real) {
     const double x = a.real(), y = b.real();
-    if (!(x > 0 || isIntegral(y) || (x == 0 && y > 0))) return ComplexMath::pow(a, b);
+    if (!(x > 0 || exponent.integral || (x == 0 && y > 0))) return ComplexMath::pow(a, b);
     if (x == 0 && y == 0) return ComplexMath::undefinedReal();
     // x^1 is x, a square is one correctly rounded product, and a whole power up to the 64th is
     // rounded once from twice a double's precision: the values pow comes within a rounding of, at
     // a fraction of its cost.
     if (y == 1) return {x, 0.0};
     if (y == 2) return {x * x, 0.0};
-    if (y >= 3 && y <= ComplexMath::kLargestExactPower && isIntegral(y)) {
+    if (exponent.integral && y >= 3 && y <= ComplexMath::kLargestExactPower) {
       return {ComplexMath::realIntegerPower(x, static_cast<int32_t>(y)), 0.0};
     }
     return {std::pow(x, y), 0.0};
   }
-  if (b.imag() == 0.0 && isIntegral(b.real())) return ComplexMath::integerPower(a, static_cast<int32_t>(b.real()));
+  if (exponent.real && exponent.integral) return ComplexMath::integerPower(a, static_cast<int32_t>(b.real()));
   return ComplexMath::pow(a, b);
 }
+
+inline ComplexDouble power(ComplexDouble a, ComplexDouble b) { return powerWithExponent(a, Exponent::of(b)); }
 
 // Codes 0 to 4, the arithmetic operators, without the general dispatch; the others through it.
 inline ComplexDouble arithmeticValue(int32_t code, ComplexDouble a, ComplexDouble b) {

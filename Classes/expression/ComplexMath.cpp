@@ -145,6 +145,13 @@ double realIntegerPower(double x, int32_t n) {
   const double magnitude = std::fabs(x);
   if (n < 3 || n > kLargestExactPower || !(magnitude >= 0x1p-300 && magnitude <= 0x1p300)) return std::pow(x, n);
   const Halves base = halves(magnitude);
+  if (n == 3) {
+    // x·x exactly as p + e, and (p + e)·x as q + f + e·x, rounded once.
+    const double p = magnitude * magnitude, e = productError(p, base, base);
+    const double q = p * magnitude, f = productError(q, halves(p), base);
+    const double cube = q + (f + e * magnitude);
+    return x < 0 ? -cube : cube;
+  }
   // The power as hi + lo, |lo| within half a unit in the last place of hi, left to right through
   // the bits of n: square, and multiply by x where the bit is set.
   double hi = magnitude, lo = 0.0;

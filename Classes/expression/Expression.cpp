@@ -3,7 +3,6 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "Classes/expression/ExpressionProgram.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/MyMath.h"
 #include "Classes/expression/Number.h"
@@ -11,9 +10,6 @@
 #include "Classes/expression/TokenAttributedText.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
-
-Expression::Expression() = default;
-Expression::~Expression() = default;
 
 Ref<Expression> Expression::init() {
   NSObject::init();
@@ -66,26 +62,13 @@ Ref<Expression> Expression::simplifiedCopy() const {
   return copied ? copied->simplifiedExpression() : nullptr;
 }
 
-ComplexDouble Expression::valueWithVariableValue(ComplexDouble x) const {
-  if (const ExpressionProgram* program = currentProgram()) return program->valueWithVariableValue(x);
-  return treeValueWithVariableValue(x);
-}
-
-ComplexDouble Expression::valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
-  if (const ExpressionProgram* program = currentProgram()) return program->valueWithVariableValue1Value2(x, y);
-  return treeValueWithVariableValue1Value2(x, y);
-}
-
 ComplexDouble Expression::treeValueWithVariableValue(ComplexDouble) const { return value(); }
 
 ComplexDouble Expression::treeValueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const { return value(); }
 
-const ExpressionProgram* Expression::currentProgram() const {
-  const uint64_t edition = ExpressionProgram::edition();
-  if (programEdition_ != edition) {
-    program_ = ExpressionProgram::programOfTree(*this);
-    programEdition_ = edition;
-  }
+const ExpressionProgram* Expression::compileProgram() const {
+  programEdition_ = ExpressionProgram::edition();
+  program_ = ExpressionProgram::programOfTree(*this);
   return program_.get();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/expression/ComplexDouble.h"
+#include "Classes/expression/ExpressionProgram.h"
 #include "Classes/expression/ExpressionProtocol.h"
 #include "Classes/expression/HXAttributesProtocol.h"
 #include "Platform/Foundation/NSObject.h"
@@ -22,14 +23,10 @@ class NSDictionary;
 class NSAttributedString;
 class QVSizer;
 class MinMaxReturn;
-class ExpressionProgram;
 
 class Expression : public NSObject, public HXAttributeHolder, public ExpressionProtocol {
   NS_CLASS(Expression, NSObject)
 
-  // Out of line, where the program type is complete.
-  Expression();
-  ~Expression() override;
   Ref<Expression> init();
   // The node a single token stands for (the receiver is discarded).
   Ref<Expression> initWithString(const std::string& text);
@@ -92,9 +89,15 @@ class Expression : public NSObject, public HXAttributeHolder, public ExpressionP
   // this thousands of times on one tree, so the tree is compiled on the first call into a flat
   // program (ExpressionProgram) that gives exactly what the tree's own evaluation gives, and is
   // compiled again after an edit of the tree. One tree is evaluated by one thread at a time.
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const;
+  ComplexDouble valueWithVariableValue(ComplexDouble x) const {
+    const ExpressionProgram* program = currentProgram();
+    return program ? program->valueWithVariableValue(x) : treeValueWithVariableValue(x);
+  }
   // The same with "y" standing for y and the other variables for x.
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const;
+  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+    const ExpressionProgram* program = currentProgram();
+    return program ? program->valueWithVariableValue1Value2(x, y) : treeValueWithVariableValue1Value2(x, y);
+  }
   // The tree's own evaluation, node by node, which each kind of node defines for itself. A node
   // evaluates its inputs through these; the root's program calls them for nodes it holds no flat
   // form of.
@@ -158,7 +161,11 @@ class Expression : public NSObject, public HXAttributeHolder, public ExpressionP
  private:
   friend class ExpressionProgram;
 
-  const ExpressionProgram* currentProgram() const;
+  // The program of the current edition, compiled when the last one is of an earlier edition.
+  const ExpressionProgram* currentProgram() const {
+    return programEdition_ == ExpressionProgram::edition() ? program_.get() : compileProgram();
+  }
+  const ExpressionProgram* compileProgram() const;
 
   // The program of the tree below this node when it is a root, and the edition of the trees it was
   // compiled at (0 before the first compilation); nil when the tree is better evaluated as a tree.

@@ -78,15 +78,15 @@ class ExpressionProgram::Builder {
   // result may take an input's register: a run reads an instruction's inputs before it writes.
   uint32_t append(Op op, Instruction instruction, uint32_t first, std::optional<uint32_t> second) {
     if ((first & kConstant) && second && (*second & kConstant)) first = append(Op::Constant, {}, first, std::nullopt);
-    Inputs inputs = kRegisters;
     if (first & kConstant) {
-      inputs = kConstantFirst;
+      instruction.dispatch = dispatchOf(op, kConstantFirst);
       setConstant(instruction, first);
     } else if (second && (*second & kConstant)) {
-      inputs = kConstantSecond;
+      instruction.dispatch = dispatchOf(op, kConstantSecond);
       setConstant(instruction, *second);
+    } else {
+      instruction.dispatch = dispatchOf(op, kRegisters);
     }
-    instruction.dispatch = dispatchOf(op, inputs);
     instruction.first = registerOf(first & kConstant ? 0 : first);
     instruction.second = registerOf(second && !(*second & kConstant) ? *second : 0);
     if (second && (*second & kInFlight)) --inFlight_;
@@ -99,7 +99,14 @@ class ExpressionProgram::Builder {
   }
 
   void setConstant(Instruction& instruction, uint32_t operand) const {
-    const ComplexDouble value = constants_[operand - kConstant];
+    ComplexDouble value = constants_[operand - kConstant];
+    if (instruction.dispatch == dispatchOf(Op::Power, kConstantSecond)) {
+      // What the power works out about a number for an exponent, worked out once.
+      const auto exponent = BivarFunctionValues::Exponent::of(value);
+      value = exponent.value;
+      instruction.exponentReal = exponent.real;
+      instruction.exponentIntegral = exponent.integral;
+    }
     instruction.constantReal = value.real();
     instruction.constantImaginary = value.imag();
   }
@@ -204,9 +211,18 @@ ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoV
       ORBITRIX_TWO_INPUTS(Subtract, BivarFunctionValues::arithmeticValue(Tables::kBivarSubtract, a, b))
       ORBITRIX_TWO_INPUTS(Multiply, BivarFunctionValues::arithmeticValue(Tables::kBivarMultiply, a, b))
       ORBITRIX_TWO_INPUTS(Divide, BivarFunctionValues::arithmeticValue(Tables::kBivarDivide, a, b))
-      ORBITRIX_TWO_INPUTS(Power, BivarFunctionValues::arithmeticValue(Tables::kBivarPower, a, b))
       ORBITRIX_TWO_INPUTS(Bivar, BivarFunctionValues::valueWithComplexAndComplex(instruction.code, a, b))
 #undef ORBITRIX_TWO_INPUTS
+      case dispatchOf(Op::Power, kRegisters):
+        v = BivarFunctionValues::power(input(instruction.first), input(instruction.second));
+        break;
+      case dispatchOf(Op::Power, kConstantFirst):
+        v = BivarFunctionValues::power(constant(), input(instruction.second));
+        break;
+      case dispatchOf(Op::Power, kConstantSecond):
+        v = BivarFunctionValues::powerWithExponent(
+            input(instruction.first), {constant(), instruction.exponentReal, instruction.exponentIntegral});
+        break;
       case dispatchOf(Op::Univar, kRegisters):
       case dispatchOf(Op::Univar, kConstantFirst):
         v = univarValue(
@@ -217,10 +233,11 @@ ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoV
       case dispatchOf(Op::Negate, kRegisters): v = UnivarFunctionValues::negation(input(instruction.first)); break;
       case dispatchOf(Op::Negate, kConstantFirst): v = UnivarFunctionValues::negation(constant()); break;
       case dispatchOf(Op::Constant, kConstantFirst): v = constant(); break;
-      default:  // dispatchOf(Op::Node, kRegisters)
+      case dispatchOf(Op::Node, kRegisters):
         v = twoVariables ? instruction.node->treeValueWithVariableValue1Value2(x, y)
                          : instruction.node->treeValueWithVariableValue(x);
         break;
+      default: __builtin_unreachable();  // the builder makes no other instruction
     }
     re[instruction.result] = v.real();
     im[instruction.result] = v.imag();

@@ -57,8 +57,10 @@ class ExpressionProgram {
   struct Instruction {
     // dispatchOf(op, inputs), what the run switches on.
     uint8_t dispatch = 0;
-    // Univar: whether the function reads the angle mode.
+    // Univar: whether the function reads the angle mode. Power of a constant exponent: whether the
+    // exponent is real and integral (the constant is the exponent with its zeros unsigned).
     bool usesAngles = false;
+    bool exponentReal = false, exponentIntegral = false;
     uint16_t result = 0, first = 0, second = 0;
     // The function code of Bivar and Univar.
     int32_t code = 0;
