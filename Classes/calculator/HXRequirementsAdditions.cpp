@@ -1,16 +1,18 @@
 #include "Classes/calculator/HXRequirementsAdditions.h"
 
 #include "Classes/calculator/Model.h"
-#include "Classes/converters/HXUnitText.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "QVLibrary/Classes/foundation/NSArray_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/NSDictionary_QVAdditions.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions_TextRules.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 namespace {
-bool isMarkedString(const NSString& text) { return HXUnitText::lowercase(text.string()).rfind("unused", 0) == 0; }
+bool isMarkedString(const NSString& text) {
+  return NSString_QVAdditions::lowercase(text.string()).rfind("unused", 0) == 0;
+}
 
 bool takesPart(const Ref<NSObject>& node) {
   return cast<NSDictionary>(node) || cast<NSArray>(node) || cast<NSString>(node);
@@ -24,10 +26,10 @@ std::set<std::string> qvMyRequirements(const NSDictionary& dictionary) {
   auto required = dictionary.objectForKey("requires");
   if (!required) return names;
   if (auto name = cast<NSString>(required)) {
-    names.insert(HXUnitText::lowercase(name->string()));
+    names.insert(NSString_QVAdditions::lowercase(name->string()));
   } else if (auto list = cast<NSArray>(required)) {
     for (const auto& element : *list) {
-      if (element) names.insert(HXUnitText::lowercase(element->description()));
+      if (element) names.insert(NSString_QVAdditions::lowercase(element->description()));
     }
   } else {
     checkCondition(false);

@@ -47,6 +47,7 @@ Ref<Model> Model::m() {
   if (!model) {
     model = alloc<Model>()->init();
     model->makeExpressionLists();
+    EngineContext::install(model);
   }
   return model;
 }
@@ -56,15 +57,14 @@ Ref<Model> Model::installFreshModelForTesting(Ref<Model> model) {
   if (!model) model = alloc<Model>()->init();
   if (!model->equations_) model->makeExpressionLists();
   sharedModel() = model;
+  EngineContext::install(model);
   return sharedModel();
 }
 
-Ref<ExpressionList> Model::newEquationsExpressionList() {
-  auto list = alloc<ExpressionList>()->initWithMax(maxEquations());
-  list->setFunctionName("y");
-  list->setVariableNameString("x");
-  return list;
-}
+static_assert(Model::maxEquations() == ExpressionList::kMaxFunctionEquations);
+static_assert(Model::maxConstants() == NamedExpressionList::kMaxUserConstants);
+
+Ref<ExpressionList> Model::newEquationsExpressionList() { return ExpressionList::newFunctionEquationsList(); }
 
 namespace {
 Ref<ExpressionList> listOfFour(const std::string& function, const std::string& variables) {
@@ -81,10 +81,7 @@ void Model::makeExpressionLists() {
   parametricX_ = listOfFour("x", "t");
   parametricY_ = listOfFour("y", "t");
   complexParametric_ = listOfFour("z", "t");
-  auto constants = alloc<NamedExpressionList>()->initWithMax(maxConstants());
-  constants->setFunctionName("@k");
-  constants->setVariableNameString("");
-  setConstants(constants);
+  setConstants(NamedExpressionList::newUserConstantsList());
   polarR_ = listOfFour("r", "θ");
   impliedFunctions_ = alloc<ExpressionWithLevelCurveHeightsList>()->initWithMax(4);
   impliedFunctions_->setFunctionName("f");

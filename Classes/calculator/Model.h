@@ -1,8 +1,9 @@
 #pragma once
 // The application model: the one object that holds everything the user has typed or chosen in
 // every tab. Views read it through Model::m() and write back through its setters; it is filled from
-// its archive once at launch and written back when the application stops. The engine reads its
-// display and calculation settings on every call, never caching them.
+// its archive once at launch and written back when the application stops. It is the engine's context
+// (EngineContext), installed when it is made: the engine reads its settings and lists on every call,
+// never caching them.
 
 #include <cstdint>
 #include <memory>
@@ -11,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "Classes/expression/EngineContext.h"
+#include "Classes/expression/KeyboardUserState.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "QVLibrary/Classes/foundation/QVFilePathObject.h"
 
 class CalculationList;
+class DebugModel;
 class Expression;
 class ExpressionList;
 class ExpressionListNaming;
@@ -31,15 +35,6 @@ class NSKeyedUnarchiver;
 class NSNotification;
 class NamedExpressionList;
 
-// What the editing objects need of the programmable keys of the main keyboard.
-class KeyboardUserState {
- public:
-  virtual ~KeyboardUserState() = default;
-  virtual bool programmingEnabled() const = 0;
-  // Whether no key carries a meaning of the user's.
-  virtual bool isEmpty() const = 0;
-};
-
 // What the model asks of the application when the graph type changes: the start-up implements it
 // and rearranges the tabs.
 class ModelApplicationDelegate {
@@ -52,7 +47,7 @@ class ModelApplicationDelegate {
 inline constexpr const char* QVFontSizeDidChangeNotification = "QVFontSizeDidChangeNotification";
 inline constexpr const char* UIDeviceBatteryStateDidChangeNotification = "UIDeviceBatteryStateDidChangeNotification";
 
-class Model : public QVFilePathObject {
+class Model : public QVFilePathObject, public EngineContext {
   NS_CLASS(Model, QVFilePathObject)
 
   enum GraphType : int {
@@ -97,10 +92,10 @@ class Model : public QVFilePathObject {
   static constexpr int32_t initialNEquationsForFunctionGraph() { return 9; }
   // A new list of maxEquations entries named "y1" ... with the variable "x".
   static Ref<ExpressionList> newEquationsExpressionList();
-  Ref<ExpressionList> equations() const { return equations_; }
+  Ref<ExpressionList> equations() const override { return equations_; }
   void setEquations(const Ref<ExpressionList>& list) { equations_ = list; }
   // The game's list while the game is played, else the function equations.
-  Ref<ExpressionList> currentEquations();
+  Ref<ExpressionList> currentEquations() override;
   Ref<ExpressionList> equationsForGuessMyFunctionGame();
   // The calculator history: at most 50 entries, the oldest dropped.
   Ref<ExpressionList> history() const { return history_; }
@@ -111,19 +106,23 @@ class Model : public QVFilePathObject {
   Ref<ExpressionList> polarR() const { return polarR_; }
   Ref<ExpressionWithLevelCurveHeightsList> impliedFunctions() const { return impliedFunctions_; }
   // The user-defined constants "@k1" ... "@k50".
-  Ref<NamedExpressionList> constants() const { return constants_; }
+  Ref<NamedExpressionList> constants() const override { return constants_; }
   void setConstants(const Ref<NamedExpressionList>& list);
   // The names of the user-defined constants ("@k1" ...); nil until the constant list exists.
-  std::shared_ptr<ExpressionListNaming> constantNames() const { return constantNames_; }
+  std::shared_ptr<ExpressionListNaming> constantNames() const override { return constantNames_; }
   void setConstantNames(std::shared_ptr<ExpressionListNaming> names) { constantNames_ = names; }
 
   // --- Other owned objects ---
   // The ten named matrices, always resizable.
   Ref<MatrixList> matrices() const { return matrices_; }
   void setMatrices(const Ref<MatrixList>& list) { matrices_ = list; }
+  // The named matrix of that name among matrices(), for the parser.
+  Ref<Expression> namedMatrixWithName(const std::string& name) override;
   // The matrix settings, which are also the shared MatrixModel.
   Ref<MatrixModel> matrixModel() const { return matrixModel_; }
   void setMatrixModel(const Ref<MatrixModel>& settings);
+  // The shared matrix settings' rounding of nearly integer entries of an inverse.
+  bool matrixRoundToIntegers() const override;
   // The matrix calculator's history.
   Ref<CalculationList> matrixHistory() const { return matrixHistory_; }
   void setMatrixHistory(const Ref<CalculationList>& list) { matrixHistory_ = list; }
@@ -143,7 +142,7 @@ class Model : public QVFilePathObject {
   Ref<HXStatModel> statModel() const { return statModel_; }
   void setStatModel(const Ref<HXStatModel>& model) { statModel_ = model; }
   // The programmable keys of the main keyboard; nil until they exist.
-  std::shared_ptr<KeyboardUserState> mainKeyboardUserStateModel() const { return mainKeyboardUserState_; }
+  std::shared_ptr<KeyboardUserState> mainKeyboardUserStateModel() const override { return mainKeyboardUserState_; }
   void setMainKeyboardUserStateModel(std::shared_ptr<KeyboardUserState> state) { mainKeyboardUserState_ = state; }
   // Made, with its first turn started, when none exists.
   Ref<GuessMyFunctionGameState> guessMyFunctionGameState();
@@ -217,22 +216,22 @@ class Model : public QVFilePathObject {
 
   // --- Display and calculation settings ---
   // 0 radians, 1 degrees.
-  int angleMode() const { return angleMode_; }
+  int angleMode() const override { return angleMode_; }
   void setAngleMode(int mode) { angleMode_ = mode; }
   // "Radians" or "Degrees".
   std::string angleModeAsString() const { return angleMode_ == 1 ? "Degrees" : "Radians"; }
   // Decimal places shown.
-  int displayDigits() const { return displayDigits_; }
+  int displayDigits() const override { return displayDigits_; }
   void setDisplayDigits(int digits) { displayDigits_ = digits; }
   // The power of ten from which numbers are written in scientific notation.
-  int maxDigitsForDecimalNotation() const { return maxDigitsForDecimalNotation_; }
+  int maxDigitsForDecimalNotation() const override { return maxDigitsForDecimalNotation_; }
   void setMaxDigitsForDecimalNotation(int digits) { maxDigitsForDecimalNotation_ = digits; }
-  bool trailingZeroes() const { return trailingZeroes_; }
+  bool trailingZeroes() const override { return trailingZeroes_; }
   void setTrailingZeroes(bool on) { trailingZeroes_ = on; }
-  bool commasInNumbers() const { return commasInNumbers_; }
+  bool commasInNumbers() const override { return commasInNumbers_; }
   void setCommasInNumbers(bool on) { commasInNumbers_ = on; }
   // 0 decimal, 1 fraction, 2 mixed number.
-  int outputType() const { return outputType_; }
+  int outputType() const override { return outputType_; }
   void setOutputType(int type) { outputType_ = type; }
   // The output type's name ("toDecimal", "toFraction", "toMixedNumber"); none for another value.
   std::optional<std::string> calculatorOutputTypeAsString() const;
@@ -241,7 +240,7 @@ class Model : public QVFilePathObject {
   bool roundSmallPartsOfComplexNumbers() const { return roundSmallPartsOfComplexNumbers_; }
   void setRoundSmallPartsOfComplexNumbers(bool on) { roundSmallPartsOfComplexNumbers_ = on; }
   // 1e-12 when small complex parts are rounded, else 0.
-  double complexRoundingThreshold() const { return roundSmallPartsOfComplexNumbers_ ? 1e-12 : 0.0; }
+  double complexRoundingThreshold() const override { return roundSmallPartsOfComplexNumbers_ ? 1e-12 : 0.0; }
 
   // --- Keyboard, sound and device settings ---
   int whichKeyboard() const { return whichKeyboard_; }
@@ -273,6 +272,8 @@ class Model : public QVFilePathObject {
   int fontSizeMode();
 
   // --- Application state ---
+  // The life-cycle log of this run, made new by every load and never archived.
+  Ref<DebugModel> debugModel() const { return debugModel_; }
   bool unitConverterIsPushed() const { return unitConverterIsPushed_; }
   void setUnitConverterIsPushed(bool on) { unitConverterIsPushed_ = on; }
   bool settingsHaveBeenAccessed() const { return settingsHaveBeenAccessed_; }
@@ -312,6 +313,7 @@ class Model : public QVFilePathObject {
 
   Ref<ExpressionList> equations_;
   Ref<ExpressionList> history_;
+  Ref<DebugModel> debugModel_;
   Ref<ExpressionList> parametricX_;
   Ref<ExpressionList> parametricY_;
   Ref<ExpressionList> complexParametric_;

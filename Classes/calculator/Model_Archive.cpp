@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "Classes/calculator/Model.h"
+
+#include "Classes/calculator/DebugModel.h"
 #include "Classes/converters/UnitConverterModel.h"
 #include "Classes/expression/ExpressionList.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
@@ -254,6 +256,10 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
     constants_->setNameArray(kept);
   }
   loadList(history_, coder, "ModelHistoryTokenArrays");
+  // The history keeps its newest entries only, however many an archive holds.
+  if (auto entries = history_ ? history_->expressionTokenArrays() : nullptr) {
+    while (entries->count() > static_cast<NSUInteger>(maxHistory())) entries->removeObjectAtIndex(0);
+  }
   loadList(impliedFunctions_, coder, "impliedFunctionsTokenArrays");
   if (auto heights = arrayFor(coder, "impliedFunctionsLevelCurveHeights"); heights && impliedFunctions_) {
     impliedFunctions_->setLevelCurveHeightsArray(heights);
@@ -316,6 +322,7 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
 }
 
 void Model::load() {
+  debugModel_ = alloc<DebugModel>()->init();
   matrixCalculatorDisplayModel_ = alloc<ExpressionWithTokenArray>()->init();
   quantityArray_ = nullptr;
   if (!equations_) makeExpressionLists();

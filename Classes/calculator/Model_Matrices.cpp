@@ -1,9 +1,10 @@
-// The model's matrix state in its archive.
+// The model's matrix state: its archive, and the named matrices and settings the engine reads.
 
 #include "Classes/calculator/Model.h"
 #include "Classes/matrices/CalculationList.h"
 #include "Classes/matrices/MatrixList.h"
 #include "Classes/matrices/MatrixModel.h"
+#include "Classes/matrices/QVEWTAMatrix.h"
 #include "Platform/Foundation/NSCoder.h"
 
 namespace {
@@ -28,3 +29,9 @@ void Model::decodeMatrixStateWithCoder(NSCoder& coder) {
   auto history = coder.decodeObjectOfClassForKey<CalculationList>(kMatrixHistoryKey);
   matrixHistory_ = history ? history : alloc<CalculationList>()->initWithParentCalculationList(nullptr);
 }
+
+Ref<Expression> Model::namedMatrixWithName(const std::string& name) {
+  return matrices_ ? matrices_->matrixWithName(name) : nullptr;
+}
+
+bool Model::matrixRoundToIntegers() const { return matrixRoundToIntegersSetting(); }

@@ -5,12 +5,12 @@
 
 #include "Classes/calculator/HXRequirementsAdditions.h"
 #include "Classes/converters/HXQuantityState.h"
-#include "Classes/converters/HXUnitText.h"
 #include "Classes/expression/NSString_ToDisplayString.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSString.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions_TextRules.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 NS_REGISTER_CLASS(HXQuantity);
@@ -109,7 +109,7 @@ NSComparisonResult HXQuantity::compareUnitsByOrderThenFactor(const HXUnitForConv
 NSComparisonResult HXQuantity::compareUnitsByOrderThenName(const HXUnitForConverter* a, const HXUnitForConverter* b) {
   const NSInteger orderA = a ? a->customSortOrder() : 0, orderB = b ? b->customSortOrder() : 0;
   if (orderA != orderB) return orderA < orderB ? NSOrderedAscending : NSOrderedDescending;
-  return HXUnitText::compareIgnoringCase(a ? a->unitName() : "", b ? b->unitName() : "");
+  return NSString_QVAdditions::compareIgnoringCase(a ? a->unitName() : "", b ? b->unitName() : "");
 }
 
 void HXQuantity::sortUnits() {
@@ -130,17 +130,17 @@ Ref<HXUnitForConverter> HXQuantity::unitAtIndex(NSInteger index) const {
 }
 
 NSInteger HXQuantity::indexOfUnitWithName(const std::string& name) const {
-  const std::string wanted = HXUnitText::lowercase(name);
+  const std::string wanted = NSString_QVAdditions::lowercase(name);
   for (size_t i = 0; i < units_.size(); ++i) {
-    if (HXUnitText::lowercase(units_[i]->unitName()) == wanted) return static_cast<NSInteger>(i);
+    if (NSString_QVAdditions::lowercase(units_[i]->unitName()) == wanted) return static_cast<NSInteger>(i);
   }
   return NSNotFound;
 }
 
 NSInteger HXQuantity::indexOfUnitWithAbbreviation(const std::string& abbreviation) const {
-  const std::string wanted = HXUnitText::lowercase(abbreviation);
+  const std::string wanted = NSString_QVAdditions::lowercase(abbreviation);
   for (size_t i = 0; i < units_.size(); ++i) {
-    if (HXUnitText::lowercase(units_[i]->unitAbbreviation()) == wanted) return static_cast<NSInteger>(i);
+    if (NSString_QVAdditions::lowercase(units_[i]->unitAbbreviation()) == wanted) return static_cast<NSInteger>(i);
   }
   return NSNotFound;
 }

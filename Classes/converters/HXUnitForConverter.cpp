@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "Classes/converters/HXUnitText.h"
 #include "Classes/converters/NSString_StringOps.h"
 #include "Classes/converters/UnitConverterModel.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions_TextRules.h"
 
 NS_REGISTER_CLASS(HXUnitForConverter);
 
@@ -116,8 +116,9 @@ std::string HXUnitForConverter::unitAbbreviation() const {
 
 std::string HXUnitForConverter::defaultAbbreviation() const {
   std::string initials;
-  for (const auto& word : HXUnitText::words(unitName_)) initials += HXUnitText::firstCharacter(word);
-  return HXUnitText::lowercase(initials);
+  for (const auto& word : NSString_QVAdditions::words(unitName_))
+    initials += NSString_QVAdditions::firstCharacter(word);
+  return NSString_QVAdditions::lowercase(initials);
 }
 
 std::string HXUnitForConverter::unitDisplayName() const { return localizedStringWithUSEnglish(unitName_); }

@@ -1,6 +1,6 @@
 #include "Classes/converters/NSString_StringOps.h"
 
-#include "Classes/converters/HXUnitText.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions_TextRules.h"
 
 namespace NSString_StringOps {
 
@@ -11,7 +11,7 @@ std::string hxPluralizedString(const std::string& name) {
     if (p != std::string::npos) break;
   }
   if (p == std::string::npos) return name + "s";
-  p = HXUnitText::startOfTrailingWhiteSpace(name, p);
+  p = NSString_QVAdditions::startOfTrailingWhiteSpace(name, p);
   return name.substr(0, p) + "s" + name.substr(p);
 }
 

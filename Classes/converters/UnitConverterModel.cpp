@@ -6,7 +6,6 @@
 #include "Classes/calculator/HXRequirementsAdditions.h"
 #include "Classes/converters/HXConverterFiles.h"
 #include "Classes/converters/HXExchangeRateUpdater.h"
-#include "Classes/converters/HXUnitText.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSBundle.h"
 #include "Platform/Foundation/NSClassRegistry.h"
@@ -16,6 +15,7 @@
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 #include "QVLibrary/Classes/foundation/NSArray_QVAdditions.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions_TextRules.h"
 
 NS_REGISTER_CLASS(UnitConverterModel);
 
@@ -33,7 +33,7 @@ constexpr std::size_t kMaxFileBytes = 16u << 20;
 
 void sortIgnoringCase(std::vector<std::string>& names) {
   std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    return HXUnitText::compareIgnoringCase(a, b) == NSOrderedAscending;
+    return NSString_QVAdditions::compareIgnoringCase(a, b) == NSOrderedAscending;
   });
 }
 

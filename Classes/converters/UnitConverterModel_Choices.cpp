@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "Classes/calculator/HXRequirementsAdditions.h"
-#include "Classes/converters/HXUnitText.h"
 #include "Classes/converters/UnitConverterModel.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions_TextRules.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 NSInteger UnitConverterModel::selectedQuantityIndex() const {
@@ -90,7 +90,7 @@ std::set<std::string> UnitConverterModel::allMetRequirements() const {
 
 std::optional<std::vector<std::string>> UnitConverterModel::unitNamesNotHiddenByGeneralSettingForQuantityNamePlural(
     const std::string& name, bool plural) {
-  if (HXUnitText::lowercase(name) == "currency") return allCurrencyUnitNamesPlural(plural);
+  if (NSString_QVAdditions::lowercase(name) == "currency") return allCurrencyUnitNamesPlural(plural);
   return allUnitNamesForNonCurrencyQuantityNamePlural(name, plural);
 }
 

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "Classes/converters/HXExchangeRateUpdater.h"
-#include "Classes/converters/HXUnitText.h"
 #include "Classes/converters/UnitConverterModel.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions_TextRules.h"
 
 namespace {
 // Dates further apart than three days always have a business day's publication between them.
@@ -62,7 +62,8 @@ NSInteger UnitConverterModel::lastBusinessWeekdayOfDate(const Ref<NSDate>& date)
 
 NSInteger UnitConverterModel::indexOfCurrencyQuantity() const {
   for (size_t i = 0; i < quantityArray_.size(); ++i) {
-    if (HXUnitText::lowercase(quantityArray_[i]->quantityName()) == "currency") return static_cast<NSInteger>(i);
+    if (NSString_QVAdditions::lowercase(quantityArray_[i]->quantityName()) == "currency")
+      return static_cast<NSInteger>(i);
   }
   return NSNotFound;
 }
@@ -76,7 +77,7 @@ void UnitConverterModel::setOrReplaceCurrenciesWithQuantity(const Ref<HXQuantity
     if (current != NSNotFound) quantityArray_.erase(quantityArray_.begin() + current);
   } else if (current == NSNotFound) {
     auto at = quantityArray_.begin();
-    while (at != quantityArray_.end() && HXUnitText::lowercase((*at)->quantityName()) <= "currency") ++at;
+    while (at != quantityArray_.end() && NSString_QVAdditions::lowercase((*at)->quantityName()) <= "currency") ++at;
     quantityArray_.insert(at, quantity);
   } else {
     quantityArray_[static_cast<size_t>(current)] = quantity;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/BivarFunctionValues.h"
 #include "Classes/expression/ComplexMath.h"
@@ -16,6 +15,7 @@
 #include "Classes/expression/SummationOfUserdefinedFunction.h"
 #include "Classes/expression/TargetAndIndex.h"
 #include "Classes/expression/Token.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/FunctionTables.h"
 #include "Classes/expression/GcdOfIntegers.h"
 #include "Classes/expression/MyMath.h"
 #include "Classes/expression/NumericalRoutines.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/MyMath.h"
 #include "Classes/expression/Number.h"
@@ -29,10 +30,7 @@ bool Expression::isEqualToExpression(const Expression* other) const {
   return other != nullptr && typeid(*other) == typeid(*this);
 }
 
-Ref<QVSizer> Expression::makeSizer() {
-  // The layout code installs the calculation sizers; until then a node has none of its own.
-  return nullptr;
-}
+Ref<QVSizer> Expression::makeSizer() { return EngineSizers::makeMultilineSizer(); }
 
 Ref<NSObject> Expression::copy() const { return copyExpression(); }
 

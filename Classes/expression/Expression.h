@@ -16,15 +16,20 @@
 #include "Classes/expression/ExpressionProtocol.h"
 #include "Classes/expression/HXAttributesProtocol.h"
 #include "Platform/Foundation/NSObject.h"
+#include "QVLibrary/Classes/layout/QVSizer.h"
+#include "QVLibrary/Classes/layout/QVStringValueProtocols.h"
 
 class NSArray;
 class NSMutableArray;
 class NSDictionary;
 class NSAttributedString;
-class QVSizer;
 class MinMaxReturn;
 
-class Expression : public NSObject, public HXAttributeHolder, public ExpressionProtocol {
+class Expression : public NSObject,
+                   public HXAttributeHolder,
+                   public ExpressionProtocol,
+                   public QVSizable,
+                   public QVDisplayStringValue {
   NS_CLASS(Expression, NSObject)
 
   Ref<Expression> init();
@@ -60,11 +65,8 @@ class Expression : public NSObject, public HXAttributeHolder, public ExpressionP
   // (Takes a plain pointer, so that overrides hide no overload; pass `node.get()`.)
   virtual bool isEqualToExpression(const Expression* other) const;
 
-  // --- Sizing (the layout code supplies the sizers) ---
-  virtual Ref<QVSizer> makeSizer();
-  // A new sizer from makeSizer on every call.
-  Ref<QVSizer> sizer() { return makeSizer(); }
-  virtual Ref<QVSizer> existingSizer() const { return nullptr; }
+  // --- Sizing: a new multi-line calculator string sizer on every call; a matrix makes its own ---
+  Ref<QVSizer> makeSizer() override;
 
   // --- Copying: a new node of the same class, a mutable copy of the attributes, and each
   // class's own fields through copyFieldsInto (one place per class). ---
@@ -144,7 +146,7 @@ class Expression : public NSObject, public HXAttributeHolder, public ExpressionP
 
   // --- Texts ---
   virtual Ref<NSAttributedString> attributedOutputDisplayStringValue() const;
-  virtual std::string displayStringValue() const { return description(); }
+  std::string displayStringValue() const override { return description(); }
   virtual std::string genericDescription() const;
 
   // ExpressionProtocol: a node is its own expression.

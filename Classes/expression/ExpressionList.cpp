@@ -11,6 +11,13 @@ namespace {
 Ref<ExpressionWithTokenArray> newEmptyEntry() { return alloc<ExpressionWithTokenArray>()->init(); }
 }  // namespace
 
+Ref<ExpressionList> ExpressionList::newFunctionEquationsList() {
+  auto list = alloc<ExpressionList>()->initWithMax(kMaxFunctionEquations);
+  list->setFunctionName("y");
+  list->setVariableNameString("x");
+  return list;
+}
+
 Ref<ExpressionList> ExpressionList::initWithMaxN(int32_t max, NSInteger n) {
   NSObject::init();
   expressionTokenArrays_ = NSMutableArray::array();

@@ -20,6 +20,10 @@ class NSMutableArray;
 class ExpressionList : public NSObject {
   NS_CLASS(ExpressionList, NSObject)
 
+  // The user's function equations: 50 empty entries "y1" ... "y50" over "x".
+  static constexpr int32_t kMaxFunctionEquations = 50;
+  static Ref<ExpressionList> newFunctionEquationsList();
+
   // An empty list bounded by max, then grown to n empty entries.
   Ref<ExpressionList> initWithMaxN(int32_t max, NSInteger n);
   Ref<ExpressionList> initWithMax(int32_t max) { return initWithMaxN(max, max); }

@@ -4,10 +4,10 @@
 #include <optional>
 #include <typeinfo>
 
-#include "Classes/calculator/Model.h"
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/BivarFunction.h"
 #include "Classes/expression/BivarFunctionValues.h"
+#include "Classes/expression/EngineContext.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/FunctionTables.h"
 #include "Classes/expression/Number.h"
@@ -24,7 +24,7 @@ constexpr int32_t kUnivarRandom = 29;
 
 // The settings that change values, read once per run. Only the angle mode does: the rounding of
 // small complex parts changes how a value is shown, not the value.
-int32_t angleModeOfRun() { return Model::m()->angleMode(); }
+int32_t angleModeOfRun() { return EngineContext::current().angleMode(); }
 
 // What a node becomes in a program.
 enum class Form { Constant, Variable, Univar, Bivar, Node };

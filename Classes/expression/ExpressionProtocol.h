@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Foundation/NSObject.h"
+#include "QVLibrary/Classes/layout/QVStringValueProtocols.h"
 
 class Expression;
 class NSAttributedString;
@@ -16,11 +17,10 @@ class ExpressionProtocol {
   virtual Ref<Expression> expression() = 0;
 };
 
-// Objects that show themselves in an input line.
-class ToDisplayString {
+// Objects that show themselves in an input line; the string sizers measure them by that text.
+class ToDisplayString : public QVInputDisplayString {
  public:
-  virtual ~ToDisplayString() = default;
-  virtual std::string toInputDisplayString() const = 0;
+  std::string toInputDisplayString() const override = 0;
   // The same text with its attributes (a number's underlined significant digit).
   virtual Ref<NSAttributedString> attributedInputDisplayStringValue() const = 0;
 };

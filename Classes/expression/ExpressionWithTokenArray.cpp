@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "Classes/calculator/Model.h"
+#include "Classes/expression/EngineContext.h"
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionTexts.h"
+#include "Classes/expression/KeyboardUserState.h"
 #include "Classes/expression/NSArray_HXTokenAdditions.h"
 #include "Classes/expression/NSArray_ToDisplayString.h"
 #include "Classes/expression/Number.h"
@@ -181,7 +183,7 @@ std::string ExpressionWithTokenArray::description() const {
   return text;
 }
 
-Ref<QVSizer> ExpressionWithTokenArray::makeSizer() { return nullptr; }
+Ref<QVSizer> ExpressionWithTokenArray::makeSizer() { return EngineSizers::makeOneLineSizer(); }
 
 // --- The input protocol ---
 
@@ -288,7 +290,7 @@ NSInteger ExpressionWithTokenArray::cursorIndexForStringIndex(double stringIndex
 }
 
 int ExpressionWithTokenArray::programmabilityState() {
-  auto keys = Model::m()->mainKeyboardUserStateModel();
+  auto keys = EngineContext::current().mainKeyboardUserStateModel();
   if (!keys || !keys->programmingEnabled()) return 0;
   auto left = cast<Token>(objectLeftOfCursor());
   if (left && left->isEligibleForCustomKey()) return 1;

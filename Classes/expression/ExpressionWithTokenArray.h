@@ -12,14 +12,14 @@
 
 #include "Classes/expression/QVInputProtocol.h"
 #include "Platform/Foundation/NSObject.h"
+#include "QVLibrary/Classes/layout/QVSizer.h"
 
 class Expression;
 class NSAttributedString;
 class NSMutableDictionary;
-class QVSizer;
 class TokenList;
 
-class ExpressionWithTokenArray : public NSObject, public QVInputProtocol {
+class ExpressionWithTokenArray : public NSObject, public QVInputProtocol, public QVSizable {
   NS_CLASS(ExpressionWithTokenArray, NSObject)
 
   // The designated initialiser: on, cursor at the end.
@@ -74,10 +74,8 @@ class ExpressionWithTokenArray : public NSObject, public QVInputProtocol {
   float graphLineWidthMultiplier() const;
   std::string description() const override;
 
-  // Sizing: the layout code supplies the calculation sizers.
-  Ref<QVSizer> makeSizer();
-  Ref<QVSizer> sizer() { return makeSizer(); }
-  Ref<QVSizer> existingSizer() const { return nullptr; }
+  // Sizing: a new one-line calculator string sizer on every call.
+  Ref<QVSizer> makeSizer() override;
 
   // --- The input protocol ---
   NSInteger countForCursor() override;

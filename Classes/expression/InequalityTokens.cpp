@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
@@ -279,3 +280,5 @@ Ref<NSObject> InequalityTokens::initWithCoder(NSCoder& coder) {
 }
 
 NS_REGISTER_CLASS(InequalityTokens);
+
+Ref<QVSizer> InequalityTokens::makeSizer() { return EngineSizers::makeOneLineSizer(); }

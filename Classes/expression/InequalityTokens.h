@@ -12,13 +12,13 @@
 
 #include "Classes/expression/QVInputProtocol.h"
 #include "Platform/Foundation/NSObject.h"
+#include "QVLibrary/Classes/layout/QVSizer.h"
 
 class Expression;
 class ExpressionWithTokenArray;
-class QVSizer;
 class Token;
 
-class InequalityTokens : public NSObject, public QVInputProtocol {
+class InequalityTokens : public NSObject, public QVInputProtocol, public QVSizable {
   NS_CLASS(InequalityTokens, NSObject)
 
   // The signs by type: 0 "≥", 1 ">", 2 "≤", 3 "<".
@@ -91,10 +91,8 @@ class InequalityTokens : public NSObject, public QVInputProtocol {
   // Keys cannot be programmed from an inequality.
   int programmabilityState() override { return 0; }
 
-  // Sizing: the layout code supplies the calculation sizers.
-  Ref<QVSizer> makeSizer() { return nullptr; }
-  Ref<QVSizer> sizer() { return makeSizer(); }
-  Ref<QVSizer> existingSizer() const { return nullptr; }
+  // Sizing: a new one-line calculator string sizer on every call.
+  Ref<QVSizer> makeSizer() override;
 
   // --- Archive: the sides and the type; the cursor is not kept ---
   bool supportsCoding() const override { return true; }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Classes/calculator/Model.h"
+#include "Classes/expression/EngineContext.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Platform/Foundation/NSStringUTF16.h"
 #include "QVLibrary/Classes/foundation/NSString_QVAdditions_NumberFormat.h"
@@ -41,16 +41,16 @@ std::string toInputDisplayString(const std::string& text) {
 }
 
 std::string displayStringWithDoubleSigFigs(double x, int sigFigs) {
-  auto model = Model::m();
+  const auto& settings = EngineContext::current();
   return NSString_QVAdditions::displayStringWithDoubleDisplayDigitsSigFigsTrailingZeroesMaxDigitsForDecimalCommas(
-      x, model->displayDigits(), sigFigs, model->trailingZeroes(), model->maxDigitsForDecimalNotation(),
-      model->commasInNumbers());
+      x, settings.displayDigits(), sigFigs, settings.trailingZeroes(), settings.maxDigitsForDecimalNotation(),
+      settings.commasInNumbers());
 }
 
 std::string displayStringWithDouble(double x) { return displayStringWithDoubleSigFigs(x, kNoSigFigLimit); }
 
 std::string displayStringWithComplex(ComplexDouble z) {
-  const double t = Model::m()->complexRoundingThreshold();
+  const double t = EngineContext::current().complexRoundingThreshold();
   double re = z.real();
   double im = z.imag();
   // Both tests look at the parts as given, before either is rounded away.

@@ -4,6 +4,13 @@
 
 #include "Platform/Foundation/NSClassRegistry.h"
 
+Ref<NamedExpressionList> NamedExpressionList::newUserConstantsList() {
+  auto list = alloc<NamedExpressionList>()->initWithMax(kMaxUserConstants);
+  list->setFunctionName("@k");
+  list->setVariableNameString("");
+  return list;
+}
+
 Ref<NamedExpressionList> NamedExpressionList::initWithMaxN(int32_t max, NSInteger n) {
   ExpressionList::initWithMaxN(max, n);
   nameArray_.assign(static_cast<size_t>(std::max<NSInteger>(n, 0)), "");

@@ -12,6 +12,10 @@
 class NamedExpressionList : public ExpressionList, public ExpressionListNaming {
   NS_CLASS(NamedExpressionList, ExpressionList)
 
+  // The user-defined constants: 50 empty, unnamed entries "@k1" ... "@k50".
+  static constexpr int32_t kMaxUserConstants = 50;
+  static Ref<NamedExpressionList> newUserConstantsList();
+
   // As the base, with n empty names.
   Ref<NamedExpressionList> initWithMaxN(int32_t max, NSInteger n);
   Ref<NamedExpressionList> initWithMax(int32_t max) { return initWithMaxN(max, max); }

@@ -12,6 +12,7 @@
 #include "Classes/expression/BivarFunction.h"
 #include "Classes/expression/ComposedExpression.h"
 #include "Classes/expression/EmptyExpression.h"
+#include "Classes/expression/EngineContext.h"
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionMarkers.h"
@@ -27,7 +28,6 @@
 #include "Classes/expression/UnivarFunction.h"
 #include "Classes/expression/UserdefinedConstant.h"
 #include "Classes/expression/Variable.h"
-#include "Classes/matrices/QVEWTAMatrix.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSStringFormat.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
@@ -61,7 +61,9 @@ Ref<Expression> triFunctionWithToken(const Ref<Token>& token) {
   return TriFunction::newTriFunctionWithToken(token);
 }
 // Names of the matrix calculator's matrices: the live named matrix, not a copy.
-Ref<Expression> matrixWithToken(const Ref<Token>& token) { return QVEWTAMatrix::newExpressionWithToken(token); }
+Ref<Expression> matrixWithToken(const Ref<Token>& token) {
+  return token ? EngineContext::current().namedMatrixWithName(token->internalRepresentation()) : nullptr;
+}
 // "compose(" makes a composition of two expressions.
 Ref<Expression> composedExpressionWithToken(const Ref<Token>& token) {
   return ComposedExpression::newExpressionWithToken(token);

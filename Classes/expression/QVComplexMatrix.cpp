@@ -4,11 +4,11 @@
 
 #include "Classes/expression/ComplexLinearAlgebra.h"
 #include "Classes/expression/ComplexMath.h"
+#include "Classes/expression/EngineContext.h"
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/MatrixTexts.h"
 #include "Classes/expression/Number.h"
-#include "Classes/matrices/MatrixModel.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
@@ -178,7 +178,7 @@ Ref<Expression> QVComplexMatrix::toIntegerPower64(int64_t k) {
 Ref<Expression> QVComplexMatrix::inverseMatrix() const {
   if (!isSquare()) return error(MatrixTexts::kInvertNonSquare);
   auto a = newBlasMatrix();
-  if (LA::complexMatrixInvert(a, nRows(), matrixRoundToIntegersSetting()) != 0)
+  if (LA::complexMatrixInvert(a, nRows(), EngineContext::current().matrixRoundToIntegers()) != 0)
     return error(MatrixTexts::kInvertSingular);
   return matrixFromArray(nRows(), nColumns(), a);
 }

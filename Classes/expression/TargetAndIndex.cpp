@@ -1,6 +1,6 @@
 #include "Classes/expression/TargetAndIndex.h"
 
-#include "Classes/calculator/Model.h"
+#include "Classes/expression/EngineContext.h"
 #include "Classes/expression/ExpressionList.h"
 #include "Classes/expression/NamedExpressionList.h"
 #include "Classes/expression/Token.h"
@@ -42,17 +42,20 @@ Ref<TargetAndIndex> TargetAndIndex::newTargetAndIndexWithStringPrefixTarget(cons
 
 Ref<TargetAndIndex> TargetAndIndex::newTargetAndIndexWithToken(const Ref<Token>& token) {
   if (!token) return nullptr;
-  return newTargetAndIndexWithStringPrefixTarget(token->internalRepresentation(), "y", Model::m()->equations());
+  return newTargetAndIndexWithStringPrefixTarget(token->internalRepresentation(), "y",
+                                                 EngineContext::current().equations());
 }
 
 Ref<TargetAndIndex> TargetAndIndex::newTargetAndIndexWithBivarToken(const Ref<Token>& token) {
   if (!token) return nullptr;
-  return newTargetAndIndexWithStringPrefixTarget(token->internalRepresentation(), "sumY", Model::m()->equations());
+  return newTargetAndIndexWithStringPrefixTarget(token->internalRepresentation(), "sumY",
+                                                 EngineContext::current().equations());
 }
 
 Ref<TargetAndIndex> TargetAndIndex::newTargetAndIndexWithUserdefinedConstantToken(const Ref<Token>& token) {
   if (!token) return nullptr;
-  return newTargetAndIndexWithStringPrefixTarget(token->internalRepresentation(), "@k", Model::m()->constants());
+  return newTargetAndIndexWithStringPrefixTarget(token->internalRepresentation(), "@k",
+                                                 EngineContext::current().constants());
 }
 
 NS_REGISTER_CLASS(TargetAndIndex);

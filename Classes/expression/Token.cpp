@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/calculator/Model.h"
+#include "Classes/expression/EngineContext.h"
 #include "Classes/expression/ExpressionListNaming.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/NSString_HXNumberAdditions.h"
@@ -27,7 +27,7 @@ std::string userConstantName(const std::string& numberText) {
                          std::all_of(numberText.begin(), numberText.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (allDigits) {
     const NSInteger index = std::stol(numberText) - 1;
-    auto names = Model::m()->constantNames();
+    auto names = EngineContext::current().constantNames();
     if (names && index >= 0 && index < names->count()) return names->fullFunctionNameWithIndex(index);
   }
   return "k" + numberText;

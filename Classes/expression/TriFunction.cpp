@@ -3,14 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include "Classes/calculator/Model.h"
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/ComplexMath.h"
+#include "Classes/expression/EngineContext.h"
 #include "Classes/expression/FunctionTables.h"
 #include "Classes/expression/NumericalIntegralOfUserdefinedFunction.h"
 #include "Classes/expression/NumericalRoutines.h"
 #include "Classes/expression/TargetAndIndex.h"
 #include "Classes/expression/Token.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
@@ -80,8 +80,8 @@ Ref<TriFunction> TriFunction::newTriFunctionWithTokenInput1Input2Input3(const Re
   const int32_t code = triFunctionTypeWithToken(token);
   if (code == kNone) return nullptr;
   if (triFunctionTypeIsSummation(code)) {
-    auto resolved = TargetAndIndex::newTargetAndIndexWithStringPrefixTarget(token->internalRepresentation(),
-                                                                            std::nullopt, Model::m()->equations());
+    auto resolved = TargetAndIndex::newTargetAndIndexWithStringPrefixTarget(
+        token->internalRepresentation(), std::nullopt, EngineContext::current().equations());
     if (!resolved || !resolved->target()) {
       reportErrorCondition();
       return nullptr;

@@ -1,7 +1,7 @@
 #include "Classes/expression/UnivarFunction.h"
 
-#include "Classes/calculator/Model.h"
 #include "Classes/expression/ApproximateNumber.h"
+#include "Classes/expression/EngineContext.h"
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/ExpressionTexts.h"
 #include "Classes/expression/FunctionErrors.h"
@@ -44,10 +44,10 @@ int32_t codeInList(std::span<const Tables::TokenCode> list, const std::string& t
 // A call of the user's functions: a text that resolves to an entry of the model's function equations.
 bool namesUserFunction(const std::string& text) {
   if (text.size() < 2 || text[0] != 'y') return false;
-  auto model = Model::m();
-  if (!model->currentEquations()) return false;
+  auto& context = EngineContext::current();
+  if (!context.currentEquations()) return false;
   auto resolved = TargetAndIndex::newTargetAndIndexWithToken(Token::tokenWithString(text));
-  return resolved && resolved->target() && resolved->target() == model->equations();
+  return resolved && resolved->target() && resolved->target() == context.equations();
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ std::string UnivarFunction::functionDescription() const { return std::string(Tab
 ComplexDouble UnivarFunction::valueWithComplex(ComplexDouble z) const {
   // Only the trigonometric functions read the angle mode; the others spare graphs the model lookup.
   const bool usesAngles = function_ >= 2 && function_ <= 13;
-  return UnivarFunctionValues::valueWithComplex(function_, z,
-                                                usesAngles ? Model::m()->angleMode() : UnivarFunctionValues::kRadians);
+  return UnivarFunctionValues::valueWithComplex(
+      function_, z, usesAngles ? EngineContext::current().angleMode() : UnivarFunctionValues::kRadians);
 }
 
 std::vector<Ref<Expression>> UnivarFunction::functionInputArray() const {
@@ -174,8 +174,9 @@ Ref<Expression> UnivarFunction::sigfigExpressionValueWithInfoDictionary(const Re
     case 2:
     case 3:
       if (input->sigFigs() == kNoSigFigLimit) return exact();
-      count = SigFigArithmetic::trigonometricCount(v, input->exponentOfLastSignificantDigit(),
-                                                   Model::m()->angleMode() == UnivarFunctionValues::kDegrees);
+      count =
+          SigFigArithmetic::trigonometricCount(v, input->exponentOfLastSignificantDigit(),
+                                               EngineContext::current().angleMode() == UnivarFunctionValues::kDegrees);
       break;
     default: return exact();
   }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/FractionText.h"
 #include "Classes/expression/FunctionTables.h"
 #include "Classes/expression/MyMath.h"
 #include "Classes/expression/NumericalRoutines.h"
 #include "Classes/expression/QVComplex.h"
 #include "Classes/expression/StandardAtmosphere.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
 #include "QVLibrary/Classes/foundation/QVRandomSource.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"

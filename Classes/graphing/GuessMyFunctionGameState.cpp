@@ -1,6 +1,5 @@
 #include "Classes/graphing/GuessMyFunctionGameState.h"
 
-#include "Classes/calculator/Model.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionList.h"
 #include "Classes/expression/ExpressionTexts.h"
@@ -68,7 +67,7 @@ Ref<GuessMyFunctionGameState> GuessMyFunctionGameState::init() {
 }
 
 Ref<ExpressionList> GuessMyFunctionGameState::gameEquations() {
-  if (!gameEquations_) gameEquations_ = Model::newEquationsExpressionList();
+  if (!gameEquations_) gameEquations_ = ExpressionList::newFunctionEquationsList();
   return gameEquations_;
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Classes/calculator/Model.h"
+#include "Classes/expression/EngineContext.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
@@ -70,7 +70,7 @@ bool LevelCurveHeights::setHeightAtIndexToHeight(NSInteger i, double height) {
 std::string LevelCurveHeights::heightsAsString() const {
   std::string text;
   const NSInteger count = curveCount();
-  const int maxDigits = Model::m()->maxDigitsForDecimalNotation();
+  const int maxDigits = EngineContext::current().maxDigitsForDecimalNotation();
   for (NSInteger i = 0; i < count; ++i) {
     if (i > 0) text += ", ";
     text += NSString_QVAdditions::displayStringWithDoubleDisplayDigitsTrailingZeroesMaxDigitsForDecimalCommas(
@@ -95,6 +95,15 @@ bool LevelCurveHeights::isEqual(const NSObject* other) const {
                                                               : !heightArray_ && !heights->heightArray_;
   return levelCurves_ == heights->levelCurves_ && mode_ == heights->mode_ && sameList && start_ == heights->start_ &&
          delta_ == heights->delta_ && n_ == heights->n_;
+}
+
+// Equal heights hash alike: the hash takes only fields that isEqual compares exactly (the doubles
+// are left out, as 0 and -0 are equal).
+std::size_t LevelCurveHeights::hash() const {
+  std::size_t h = heightArray_ ? heightArray_->hash() : 0;
+  h = h * 31u + static_cast<std::size_t>(mode_);
+  h = h * 31u + static_cast<std::size_t>(n_);
+  return h * 2u + (levelCurves_ ? 1u : 0u);
 }
 
 void LevelCurveHeights::encodeWithCoder(NSCoder& coder) const {

@@ -47,6 +47,7 @@ class LevelCurveHeights : public NSObject {
   bool respondsToCopy() const override { return true; }
   Ref<NSObject> copy() const override;
   bool isEqual(const NSObject* other) const override;
+  std::size_t hash() const override;
   bool supportsCoding() const override { return true; }
   void encodeWithCoder(NSCoder& coder) const override;
   Ref<NSObject> initWithCoder(NSCoder& coder) override;

@@ -1,7 +1,7 @@
 #include "Classes/matrices/QVEWTAMatrix.h"
 
-#include "Classes/calculator/Model.h"
 #include "Classes/expression/ComplexLinearAlgebra.h"
+#include "Classes/expression/EngineContext.h"
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/MatrixTexts.h"
@@ -57,8 +57,7 @@ Ref<QVEWTAMatrix> QVEWTAMatrix::columnVectorWithStringArray(const std::vector<st
 }
 
 Ref<QVEWTAMatrix> QVEWTAMatrix::matrixWithName(const std::string& name) {
-  auto matrices = Model::m()->matrices();
-  return matrices ? matrices->matrixWithName(name) : nullptr;
+  return cast<QVEWTAMatrix>(EngineContext::current().namedMatrixWithName(name));
 }
 
 Ref<QVEWTAMatrix> QVEWTAMatrix::newExpressionWithToken(const Ref<Token>& token) {

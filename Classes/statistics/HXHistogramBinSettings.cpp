@@ -35,6 +35,10 @@ void HXHistogramBinSettings::setBinWidth(double width) {
   if (width > 0 && std::isnormal(width)) binWidth_ = width;
 }
 
+void HXHistogramBinSettings::setOffsetForFixedWidth(double offset) {
+  if (std::isfinite(offset)) offsetForFixedWidth_ = offset;
+}
+
 double HXHistogramBinSettings::binWidthUnknownIfUserSettingUnused() const {
   if (binModelMode_ == 0 || binModelMode_ == 2) return -std::numeric_limits<double>::infinity();
   return binWidth_;
@@ -71,6 +75,7 @@ Ref<NSObject> HXHistogramBinSettings::initWithCoder(NSCoder& coder) {
   binWidth_ = coder.containsValueForKey(kWidthKey) ? coder.decodeDoubleForKey(kWidthKey)
                                                    : -std::numeric_limits<double>::infinity();
   offsetForFixedWidth_ = coder.decodeDoubleForKey(kOffsetKey);
+  if (!std::isfinite(offsetForFixedWidth_)) offsetForFixedWidth_ = 0;
   roundDown_ = coder.containsValueForKey(kRoundDownKey) ? coder.decodeBoolForKey(kRoundDownKey) : true;
   roundOppositeAtEnd_ = coder.containsValueForKey(kRoundOppositeKey) ? coder.decodeBoolForKey(kRoundOppositeKey) : true;
   if (auto dividers = coder.decodeObjectOfClassForKey<NSArray>(kDividersKey)) {

@@ -23,7 +23,8 @@ class HXHistogramBinSettings : public NSObject {
   // Only positive, finite, normal widths are taken; anything else leaves the width as it was.
   void setBinWidth(double width);
   double offsetForFixedWidth() const { return offsetForFixedWidth_; }
-  void setOffsetForFixedWidth(double offset) { offsetForFixedWidth_ = offset; }
+  // Only finite offsets are taken (an entry such as 1e999 overflows), as with the width.
+  void setOffsetForFixedWidth(double offset);
   bool roundDown() const { return roundDown_; }
   void setRoundDown(bool roundDown) { roundDown_ = roundDown; }
   bool roundUp() const { return !roundDown_; }

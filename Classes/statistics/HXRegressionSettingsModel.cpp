@@ -1,11 +1,13 @@
 #include "Classes/statistics/HXRegressionSettingsModel.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSDeclaredProperty.h"
 #include "Platform/Foundation/NSString.h"
+#include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 
 namespace {
 const char* const kTypeNames[] = {"regressionNone", "regressionDefault", "regressionPolynomial",
@@ -34,6 +36,24 @@ Ref<HXRegressionSettingsModel> HXRegressionSettingsModel::init() {
   return self<HXRegressionSettingsModel>();
 }
 
+void HXRegressionSettingsModel::setPolynomialDegree(NSInteger degree) {
+  polynomialDegree_ = std::clamp(degree, kMinDegree, kMaxDegree);
+}
+
+std::string HXRegressionSettingsModel::descriptionForSettingsMenu() const {
+  switch (regressionMode_) {
+    case HXRegressionNone: return "none";
+    case HXRegressionDefault: return "least squares (standard)";
+    case HXRegressionExponential: return "exponential";
+    case HXRegressionPolynomial: break;
+    default: return "";
+  }
+  static const char* const kNamedDegrees[] = {"constant", "least squares (standard)", "quadratic", "cubic", "quartic"};
+  if (polynomialDegree_ >= 0 && polynomialDegree_ <= 4) return kNamedDegrees[polynomialDegree_];
+  const bool tablet = UIDevice_QVAdditions::qvIsPad();
+  return (tablet ? "polynomial of degree " : "degree ") + std::to_string(polynomialDegree_);
+}
+
 Ref<NSObject> HXRegressionSettingsModel::copy() const {
   auto settings = alloc<HXRegressionSettingsModel>()->init();
   settings->regressionMode_ = regressionMode_;
@@ -48,7 +68,7 @@ void HXRegressionSettingsModel::encodeWithCoder(NSCoder& coder) const {
 
 Ref<NSObject> HXRegressionSettingsModel::initWithCoder(NSCoder& coder) {
   init();
-  if (coder.containsValueForKey(kDegreeKey)) polynomialDegree_ = coder.decodeIntegerForKey(kDegreeKey);
+  if (coder.containsValueForKey(kDegreeKey)) setPolynomialDegree(coder.decodeIntegerForKey(kDegreeKey));
   auto name = coder.decodeObjectOfClassForKey<NSString>(kModeKey);
   regressionMode_ = regressionTypeFromName(name ? name->string().c_str() : nullptr);
   return self<HXRegressionSettingsModel>();

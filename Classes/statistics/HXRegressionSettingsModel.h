@@ -26,8 +26,16 @@ class HXRegressionSettingsModel : public NSObject {
 
   NSInteger regressionMode() const { return regressionMode_; }
   void setRegressionMode(NSInteger mode) { regressionMode_ = mode; }
+  // The degrees the settings screen offers; a degree read or set outside them is brought inside,
+  // since the fit builds a matrix of that many columns.
+  static constexpr NSInteger kMinDegree = 0;
+  static constexpr NSInteger kMaxDegree = 10;
   NSInteger polynomialDegree() const { return polynomialDegree_; }
-  void setPolynomialDegree(NSInteger degree) { polynomialDegree_ = degree; }
+  void setPolynomialDegree(NSInteger degree);
+
+  // The one-line description the settings screen shows ("quadratic", "degree 7" on a phone,
+  // "polynomial of degree 7" on a tablet); empty for a type outside 0 to 3.
+  std::string descriptionForSettingsMenu() const;
 
   bool respondsToCopy() const override { return true; }
   Ref<NSObject> copy() const override;

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "Classes/graphing/QVGraphInfo.h"
+#include "Platform/CoreGraphics/CGGeometry.h"
 #include "Platform/Foundation/NSObject.h"
 
+class HXDoublePointArray;
 class HXRegressionSettingsModel;
 class HXStatDataset;
 class HXStatDatasetDataColumn;
@@ -42,6 +44,14 @@ class HXStatDatasetBivarPlotState : public NSObject {
   void setCacheGraphInfo(const QVGraphInfo& info) { cacheGraphInfo_ = info; }
   // Forgets the window, which is computed again on the next drawing.
   void clearCache() { cacheGraphInfo_ = QVGraphInfo{}; }
+
+  // The scatter plot's window for a view of that size: the cached one while it was made for this
+  // size and is usable, else one framing the points' finite coordinates with a margin of a twelfth
+  // on each side (equal in scale when the application model asks), which becomes the cache.
+  QVGraphInfo graphInfoWithPointArraySize(const Ref<HXDoublePointArray>& points, CGSize size);
+  // Finite bounds with xMin < xMax and yMin < yMax: a window every mapping can divide by. Archived
+  // windows, and zooms towards infinity, may be none.
+  static bool graphInfoIsUsable(const QVGraphInfo& info);
 
   // The x or y column's header or letters (a column that does not exist is named by its letters).
   std::string xVariableNameIncludingWordColumnIfPlaceholder(bool includeWordColumn) const;

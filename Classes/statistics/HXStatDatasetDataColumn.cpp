@@ -75,16 +75,22 @@ double HXStatDatasetDataColumn::doubleDatumAtIndex(NSUInteger index) const {
   return realValueOfCell(cell);
 }
 
-Ref<NSMutableArray> HXStatDatasetDataColumn::sortedDoubleDataWithRange(NSRange rows) const {
+std::vector<double> HXStatDatasetDataColumn::sortedDoubleValuesWithRange(NSRange rows) const {
   std::vector<double> values;
   const NSUInteger start = std::min(rows.location, count());
   const NSUInteger end = start + std::min(rows.length, count() - start);
+  values.reserve(end - start);
   for (NSUInteger row = start; row < end; ++row) {
     auto cell = existingDatumAtIndex(row);
     if (!cell || cell->count() == 0) continue;
     values.push_back(realValueOfCell(cell));
   }
   std::stable_sort(values.begin(), values.end(), numberBeforeNaNLess);
+  return values;
+}
+
+Ref<NSMutableArray> HXStatDatasetDataColumn::sortedDoubleDataWithRange(NSRange rows) const {
+  const auto values = sortedDoubleValuesWithRange(rows);
   auto sorted = NSMutableArray::arrayWithCapacity(values.size());
   for (double value : values) sorted->addObject(NSNumber::numberWithDouble(value));
   return sorted;

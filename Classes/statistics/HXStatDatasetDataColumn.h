@@ -3,6 +3,7 @@
 // made as they are asked for; questions about cells that do not exist create nothing.
 
 #include <string>
+#include <vector>
 
 #include "Platform/Foundation/NSObject.h"
 #include "Platform/Foundation/NSRange.h"
@@ -38,6 +39,8 @@ class HXStatDatasetDataColumn : public NSObject {
   // The values of the cells of the rows that hold tokens, ascending, NaN after every number; equal
   // values keep their row order.
   Ref<NSMutableArray> sortedDoubleDataWithRange(NSRange rows) const;
+  // The same values unboxed, for the statistics that walk them.
+  std::vector<double> sortedDoubleValuesWithRange(NSRange rows) const;
   void resetExistingDatumAtIndex(NSUInteger index);
   // Removes the empty cells at the end.
   void purgeEmptyData();

@@ -1,5 +1,7 @@
 #include "Classes/statistics/HXStatModel.h"
 
+#include "Classes/statistics/HXPlotMetadata.h"
+#include "Classes/statistics/HXSortedNumberList.h"
 #include "Classes/statistics/HXStatDataset.h"
 #include "Classes/statistics/HXStatDatasetAndFriends.h"
 #include "Classes/statistics/HXStatDatasetDataColumn.h"
@@ -141,6 +143,31 @@ Ref<HXStatDatasetDataColumn> HXStatModel::dataColumnForUnivarPlot() {
 Ref<HXHistogramBinSettings> HXStatModel::binSettingsForHistogram() {
   auto column = dataColumnForUnivarPlot();
   return column ? column->histogramBinSettings() : nullptr;
+}
+
+Ref<HXSortedNumberList> HXStatModel::numberListForUnivarPlot() {
+  if (cacheSortedNumberList_) return cacheSortedNumberList_;
+  auto column = dataColumnForUnivarPlot();
+  if (!column) return nullptr;
+  cacheSortedNumberList_ = alloc<HXSortedNumberList>()->initWithDataColumn(column);
+  return cacheSortedNumberList_;
+}
+
+Ref<HXPlotMetadata> HXStatModel::plotMetadataForUnivarPlot() {
+  if (cachePlotMetadata_) return cachePlotMetadata_;
+  cachePlotMetadata_ = alloc<HXPlotMetadata>();
+  if (auto dataset = datasetForCurrentPlot()) cachePlotMetadata_->setPlotTitle(dataset->title());
+  if (auto column = dataColumnForUnivarPlot()) {
+    const NSInteger index = datasetAndFriendsForCurrentPlot()->univarPlotSettings()->iDataColumnForUnivarPlots();
+    cachePlotMetadata_->setXAxisLabel(
+        column->columnHeaderOrPlaceholderWithIndexIncludingWordColumnIfPlaceholder(index, true));
+  }
+  return cachePlotMetadata_;
+}
+
+void HXStatModel::clearCache() {
+  cacheSortedNumberList_ = nullptr;
+  cachePlotMetadata_ = nullptr;
 }
 
 void HXStatModel::encodeWithCoder(NSCoder& coder) const {

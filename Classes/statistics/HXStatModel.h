@@ -12,6 +12,8 @@ class HXStatDataset;
 class HXStatDatasetAndFriends;
 class HXStatDatasetDataColumn;
 class HXHistogramBinSettings;
+class HXPlotMetadata;
+class HXSortedNumberList;
 class NSArray;
 class NSKeyedUnarchiver;
 class NSMutableArray;
@@ -64,6 +66,17 @@ class HXStatModel : public NSObject {
   Ref<HXStatDataset> datasetForCurrentPlot();
   Ref<HXStatDatasetDataColumn> dataColumnForUnivarPlot();
   Ref<HXHistogramBinSettings> binSettingsForHistogram();
+  // The plotted column's sorted numbers, made and cached on first use; nil (nothing cached) while
+  // the plotted column does not exist.
+  Ref<HXSortedNumberList> numberListForUnivarPlot();
+  // The plotted dataset's title and the column's name ("Column B" for an unnamed one), cached.
+  Ref<HXPlotMetadata> plotMetadataForUnivarPlot();
+  Ref<HXSortedNumberList> cacheSortedNumberListForUnivarPlot() const { return cacheSortedNumberList_; }
+  void setCacheSortedNumberListForUnivarPlot(const Ref<HXSortedNumberList>& list) { cacheSortedNumberList_ = list; }
+  Ref<HXPlotMetadata> cachePlotMetadataForUnivarPlot() const { return cachePlotMetadata_; }
+  void setCachePlotMetadataForUnivarPlot(const Ref<HXPlotMetadata>& metadata) { cachePlotMetadata_ = metadata; }
+  // Drops both caches; the one-variable plots do so before every drawing.
+  void clearCache();
 
   bool supportsCoding() const override { return true; }
   void encodeWithCoder(NSCoder& coder) const override;
@@ -77,4 +90,6 @@ class HXStatModel : public NSObject {
   NSInteger iDatasetForEditing_ = 0;
   NSInteger iDatasetForPlot_ = 0;
   Ref<HXStatDatasetAndFriends> editingDatasetAndFriends_;
+  Ref<HXSortedNumberList> cacheSortedNumberList_;
+  Ref<HXPlotMetadata> cachePlotMetadata_;
 };

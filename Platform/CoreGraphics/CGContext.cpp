@@ -73,13 +73,16 @@ void transformBy(const CGContextRef& c, const CGAffineTransform& t) {
     // draw nothing until it is undone.
     s.singular = true;
     s.singularCTM = next;
-    cairo_new_path(c->cairo());
+    newPath(c);
   }
 }
 
 }  // namespace
 
-CGContext::CGContext(cairo_t* cr, cairo_surface_t* ownedSurface) : cr_(cairo_reference(cr)), bitmap_(ownedSurface) {}
+CGContext::CGContext(cairo_t* cr, cairo_surface_t* ownedSurface) : cr_(cairo_reference(cr)), bitmap_(ownedSurface) {
+  // The platform's contexts start with lines 1 unit wide; cairo's start at 2.
+  cairo_set_line_width(cr_, 1);
+}
 
 CGContext::~CGContext() {
   if (cr_) cairo_destroy(cr_);
@@ -134,6 +137,11 @@ CGPoint CGContextConvertPointToDeviceSpace(const CGContextRef& c, CGPoint p) {
 }
 CGPoint CGContextConvertPointToUserSpace(const CGContextRef& c, CGPoint p) {
   return CGPointApplyAffineTransform(p, CGAffineTransformInvert(CGContextGetCTM(c)));
+}
+bool CGContextPointIsInDrawingRange(const CGContextRef& c, CGPoint p) {
+  if (!finitePoint(p.x, p.y)) return false;
+  const CGPoint d = CGContextConvertPointToDeviceSpace(c, p);
+  return insideFarBox(d.x, d.y);
 }
 
 namespace {

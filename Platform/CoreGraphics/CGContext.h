@@ -2,7 +2,14 @@
 // The drawing context: a cairo context with the platform's graphics state on top (fill and
 // stroke colours, global alpha, blend mode). Its user space has the origin at the top left and y
 // growing downwards, as the UI kit's contexts do; bitmap contexts are made that way too, so a
-// drawing looks the same whether it goes to the screen or into an image.
+// drawing looks the same whether it goes to the screen or into an image. Every context starts
+// with a line width of 1.
+//
+// cairo keeps device coordinates in 24.8 fixed point, which wraps beyond about ±8.4 million
+// units and paints stray lines. Paths, rectangles and curves are therefore clipped to ±2^20
+// device units before they reach cairo: a segment keeps its direction inside the box, a curve
+// reaching beyond it is flattened first, and a filled shape keeps its winding inside the box.
+// Everything inside the box draws exactly as given. Dash phases of clipped paths are not kept.
 //
 // A transform that cannot be inverted (a scale by 0) is legal: drawing under it shows nothing
 // until the state is restored, and the context stays usable afterwards.
@@ -105,10 +112,21 @@ class CGContext : public NSObject {
   void save();
   void restore();
 
+  // Where the current path stands, in device space, as it was asked for: the points cairo holds
+  // may have been pulled in to the far-coordinate box (CGContextInternal.h). The path is not
+  // part of the saved state.
+  struct PathCursor {
+    bool hasPoint = false;
+    CGPoint current;
+    CGPoint subpathStart;
+  };
+  PathCursor& pathCursor() { return cursor_; }
+
  private:
   cairo_t* cr_ = nullptr;
   cairo_surface_t* bitmap_ = nullptr;
   State state_;
+  PathCursor cursor_;
   std::vector<State> saved_;
 };
 using CGContextRef = Ref<CGContext>;
@@ -127,6 +145,9 @@ void CGContextConcatCTM(const CGContextRef& c, CGAffineTransform t);
 CGAffineTransform CGContextGetCTM(const CGContextRef& c);
 CGPoint CGContextConvertPointToDeviceSpace(const CGContextRef& c, CGPoint p);
 CGPoint CGContextConvertPointToUserSpace(const CGContextRef& c, CGPoint p);
+// Whether a user-space point is finite and lies, in device space, inside the far-coordinate box
+// (±2^20 units) that drawing is kept to; text anchored elsewhere is not drawn.
+bool CGContextPointIsInDrawingRange(const CGContextRef& c, CGPoint p);
 
 void CGContextSetRGBFillColor(const CGContextRef& c, CGFloat r, CGFloat g, CGFloat b, CGFloat a);
 void CGContextSetRGBStrokeColor(const CGContextRef& c, CGFloat r, CGFloat g, CGFloat b, CGFloat a);

@@ -46,7 +46,7 @@ void CGContextDrawLinearGradient(const CGContextRef& c, const CGGradientRef& gra
   cairo_pattern_t* pattern = cairo_pattern_create_linear(start.x, start.y, end.x, end.y);
   addStops(pattern, gradient);
   cairo_pattern_set_extend(pattern, before || after ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
-  PathKeeper keep(cr);
+  PathKeeper keep(c, cr);
   cairo_save(cr);
   CGFloat length = std::hypot(end.x - start.x, end.y - start.y);
   if (before != after && length > 0) {
@@ -73,7 +73,7 @@ void CGContextDrawRadialGradient(const CGContextRef& c, const CGGradientRef& gra
   // cairo extends both ends or neither; beyond the end circle is what callers ask for, and the
   // region before a start circle of radius 0 is empty anyway.
   cairo_pattern_set_extend(pattern, options ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
-  PathKeeper keep(cr);
+  PathKeeper keep(c, cr);
   cairo_save(cr);
   paintPattern(c, cr, pattern);
   cairo_restore(cr);
@@ -87,7 +87,7 @@ void paintImage(const CGContextRef& c, CGRect rect, const CGImageRef& image, boo
   if (!cr || !image || !image->surface() || !finiteRect(rect) || image->width() == 0 || image->height() == 0) return;
   rect = CGRectStandardize(rect);
   if (rect.size.width == 0 || rect.size.height == 0) return;
-  PathKeeper keep(cr);
+  PathKeeper keep(c, cr);
   cairo_save(cr);
   cairo_translate(cr, rect.origin.x, rect.origin.y);
   cairo_scale(cr, rect.size.width / image->width(), rect.size.height / image->height());

@@ -11,27 +11,28 @@
 using namespace CGContextInternal;
 
 void CGContextBeginPath(const CGContextRef& c) {
-  if (c && c->cairo()) cairo_new_path(c->cairo());
+  if (c && c->cairo()) newPath(c);
 }
 void CGContextMoveToPoint(const CGContextRef& c, CGFloat x, CGFloat y) {
-  if (auto cr = drawable(c); cr && finitePoint(x, y)) cairo_move_to(cr, x, y);
+  if (auto cr = drawable(c)) pathMoveTo(c, cr, x, y);
 }
 void CGContextAddLineToPoint(const CGContextRef& c, CGFloat x, CGFloat y) {
-  if (auto cr = drawable(c); cr && finitePoint(x, y)) cairo_line_to(cr, x, y);
+  if (auto cr = drawable(c)) pathLineTo(c, cr, x, y);
 }
 void CGContextAddCurveToPoint(const CGContextRef& c, CGFloat c1x, CGFloat c1y, CGFloat c2x, CGFloat c2y, CGFloat x,
                               CGFloat y) {
-  if (auto cr = drawable(c); cr && finitePoint(c1x, c1y) && finitePoint(c2x, c2y) && finitePoint(x, y))
-    cairo_curve_to(cr, c1x, c1y, c2x, c2y, x, y);
+  if (auto cr = drawable(c)) pathCurveTo(c, cr, {c1x, c1y}, {c2x, c2y}, {x, y});
 }
 void CGContextAddQuadCurveToPoint(const CGContextRef& c, CGFloat cx, CGFloat cy, CGFloat x, CGFloat y) {
   auto cr = drawable(c);
   if (!cr || !finitePoint(cx, cy) || !finitePoint(x, y)) return;
-  if (!cairo_has_current_point(cr)) cairo_move_to(cr, cx, cy);
-  double x0, y0;
-  cairo_get_current_point(cr, &x0, &y0);
-  cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y),
-                 x, y);
+  CGFloat x0, y0;
+  if (!pathCurrentPoint(c, cr, &x0, &y0)) {
+    pathMoveTo(c, cr, cx, cy);
+    x0 = cx, y0 = cy;
+  }
+  pathCurveTo(c, cr, {x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0)},
+              {x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y)}, {x, y});
 }
 void CGContextAddLines(const CGContextRef& c, const CGPoint* points, size_t count) {
   if (!points || count == 0) return;
@@ -39,7 +40,7 @@ void CGContextAddLines(const CGContextRef& c, const CGPoint* points, size_t coun
   for (size_t i = 1; i < count; ++i) CGContextAddLineToPoint(c, points[i].x, points[i].y);
 }
 void CGContextAddRect(const CGContextRef& c, CGRect rect) {
-  if (auto cr = drawable(c)) addRect(cr, rect);
+  if (auto cr = drawable(c)) pathAddRect(c, cr, rect);
 }
 void CGContextAddRects(const CGContextRef& c, const CGRect* rects, size_t count) {
   for (size_t i = 0; rects && i < count; ++i) CGContextAddRect(c, rects[i]);
@@ -49,7 +50,7 @@ void CGContextAddEllipseInRect(const CGContextRef& c, CGRect rect) {
   if (!cr || !finiteRect(rect)) return;
   auto path = CGPathCreateMutable();
   CGPathAddEllipseInRect(path, nullptr, rect);
-  addPathObject(cr, path);
+  pathAddObject(c, cr, path);
 }
 void CGContextAddArc(const CGContextRef& c, CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
                      int clockwise) {
@@ -57,39 +58,35 @@ void CGContextAddArc(const CGContextRef& c, CGFloat x, CGFloat y, CGFloat radius
   if (!cr) return;
   // Built as a path object so that the context and path objects draw the very same curves.
   auto path = CGPathCreateMutable();
-  bool joined = cairo_has_current_point(cr);
-  if (joined) {
-    double cx, cy;
-    cairo_get_current_point(cr, &cx, &cy);
-    path->moveTo({cx, cy});
-  }
+  CGFloat cx, cy;
+  const bool joined = pathCurrentPoint(c, cr, &cx, &cy);
+  if (joined) path->moveTo({cx, cy});
   path->arc({x, y}, radius, startAngle, endAngle, clockwise != 0, nullptr);
   const auto& elements = path->elements();
   for (size_t i = joined ? 1 : 0; i < elements.size(); ++i) {
     const auto& e = elements[i];
     if (e.type == kCGPathElementMoveToPoint)
-      cairo_move_to(cr, e.points[0].x, e.points[0].y);
+      pathMoveTo(c, cr, e.points[0].x, e.points[0].y);
     else if (e.type == kCGPathElementAddLineToPoint)
-      cairo_line_to(cr, e.points[0].x, e.points[0].y);
+      pathLineTo(c, cr, e.points[0].x, e.points[0].y);
     else if (e.type == kCGPathElementAddCurveToPoint)
-      cairo_curve_to(cr, e.points[0].x, e.points[0].y, e.points[1].x, e.points[1].y, e.points[2].x, e.points[2].y);
+      pathCurveTo(c, cr, e.points[0], e.points[1], e.points[2]);
   }
 }
 void CGContextAddArcToPoint(const CGContextRef& c, CGFloat x1, CGFloat y1, CGFloat x2, CGFloat y2, CGFloat radius) {
   auto cr = drawable(c);
   if (!cr || !finitePoint(x1, y1) || !finitePoint(x2, y2) || !isFiniteValue(radius)) return;
-  if (!cairo_has_current_point(cr)) {
-    cairo_move_to(cr, x1, y1);
+  CGFloat x0, y0;
+  if (!pathCurrentPoint(c, cr, &x0, &y0)) {
+    pathMoveTo(c, cr, x1, y1);
     return;
   }
-  double x0, y0;
-  cairo_get_current_point(cr, &x0, &y0);
   // Unit vectors from the corner towards both neighbours.
   CGFloat ax = x0 - x1, ay = y0 - y1, bx = x2 - x1, by = y2 - y1;
   CGFloat la = std::hypot(ax, ay), lb = std::hypot(bx, by);
   CGFloat cross = ax * by - ay * bx;
   if (la == 0 || lb == 0 || radius <= 0 || cross == 0) {
-    cairo_line_to(cr, x1, y1);
+    pathLineTo(c, cr, x1, y1);
     return;
   }
   ax /= la, ay /= la, bx /= lb, by /= lb;
@@ -97,25 +94,28 @@ void CGContextAddArcToPoint(const CGContextRef& c, CGFloat x1, CGFloat y1, CGFlo
   CGFloat halfAngle = std::acos(std::clamp(cosTheta, -1.0, 1.0)) / 2;
   CGFloat distance = radius / std::tan(halfAngle);  // from the corner to each tangent point
   CGPoint t0{x1 + ax * distance, y1 + ay * distance};
-  CGPoint t1{x1 + bx * distance, y1 + by * distance};
   // The centre lies along the bisector, radius / sin(half angle) from the corner.
   CGFloat mx = ax + bx, my = ay + by, lm = std::hypot(mx, my);
   CGFloat centreDistance = radius / std::sin(halfAngle);
   CGPoint centre{x1 + mx / lm * centreDistance, y1 + my / lm * centreDistance};
   CGFloat a0 = std::atan2(t0.y - centre.y, t0.x - centre.x);
-  CGFloat a1 = std::atan2(t1.y - centre.y, t1.x - centre.x);
-  cairo_line_to(cr, t0.x, t0.y);
+  CGFloat a1 = std::atan2(y1 + by * distance - centre.y, x1 + bx * distance - centre.x);
   // The short way round: a positive cross product turns towards decreasing angles.
-  if (cross > 0)
-    cairo_arc_negative(cr, centre.x, centre.y, radius, a0, a1);
-  else
-    cairo_arc(cr, centre.x, centre.y, radius, a0, a1);
+  auto arc = CGPathCreateMutable();
+  arc->moveTo(t0);
+  arc->arc(centre, radius, a0, a1, cross > 0, nullptr);
+  pathLineTo(c, cr, t0.x, t0.y);
+  const auto& elements = arc->elements();
+  // After the move to t0, the arc's own line to its start (t0 again) and its curves.
+  for (size_t i = 2; i < elements.size(); ++i)
+    if (elements[i].type == kCGPathElementAddCurveToPoint)
+      pathCurveTo(c, cr, elements[i].points[0], elements[i].points[1], elements[i].points[2]);
 }
 void CGContextAddPath(const CGContextRef& c, const CGPathRef& path) {
-  if (auto cr = drawable(c)) addPathObject(cr, path);
+  if (auto cr = drawable(c)) pathAddObject(c, cr, path);
 }
 void CGContextClosePath(const CGContextRef& c) {
-  if (auto cr = drawable(c)) cairo_close_path(cr);
+  if (auto cr = drawable(c)) pathClose(c, cr);
 }
 bool CGContextIsPathEmpty(const CGContextRef& c) {
   if (!c || !c->cairo()) return true;
@@ -125,9 +125,9 @@ bool CGContextIsPathEmpty(const CGContextRef& c) {
   return empty;
 }
 CGPoint CGContextGetPathCurrentPoint(const CGContextRef& c) {
-  if (!c || !c->cairo() || !cairo_has_current_point(c->cairo())) return CGPointZero;
-  double x, y;
-  cairo_get_current_point(c->cairo(), &x, &y);
+  auto cr = c ? c->cairo() : nullptr;
+  CGFloat x, y;
+  if (!cr || !pathCurrentPoint(c, cr, &x, &y)) return CGPointZero;
   return {x, y};
 }
 CGRect CGContextGetPathBoundingBox(const CGContextRef& c) {
@@ -140,7 +140,7 @@ CGRect CGContextGetPathBoundingBox(const CGContextRef& c) {
 void CGContextDrawPath(const CGContextRef& c, CGPathDrawingMode mode) {
   auto cr = drawable(c);
   if (!cr) {
-    if (c && c->cairo()) cairo_new_path(c->cairo());
+    if (c && c->cairo()) newPath(c);
     return;
   }
   switch (mode) {
@@ -164,16 +164,16 @@ void CGContextStrokePath(const CGContextRef& c) { CGContextDrawPath(c, kCGPathSt
 void CGContextFillRects(const CGContextRef& c, const CGRect* rects, size_t count) {
   auto cr = drawable(c);
   if (!cr || !rects) return;
-  PathKeeper keep(cr);
-  for (size_t i = 0; i < count; ++i) addRect(cr, rects[i]);
+  PathKeeper keep(c, cr);
+  for (size_t i = 0; i < count; ++i) pathAddRect(c, cr, rects[i]);
   fillCurrent(c, cr, false, false);
 }
 void CGContextFillRect(const CGContextRef& c, CGRect rect) { CGContextFillRects(c, &rect, 1); }
 void CGContextStrokeRect(const CGContextRef& c, CGRect rect) {
   auto cr = drawable(c);
   if (!cr) return;
-  PathKeeper keep(cr);
-  addRect(cr, rect);
+  PathKeeper keep(c, cr);
+  pathAddRect(c, cr, rect);
   strokeCurrent(c, cr);
 }
 void CGContextStrokeRectWithWidth(const CGContextRef& c, CGRect rect, CGFloat width) {
@@ -187,35 +187,35 @@ void CGContextStrokeRectWithWidth(const CGContextRef& c, CGRect rect, CGFloat wi
 void CGContextFillEllipseInRect(const CGContextRef& c, CGRect rect) {
   auto cr = drawable(c);
   if (!cr) return;
-  PathKeeper keep(cr);
+  PathKeeper keep(c, cr);
   CGContextAddEllipseInRect(c, rect);
   fillCurrent(c, cr, false, false);
 }
 void CGContextStrokeEllipseInRect(const CGContextRef& c, CGRect rect) {
   auto cr = drawable(c);
   if (!cr) return;
-  PathKeeper keep(cr);
+  PathKeeper keep(c, cr);
   CGContextAddEllipseInRect(c, rect);
   strokeCurrent(c, cr);
 }
 void CGContextStrokeLineSegments(const CGContextRef& c, const CGPoint* points, size_t count) {
   auto cr = drawable(c);
   if (!cr || !points) return;
-  PathKeeper keep(cr);
+  PathKeeper keep(c, cr);
   for (size_t i = 0; i + 1 < count; i += 2) {
     if (!finitePoint(points[i].x, points[i].y) || !finitePoint(points[i + 1].x, points[i + 1].y)) continue;
-    cairo_move_to(cr, points[i].x, points[i].y);
-    cairo_line_to(cr, points[i + 1].x, points[i + 1].y);
+    pathMoveTo(c, cr, points[i].x, points[i].y);
+    pathLineTo(c, cr, points[i + 1].x, points[i + 1].y);
   }
   strokeCurrent(c, cr);
 }
 void CGContextClearRect(const CGContextRef& c, CGRect rect) {
   auto cr = drawable(c);
   if (!cr) return;
-  PathKeeper keep(cr);
+  PathKeeper keep(c, cr);
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  addRect(cr, rect);
+  pathAddRect(c, cr, rect);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -231,6 +231,7 @@ void clipToPath(const CGContextRef& c, bool evenOdd) {
   }
   cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr);
+  pathForget(c);
 }
 }  // namespace
 
@@ -239,9 +240,9 @@ void CGContextEOClip(const CGContextRef& c) { clipToPath(c, true); }
 void CGContextClipToRects(const CGContextRef& c, const CGRect* rects, size_t count) {
   if (!c || !c->cairo() || !rects) return;
   cairo_t* cr = c->cairo();
-  PathKeeper keep(cr);
+  PathKeeper keep(c, cr);
   if (!c->state().singular)
-    for (size_t i = 0; i < count; ++i) addRect(cr, CGRectStandardize(rects[i]));
+    for (size_t i = 0; i < count; ++i) pathAddRect(c, cr, CGRectStandardize(rects[i]));
   CGContextClip(c);
 }
 void CGContextClipToRect(const CGContextRef& c, CGRect rect) { CGContextClipToRects(c, &rect, 1); }

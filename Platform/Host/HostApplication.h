@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,21 @@ struct HostKeyPress {
   std::string text;  // for text and parameter
 };
 
+// One visible view as scripts read the screen (HostScript's dump-views and the commands that find
+// views by their text): views are listed depth first, back to front.
+struct HostViewRecord {
+  int depth = 0;  // 0 at the window
+  std::string className;
+  CGRect frame;            // in screen points
+  CGRect visibleFrame;     // the part of the frame on the screen, inside its window and every clipping ancestor
+  std::string kind = "-";  // label, button, key, field, switch, segments, slider, wheel, date, accessory, image
+  std::string text;
+  std::string colour = "-";  // the text's colour as #RRGGBBAA
+  std::string identifier = "-";
+  // For a key of the application's own keyboards: the parameter text its next press sends.
+  std::optional<std::string> parameterText;
+};
+
 enum class HostLifecycleEvent {
   didBecomeActive,
   willResignActive,
@@ -53,8 +69,21 @@ class HostApplication {
   // didBecomeActive right after.
   virtual void launch() = 0;
   virtual void handleTouches(const HostTouchEvent& event) = 0;
-  virtual void handleKeyPress(const HostKeyPress&) {}
+  // Answers whether something took the key: a parameter key needs a visible key of that parameter
+  // text, the others a first responder that takes typing.
+  virtual bool handleKeyPress(const HostKeyPress&) { return false; }
   virtual void handleLifecycleEvent(HostLifecycleEvent) {}
+  // Turns the device when the front screen allows the orientation: the application hears of the
+  // turn before and after turnScreen, which changes the device's screen. Answers whether it turned.
+  virtual bool handleRotation(bool /*landscape*/, const std::function<void()>& /*turnScreen*/) { return false; }
+  // The visible views, laid out first.
+  virtual std::vector<HostViewRecord> visibleViews() { return {}; }
+  // Makes the screen of that class and shows it as a catalogue entry would; false, with the reason
+  // in why, when it cannot.
+  virtual bool openScreen(const std::string& /*className*/, std::string* why) {
+    if (why) *why = "this application has no screens to open";
+    return false;
+  }
   // Whether part of the screen must be drawn again.
   virtual bool needsDisplay() = 0;
   // Draws into the surface (a bitmap of the whole screen at scale pixels per point, holding what

@@ -1,16 +1,57 @@
 #pragma once
 // A scripted list of user events for the offscreen host, one command a line ("#" starts a
-// comment):
+// comment, except in the commands that take a text):
 //   tap X Y                 press X Y | move X Y | release X Y
+//   double-tap X Y          two taps at one point that always count as one double tap
 //   drag X1 Y1 X2 Y2 [STEPS]
-//   pinch FROM TO [STEPS]   two fingers about the centre, FROM then TO points apart
-//   type TEXT               the rest of the line, a key press per character
+//   pinch FROM TO [STEPS] [DEGREES]
+//                           two fingers about the centre, FROM then TO points apart, on a line
+//                           turned DEGREES from the horizontal (counter-clockwise on screen; 0)
+//   type TEXT               the rest of the line, a key press per character, to the first
+//                           responder that takes typing
 //   key NAME                enter, backspace, delete, escape, tab, left, right, up, down
-//   press-key TEXT          the application's key whose parameter text is the rest of the line
+//   press-key TEXT          taps the first visible key of the application's own keyboards (in
+//                           dump-views order) whose current parameter text is the rest of the line
+//   tap-text TEXT [N]       taps the centre of the visible part of the front-most view that shows
+//                           exactly TEXT, or of the N-th such view from 0 in dump-views order
+//   hold-text TEXT SECONDS  presses that view, runs the loop for SECONDS, then releases it
+//   expect-text TEXT        stops unless a visible view shows exactly TEXT
+//   tap-id ID               taps the front-most visible view with that accessibility identifier
+//   open-screen CLASS       makes the screen of that class with init and pushes it on the
+//                           selected tab's navigation controller, as a catalogue entry does
+//   rotate portrait|landscape
+//                           turns the device where the front screen allows that orientation;
+//                           otherwise nothing changes
+//   dump-views FILE         writes the visible views to FILE ("-": standard output), below
 //   wait SECONDS            run the loop for that long
 //   idle                    run the loop until it is idle
 //   background | active     leave and come back to the application
 //   snapshot FILE.png
+//
+// The TEXT of press-key, tap-text, hold-text, expect-text and tap-id is the rest of the line as
+// written, or a text in double quotes (with \" and \\ inside): tap-text needs the quotes when N
+// follows, and the square-root key's empty parameter text is `press-key ""`. A view shows a text as dump-views lists
+// it: a label's text, a button's current title (bar and tab bar buttons too), a key's shown title, a table cell's
+// labels, a navigation bar's title. A label that repeats the text of a view around it that shows one (a button's own
+// title label) belongs to that view and is not counted again.
+//
+// dump-views writes one line per visible view of every visible window, depth first, back to
+// front, seven fields separated by tabs:
+//   DEPTH  CLASS  X Y W H  KIND  TEXT  COLOUR  ID
+// DEPTH counts from 0 at the window; X Y W H is the frame in screen points with at most two
+// decimals. KIND and TEXT: `label` and its text; `button` and its current title; `key` and the
+// key's shown title (a control that answers a parameter text); `field` and the text of a text
+// view; `image` and the image's resource name where it has one; `accessory` and `checkmark`,
+// `disclosure` or `detail`; `-` and an empty text for any other view. Controls that come later
+// add their kinds (`switch`, `segments`, `slider`, `wheel`, `date`) by overriding
+// UIView::scriptTexts. COLOUR is the text colour of a label, button, key or field as #RRGGBBAA,
+// else `-`; ID is the accessibility identifier, else `-`. A view is visible when neither it nor
+// any ancestor is hidden or has alpha 0 and some of its frame lies on the screen, inside its
+// window and inside every ancestor that clips. Tabs and newlines of texts are written as \t and \n.
+//
+// A script that stops says why as "line N: ...": a command that finds no view
+// (`no view shows "TEXT"`, `no key with parameter text "X"`), a screen that cannot be opened,
+// a file that cannot be written.
 
 #include <optional>
 #include <string>
@@ -22,6 +63,7 @@ struct HostScriptCommand {
   std::string verb;
   std::vector<double> numbers;
   std::string text;
+  std::optional<size_t> index;  // tap-text's N
   int line = 0;
 };
 
@@ -30,7 +72,6 @@ struct HostScript {
 
   // The script, or nothing with "line N: ..." in error.
   static std::optional<HostScript> parse(const std::string& text, std::string* error);
-  // Plays every command; stops at the first that fails (a snapshot that cannot be written),
-  // answering false with the reason in error.
+  // Plays every command; stops at the first that fails, answering false with the reason in error.
   bool play(OffscreenHost& host, std::string* error) const;
 };

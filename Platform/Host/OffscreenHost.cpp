@@ -1,9 +1,12 @@
 #include "Platform/Host/OffscreenHost.h"
 
+#include <cmath>
+
 #include "Platform/CoreGraphics/CGImageCoding.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSRunLoop.h"
 #include "Platform/Foundation/NSStringUTF16.h"
+#include "Platform/Host/HostViewDump.h"
 
 OffscreenHost::OffscreenHost(std::shared_ptr<HostApplication> application, const HostDeviceConfiguration& device)
     : application_(application ? std::move(application) : std::make_shared<BlankHostApplication>()), device_(device) {
@@ -57,10 +60,14 @@ void OffscreenHost::drag(CGPoint from, CGPoint to, int steps) {
   release(to);
 }
 
-void OffscreenHost::pinch(CGFloat fromDistance, CGFloat toDistance, int steps) {
+void OffscreenHost::pinch(CGFloat fromDistance, CGFloat toDistance, int steps, CGFloat degrees) {
   steps = std::max(1, steps);
   CGSize s = device_.screenSize();
-  auto at = [&](CGFloat distance) { return CGPointMake(s.width / 2 + distance / 2, s.height / 2); };
+  // The screen's y grows downwards, so a counter-clockwise turn raises the pointer's finger.
+  const CGFloat radians = degrees * M_PI / 180, dx = std::cos(radians), dy = -std::sin(radians);
+  auto at = [&](CGFloat distance) {
+    return CGPointMake(s.width / 2 + dx * distance / 2, s.height / 2 + dy * distance / 2);
+  };
   pointer_->press(at(fromDistance), true, now());
   runUntilIdle();
   for (int i = 1; i <= steps; ++i) {
@@ -71,9 +78,19 @@ void OffscreenHost::pinch(CGFloat fromDistance, CGFloat toDistance, int steps) {
   runUntilIdle();
 }
 
-void OffscreenHost::pressKey(const HostKeyPress& key) {
-  application_->handleKeyPress(key);
+void OffscreenHost::doubleTap(CGPoint point) {
+  double t = now();
+  pointer_->press(point, false, t);
+  pointer_->release(point, t);
+  pointer_->press(point, false, t);
+  pointer_->release(point, t);
   runUntilIdle();
+}
+
+bool OffscreenHost::pressKey(const HostKeyPress& key) {
+  bool taken = application_->handleKeyPress(key);
+  runUntilIdle();
+  return taken;
 }
 
 void OffscreenHost::typeText(const std::string& text) {
@@ -105,6 +122,84 @@ void OffscreenHost::enterBackground() {
 void OffscreenHost::becomeActive() {
   sendLifecycleEvent(HostLifecycleEvent::willEnterForeground);
   sendLifecycleEvent(HostLifecycleEvent::didBecomeActive);
+}
+
+bool OffscreenHost::rotate(bool landscape) {
+  if (terminated_ || landscape == device_.landscape) return false;
+  pointer_->cancel(now());
+  bool turned = application_->handleRotation(landscape, [&] {
+    HostDeviceConfiguration turnedDevice = device_;
+    turnedDevice.landscape = landscape;
+    auto buffer = HostScreenBuffer::create(turnedDevice);
+    if (!buffer) return;
+    device_ = turnedDevice;
+    buffer_ = std::move(buffer);
+    HostSetCurrentDevice(device_);
+    pointer_ = std::make_unique<HostPointer>(*application_, device_.screenSize());
+  });
+  runUntilIdle();
+  return turned;
+}
+
+std::vector<HostViewRecord> OffscreenHost::visibleViews() { return application_->visibleViews(); }
+
+std::string OffscreenHost::dumpViews() { return HostViewDump::format(visibleViews()); }
+
+std::optional<HostViewRecord> OffscreenHost::viewShowingText(const std::string& text, std::optional<size_t> index,
+                                                             std::string* why) {
+  auto views = visibleViews();
+  auto found = HostViewDump::viewsShowingText(views, text);
+  if (found.empty()) {
+    if (why) *why = "no view shows \"" + text + "\"";
+    return std::nullopt;
+  }
+  if (index && *index >= found.size()) {
+    if (why)
+      *why = (found.size() == 1 ? std::string("only 1 view shows")
+                                : "only " + std::to_string(found.size()) + " views show") +
+             " \"" + text + "\"";
+    return std::nullopt;
+  }
+  return views[index ? found[*index] : found.back()];
+}
+
+bool OffscreenHost::tapText(const std::string& text, std::optional<size_t> index, std::string* why) {
+  auto view = viewShowingText(text, index, why);
+  if (!view) return false;
+  tap(HostViewDump::tapPoint(*view));
+  return true;
+}
+
+bool OffscreenHost::holdText(const std::string& text, double seconds, std::string* why) {
+  auto view = viewShowingText(text, std::nullopt, why);
+  if (!view) return false;
+  CGPoint p = HostViewDump::tapPoint(*view);
+  press(p);
+  runFor(seconds);
+  release(p);
+  return true;
+}
+
+bool OffscreenHost::expectText(const std::string& text, std::string* why) {
+  return viewShowingText(text, std::nullopt, why).has_value();
+}
+
+bool OffscreenHost::tapIdentifier(const std::string& identifier, std::string* why) {
+  // The front-most, as for texts.
+  auto views = visibleViews();
+  for (auto it = views.rbegin(); it != views.rend(); ++it) {
+    if (it->identifier != identifier) continue;
+    tap(HostViewDump::tapPoint(*it));
+    return true;
+  }
+  if (why) *why = "no view has the identifier \"" + identifier + "\"";
+  return false;
+}
+
+bool OffscreenHost::openScreen(const std::string& className, std::string* why) {
+  bool opened = application_->openScreen(className, why);
+  runUntilIdle();
+  return opened;
 }
 
 void OffscreenHost::terminate() { sendLifecycleEvent(HostLifecycleEvent::willTerminate); }

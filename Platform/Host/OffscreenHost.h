@@ -3,7 +3,9 @@
 // run loop until it is idle or for a time, and take snapshots of the screen.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/CoreGraphics/CGImage.h"
 #include "Platform/Host/HostApplication.h"
@@ -31,10 +33,29 @@ class OffscreenHost {
   void release(CGPoint point);
   // A press at from, steps moves along the line, a release at to.
   void drag(CGPoint from, CGPoint to, int steps = 8);
-  // Two fingers about the screen's centre, from one distance apart to another.
-  void pinch(CGFloat fromDistance, CGFloat toDistance, int steps = 8);
-  void pressKey(const HostKeyPress& key);
+  // Two fingers about the screen's centre, from one distance apart to another, on a line turned
+  // that many degrees from the horizontal (counter-clockwise as seen on the screen).
+  void pinch(CGFloat fromDistance, CGFloat toDistance, int steps = 8, CGFloat degrees = 0);
+  // Two taps at one point with no time passing between them, so that they always count as one
+  // double tap.
+  void doubleTap(CGPoint point);
+  // Answers whether the application took the key (see HostApplication::handleKeyPress).
+  bool pressKey(const HostKeyPress& key);
   void typeText(const std::string& text);
+  // Turns the device where the front screen allows it; answers whether it turned.
+  bool rotate(bool landscape);
+
+  // Reading and driving the screen by what it shows; each answers false with the reason in why.
+  std::vector<HostViewRecord> visibleViews();
+  std::string dumpViews();
+  // Taps the front-most view that shows exactly the text, or with an index the index-th such view
+  // (from 0, in dump order).
+  bool tapText(const std::string& text, std::optional<size_t> index = std::nullopt, std::string* why = nullptr);
+  // Presses the view tapText would tap, runs the loop for that long, and releases it.
+  bool holdText(const std::string& text, double seconds, std::string* why = nullptr);
+  bool expectText(const std::string& text, std::string* why = nullptr);
+  bool tapIdentifier(const std::string& identifier, std::string* why = nullptr);
+  bool openScreen(const std::string& className, std::string* why = nullptr);
   void sendLifecycleEvent(HostLifecycleEvent event);
   void enterBackground();
   void becomeActive();
@@ -50,6 +71,8 @@ class OffscreenHost {
 
  private:
   double now() const;
+  // The view that shows the text, as tapText chooses it.
+  std::optional<HostViewRecord> viewShowingText(const std::string& text, std::optional<size_t> index, std::string* why);
 
   std::shared_ptr<HostApplication> application_;
   HostDeviceConfiguration device_;

@@ -19,12 +19,16 @@ struct Glyph {
   char32_t character;
   CGFloat size;  // the font's point size
   const TextRun* run;
+  std::size_t index = 0;  // where it starts in the block's text, in UTF-16 units
+  std::size_t units() const { return character >= 0x10000 ? 2 : 1; }
   CGFloat width() const { return FixedWidthTextMeasurer::kCharacterWidth * size; }
   bool isSpace() const { return character == ' ' || character == '\t'; }
 };
 
-// Decodes UTF-8; a malformed byte stands for one replacement character.
+// Decodes UTF-8; a malformed byte stands for one replacement character (one unit, as the string
+// helpers count it).
 void appendGlyphs(const TextRun& run, std::vector<Glyph>& out) {
+  std::size_t index = out.empty() ? 0 : out.back().index + out.back().units();
   CGFloat size = run.font ? run.font->pointSize() : UIFont::systemFontSize();
   const auto& s = run.text;
   for (size_t i = 0; i < s.size();) {
@@ -39,10 +43,12 @@ void appendGlyphs(const TextRun& run, std::vector<Glyph>& out) {
         cp = (cp << 6) | (s[i + k] & 0x3f);
     }
     if (!ok) {
-      out.push_back({0xfffd, size, &run});
+      out.push_back({0xfffd, size, &run, index});
+      index += 1;
       ++i;
     } else {
-      out.push_back({cp, size, &run});
+      out.push_back({cp, size, &run, index});
+      index += out.back().units();
       i += extra + 1;
     }
   }
@@ -52,6 +58,8 @@ struct Line {
   std::vector<Glyph> glyphs;
   CGFloat indent = 0;
   CGFloat height = 0;
+  std::size_t start = 0;  // the text index where the line begins
+  std::size_t end() const { return glyphs.empty() ? start : glyphs.back().index + glyphs.back().units(); }
   CGFloat contentWidth() const {
     size_t end = glyphs.size();
     while (end > 0 && glyphs[end - 1].isSpace()) --end;  // trailing spaces hang past the edge
@@ -74,14 +82,16 @@ struct Layout {
 bool wrapsByWord(NSLineBreakMode mode) { return mode != NSLineBreakByCharWrapping; }
 
 // Breaks one paragraph into lines of at most width.
-void wrapParagraph(const std::vector<Glyph>& glyphs, CGFloat paragraphSize, const TextBlock& block, CGFloat width,
-                   std::vector<Line>& lines) {
+void wrapParagraph(const std::vector<Glyph>& glyphs, std::size_t paragraphStart, CGFloat paragraphSize,
+                   const TextBlock& block, CGFloat width, std::vector<Line>& lines) {
   Line line;
+  line.start = paragraphStart;
   line.indent = block.firstLineHeadIndent;
   CGFloat used = line.indent;
   size_t lastBreak = 0;  // glyph count of the line after its last space, 0 for none
   auto finish = [&](size_t keep) {
     Line next;
+    next.start = keep < line.glyphs.size() ? line.glyphs[keep].index : line.end();
     next.glyphs.assign(line.glyphs.begin() + keep, line.glyphs.end());
     line.glyphs.resize(keep);
     line.height =
@@ -118,6 +128,7 @@ Line truncated(const std::vector<Line>& lines, size_t from, NSLineBreakMode mode
   Line out;
   out.indent = lines[from].indent;
   out.height = lines[from].height;
+  out.start = lines[from].start;
   if (rest.empty()) return out;
   if (!std::isfinite(width)) width = lines[from].contentWidth();
   CGFloat budget = width - out.indent;
@@ -164,18 +175,20 @@ Layout layOut(const TextBlock& block, CGSize box) {
   std::vector<Line> lines;
   std::vector<Glyph> paragraph;
   CGFloat paragraphSize = glyphs.front().size;
+  std::size_t paragraphStart = 0;
   for (const Glyph& g : glyphs) {
     if (g.character == '\n') {
-      wrapParagraph(paragraph, paragraphSize, block, width, lines);
+      wrapParagraph(paragraph, paragraphStart, paragraphSize, block, width, lines);
       paragraph.clear();
       paragraphSize = g.size;
+      paragraphStart = g.index + g.units();
     } else {
       if (paragraph.empty()) paragraphSize = g.size;
       paragraph.push_back(g);
     }
   }
   if (!paragraph.empty() || glyphs.back().character == '\n')
-    wrapParagraph(paragraph, paragraphSize, block, width, lines);
+    wrapParagraph(paragraph, paragraphStart, paragraphSize, block, width, lines);
 
   size_t visible = 0;
   CGFloat total = 0;
@@ -197,6 +210,18 @@ Layout layOut(const TextBlock& block, CGSize box) {
   return layout;
 }
 
+// Where a line starts across the width, by the block's alignment.
+CGFloat lineStart(const TextBlock& block, const Line& line, CGFloat width) {
+  CGFloat x = line.indent;
+  if (std::isfinite(width)) {
+    if (block.alignment == NSTextAlignmentCenter)
+      x += (width - line.contentWidth()) / 2;
+    else if (block.alignment == NSTextAlignmentRight)
+      x += width - line.contentWidth();
+  }
+  return x;
+}
+
 }  // namespace
 
 FontMetrics FixedWidthTextMeasurer::metricsOfFont(const UIFont& font) {
@@ -206,7 +231,7 @@ FontMetrics FixedWidthTextMeasurer::metricsOfFont(const UIFont& font) {
 
 CGSize FixedWidthTextMeasurer::sizeOfText(const TextBlock& block, CGSize box) { return layOut(block, box).size; }
 
-CGSize FixedWidthTextMeasurer::drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) {
+CGSize FixedWidthTextMeasurer::drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) {
   Layout layout = layOut(block, rect.size);
   if (!context) return layout.size;
   CGFloat width = limitOf(rect.size.width);
@@ -215,14 +240,7 @@ CGSize FixedWidthTextMeasurer::drawText(const CGContextRef& context, const TextB
   const CGFloat* fill = context->state().fill;
   const CGFloat contextColor[4] = {fill[0], fill[1], fill[2], fill[3]};
   for (const auto& line : layout.lines) {
-    CGFloat lineWidth = line.contentWidth();
-    CGFloat x = rect.origin.x + line.indent;
-    if (std::isfinite(width)) {
-      if (block.alignment == NSTextAlignmentCenter)
-        x += (width - lineWidth) / 2;
-      else if (block.alignment == NSTextAlignmentRight)
-        x += width - lineWidth;
-    }
+    CGFloat x = rect.origin.x + lineStart(block, line, width);
     CGFloat baseline = top + kAscender * line.largestSize();
     for (const auto& g : line.glyphs) {
       if (!g.isSpace()) {
@@ -238,4 +256,55 @@ CGSize FixedWidthTextMeasurer::drawText(const CGContextRef& context, const TextB
   }
   CGContextRestoreGState(context);
   return layout.size;
+}
+
+CGRect FixedWidthTextMeasurer::caretRectForIndex(const TextBlock& block, CGSize box, std::size_t index) {
+  Layout layout = layOut(block, box);
+  CGFloat width = limitOf(box.width);
+  if (layout.lines.empty()) {
+    CGFloat size = block.runs.empty() || !block.runs.front().font ? UIFont::systemFontSize()
+                                                                  : block.runs.front().font->pointSize();
+    Line empty;
+    empty.indent = block.firstLineHeadIndent;
+    return CGRectMake(lineStart(block, empty, width), 0, 0, kLineHeight * size);
+  }
+  // The caret belongs to the last line that starts at or before the index.
+  CGFloat top = 0;
+  std::size_t chosen = 0;
+  for (std::size_t i = 1; i < layout.lines.size() && layout.lines[i].start <= index; ++i) chosen = i;
+  for (std::size_t i = 0; i < chosen; ++i) top += layout.lines[i].height;
+  const Line& line = layout.lines[chosen];
+  CGFloat x = lineStart(block, line, width);
+  for (const auto& g : line.glyphs) {
+    if (g.index >= index) break;
+    x += g.width();
+  }
+  return CGRectMake(x, top, 0, line.height);
+}
+
+std::size_t FixedWidthTextMeasurer::indexForPoint(const TextBlock& block, CGSize box, CGPoint point) {
+  Layout layout = layOut(block, box);
+  if (layout.lines.empty()) return 0;
+  CGFloat width = limitOf(box.width);
+  CGFloat top = 0;
+  std::size_t chosen = layout.lines.size() - 1;
+  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+    top += layout.lines[i].height;
+    if (point.y < top) {
+      chosen = i;
+      break;
+    }
+  }
+  const Line& line = layout.lines[chosen];
+  CGFloat x = lineStart(block, line, width);
+  for (const auto& g : line.glyphs) {
+    if (point.x < x + g.width() / 2) return g.index;
+    x += g.width();
+  }
+  // Past the end of a wrapped line, the caret stands before the next line's first character.
+  std::size_t end = line.end();
+  if (chosen + 1 < layout.lines.size() && end == layout.lines[chosen + 1].start && end > line.start &&
+      line.glyphs.back().isSpace())
+    return end - line.glyphs.back().units();
+  return end;
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "Platform/Foundation/NSStringUTF16.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 
@@ -212,7 +213,7 @@ CGSize PangoTextMeasurer::sizeOfText(const TextBlock& block, CGSize box) {
   return arrange(measuring_, block, box).size;
 }
 
-CGSize PangoTextMeasurer::drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) {
+CGSize PangoTextMeasurer::drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) {
   cairo_t* cr = CGContextGetCairo(context);
   if (!cr || context->state().singular) return sizeOfText(block, rect.size);
   pango_cairo_update_context(cr, drawing_);
@@ -237,4 +238,28 @@ CGSize PangoTextMeasurer::drawText(const CGContextRef& context, const TextBlock&
   }
   cairo_restore(cr);
   return a.size;
+}
+
+CGRect PangoTextMeasurer::caretRectForIndex(const TextBlock& block, CGSize box, std::size_t index) {
+  if (block.empty()) return TextMeasurer::caretRectForIndex(block, box, index);
+  Arranged a = arrange(measuring_, block, box);
+  std::string text = block.text();
+  PangoRectangle pos;
+  pango_layout_index_to_pos(a.main.get(), static_cast<int>(NSStringUTF16::byteOffsetOfIndex(text, index)), &pos);
+  return CGRectMake(points(pos.x), points(pos.y), 0, points(pos.height));
+}
+
+std::size_t PangoTextMeasurer::indexForPoint(const TextBlock& block, CGSize box, CGPoint point) {
+  if (block.empty()) return 0;
+  Arranged a = arrange(measuring_, block, box);
+  std::string text = block.text();
+  int byte = 0, trailing = 0;
+  pango_layout_xy_to_index(a.main.get(), pangoUnits(std::max(0.0, point.x)), pangoUnits(std::max(0.0, point.y)), &byte,
+                           &trailing);
+  std::size_t offset = std::min(static_cast<std::size_t>(std::max(byte, 0)), text.size());
+  // The trailing count moves past whole characters of the one hit.
+  for (; trailing > 0 && offset < text.size(); --trailing) {
+    offset = static_cast<std::size_t>(g_utf8_next_char(text.c_str() + offset) - text.c_str());
+  }
+  return NSStringUTF16::indexOfByteOffset(text, std::min(offset, text.size()));
 }

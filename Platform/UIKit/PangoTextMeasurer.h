@@ -19,7 +19,11 @@ class PangoTextMeasurer : public TextMeasurer {
 
   FontMetrics metricsOfFont(const UIFont& font) override;
   CGSize sizeOfText(const TextBlock& block, CGSize box) override;
-  CGSize drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) override;
+  CGRect caretRectForIndex(const TextBlock& block, CGSize box, std::size_t index) override;
+  std::size_t indexForPoint(const TextBlock& block, CGSize box, CGPoint point) override;
+
+ protected:
+  CGSize drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) override;
 
  private:
   PangoFontMap* fontMap_ = nullptr;

@@ -38,6 +38,10 @@ struct TextBlock {
                          NSLineBreakMode mode = NSLineBreakByWordWrapping,
                          NSTextAlignment alignment = NSTextAlignmentNatural);
   bool empty() const;
+  // The runs' texts joined.
+  std::string text() const;
+  // The block cut after the first UTF-16 units of its text, runs and settings kept.
+  TextBlock prefix(std::size_t units) const;
 };
 
 struct FontMetrics {
@@ -56,13 +60,27 @@ class TextMeasurer {
   // measures (0, 0).
   virtual CGSize sizeOfText(const TextBlock& block, CGSize box) = 0;
   // Draws the lines that fit in rect, aligned within its width, the first at its top; answers
-  // the size drawn. A rect of no limited width draws from its origin.
-  virtual CGSize drawText(const CGContextRef& context, const TextBlock& block, CGRect rect) = 0;
+  // the size drawn. A rect of no limited width draws from its origin. Every drawing of text
+  // passes through here: a rect whose origin is not finite, or lies beyond the context's drawing
+  // range (CGContextPointIsInDrawingRange), draws nothing and answers (0, 0).
+  CGSize drawText(const CGContextRef& context, const TextBlock& block, CGRect rect);
+
+  // Editing text: where the caret stands before the character at a UTF-16 index of the block's text
+  // (the text's end at or past it), as drawText lays the text out in a rect of the box's size at the
+  // origin: the caret's x, and the top and height of its line (width 0). And back: the character
+  // boundary nearest a point. The defaults lay the text out on one line from prefix widths; the
+  // measurers answer for wrapped lines too.
+  virtual CGRect caretRectForIndex(const TextBlock& block, CGSize box, std::size_t index);
+  virtual std::size_t indexForPoint(const TextBlock& block, CGSize box, CGPoint point);
 
   // The measurer in use, process-wide: Pango unless one has been selected.
   static TextMeasurer& current();
   // Selects a measurer; nullptr goes back to Pango.
   static void setCurrent(std::shared_ptr<TextMeasurer> measurer);
+
+ protected:
+  // drawText for an anchor in range.
+  virtual CGSize drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) = 0;
 };
 
 // A box of no limit in either direction.

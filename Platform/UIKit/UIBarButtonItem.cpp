@@ -22,6 +22,19 @@ void UIBarItem::setEnabled(bool enabled) {
   changed();
 }
 
+Ref<NSDictionary> UIBarItem::titleTextAttributesForState(unsigned long state) const {
+  auto it = titleTextAttributes_.find(state);
+  return it == titleTextAttributes_.end() ? nullptr : it->second;
+}
+
+void UIBarItem::setTitleTextAttributesForState(const Ref<NSDictionary>& attributes, unsigned long state) {
+  if (attributes)
+    titleTextAttributes_[state] = attributes;
+  else
+    titleTextAttributes_.erase(state);
+  changed();
+}
+
 void UIBarItem::changed() {
   if (auto bar = observer_.lock()) {
     bar->setNeedsLayout();

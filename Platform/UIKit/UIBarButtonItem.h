@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include <map>
+
+#include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSObject.h"
 
 class UIImage;
@@ -22,6 +25,10 @@ class UIBarItem : public NSObject {
   void setTag(NSInteger tag) { tag_ = tag; }
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // Text attributes of the title (NSForegroundColorAttributeName, NSFontAttributeName) for a control
+  // state (UIControlState); nil when none were set for it.
+  Ref<NSDictionary> titleTextAttributesForState(unsigned long state) const;
+  void setTitleTextAttributesForState(const Ref<NSDictionary>& attributes, unsigned long state);
 
   // The bar showing the item, told to lay out again when the item changes.
   void setObserver(const Ref<UIView>& bar) { observer_ = bar; }
@@ -34,6 +41,7 @@ class UIBarItem : public NSObject {
   Ref<UIImage> image_;
   NSInteger tag_ = 0;
   bool enabled_ = true;
+  std::map<unsigned long, Ref<NSDictionary>> titleTextAttributes_;
   Weak<UIView> observer_;
 };
 

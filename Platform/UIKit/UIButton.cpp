@@ -8,6 +8,7 @@
 #include "Platform/UIKit/UIImage.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
+#include "Platform/UIKit/UIParameterTextKey.h"
 
 NS_REGISTER_CLASS(UIButton);
 
@@ -190,6 +191,11 @@ void UIButton::layoutSubviews() {
       UIEdgeInsetsInsetRect(CGRectMake(x + i.width, yFor(t.height), t.width, t.height), titleEdgeInsets_));
 }
 
+std::vector<UIViewScriptText> UIButton::scriptTexts() const {
+  bool isKey = dynamic_cast<const UIParameterTextKey*>(this) != nullptr;
+  return {{isKey ? "key" : "button", currentTitle(), currentTitleColor()}};
+}
+
 void UIButton::drawRect(CGRect) {
-  if (auto bg = currentBackgroundImage()) bg->drawInRect(bounds());
+  if (auto bg = currentBackgroundImage()) bg->drawInRect(backgroundRectForBounds(bounds()));
 }

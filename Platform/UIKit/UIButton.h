@@ -62,9 +62,14 @@ class UIButton : public UIControl {
   void setSelected(bool selected) override;
   void setEnabled(bool enabled) override;
 
+  // Where the background image is drawn: the bounds, unless a subclass says otherwise.
+  virtual CGRect backgroundRectForBounds(CGRect bounds) const { return bounds; }
+
   CGSize sizeThatFits(CGSize size) const override;
   void layoutSubviews() override;
   void drawRect(CGRect rect) override;
+  // A "button" with its current title; a "key" when it answers a parameter text.
+  std::vector<UIViewScriptText> scriptTexts() const override;
 
  protected:
   void setUp() override;

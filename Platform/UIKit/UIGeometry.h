@@ -1,6 +1,8 @@
 #pragma once
 // The UI kit's own geometry values beside the CoreGraphics ones.
 
+#include <string>
+
 #include "Platform/CoreGraphics/CGGeometry.h"
 
 struct UIEdgeInsets {
@@ -16,6 +18,9 @@ inline CGRect UIEdgeInsetsInsetRect(CGRect r, UIEdgeInsets i) {
   return CGRectMake(r.origin.x + i.left, r.origin.y + i.top, r.size.width - i.left - i.right,
                     r.size.height - i.top - i.bottom);
 }
+// The platform's text of insets, "{top, left, bottom, right}"; a value that is missing or not a
+// number reads 0, and a text without the opening brace gives the zero insets.
+UIEdgeInsets UIEdgeInsetsFromString(const std::string& text);
 
 // Interface orientations in the platform's numbering.
 enum UIInterfaceOrientation : long {

@@ -77,6 +77,7 @@ Ref<UIImage> UIImage::imageNamedInBundle(const std::string& name, const Ref<NSBu
     std::string path = bundle->pathForResourceOfType(candidate, "");
     if (path.empty()) continue;
     if (auto image = imageWithContentsOfFile(path)) {
+      image->resourceName_ = name;
       cache[key] = image;
       return image;
     }
@@ -113,16 +114,35 @@ Ref<UIImage> UIImage::resizableImageWithCapInsets(UIEdgeInsets insets) const {
 
 Ref<UIImage> UIImage::resizableImageWithCapInsetsResizingMode(UIEdgeInsets insets, UIImageResizingMode mode) const {
   auto copy = imageWithCGImageScale(image_, scale_);
+  copy->resourceName_ = resourceName_;
   copy->resizable_ = true;
   auto valid = [](CGFloat v) { return std::isfinite(v) && v > 0 ? v : 0; };
   copy->capInsets_ = {valid(insets.top), valid(insets.left), valid(insets.bottom), valid(insets.right)};
   copy->resizingMode_ = mode == UIImageResizingModeStretch ? UIImageResizingModeStretch : UIImageResizingModeTile;
+  copy->renderingMode_ = renderingMode_;
+  return copy;
+}
+
+Ref<UIImage> UIImage::imageWithRenderingMode(UIImageRenderingMode mode) const {
+  auto copy = imageWithCGImageScale(image_, scale_);
+  if (!copy) return nullptr;
+  copy->resourceName_ = resourceName_;
+  copy->resizable_ = resizable_;
+  copy->capInsets_ = capInsets_;
+  copy->resizingMode_ = resizingMode_;
+  copy->renderingMode_ = mode == UIImageRenderingModeAlwaysOriginal || mode == UIImageRenderingModeAlwaysTemplate
+                             ? mode
+                             : UIImageRenderingModeAutomatic;
   return copy;
 }
 
 Ref<UIImage> UIImage::stretchableImageWithLeftCapWidthTopCapHeight(NSInteger leftCapWidth,
                                                                    NSInteger topCapHeight) const {
-  if (leftCapWidth <= 0 && topCapHeight <= 0) return imageWithCGImageScale(image_, scale_);
+  if (leftCapWidth <= 0 && topCapHeight <= 0) {
+    auto copy = imageWithCGImageScale(image_, scale_);
+    copy->resourceName_ = resourceName_;
+    return copy;
+  }
   CGSize s = size();
   CGFloat left = std::max<CGFloat>(0, leftCapWidth), top = std::max<CGFloat>(0, topCapHeight);
   CGFloat right = left > 0 ? std::max<CGFloat>(0, s.width - left - 1) : 0;

@@ -12,6 +12,14 @@
 
 enum UIImageResizingMode : NSInteger { UIImageResizingModeTile = 0, UIImageResizingModeStretch = 1 };
 
+// How bars draw the image: automatic (the bar decides; tab bars tint it), always in its own colours,
+// or always as a mask in the tint colour.
+enum UIImageRenderingMode : NSInteger {
+  UIImageRenderingModeAutomatic = 0,
+  UIImageRenderingModeAlwaysOriginal = 1,
+  UIImageRenderingModeAlwaysTemplate = 2,
+};
+
 class NSBundle;
 
 class UIImage : public NSObject {
@@ -30,6 +38,8 @@ class UIImage : public NSObject {
   static Ref<UIImage> imageNamedInBundle(const std::string& name, const Ref<NSBundle>& bundle);
 
   CGImageRef CGImage() const { return image_; }
+  // The name it was found under by imageNamed (kept by its resizable copies); empty otherwise.
+  const std::string& resourceName() const { return resourceName_; }
   CGFloat scale() const { return scale_; }
   // In points: the bitmap's pixels divided by the scale.
   CGSize size() const;
@@ -43,6 +53,10 @@ class UIImage : public NSObject {
   bool isResizable() const { return resizable_; }
   UIEdgeInsets capInsets() const { return capInsets_; }
   UIImageResizingMode resizingMode() const { return resizingMode_; }
+
+  // A copy drawn in that mode by the bars; the bitmap, scale and caps are shared.
+  Ref<UIImage> imageWithRenderingMode(UIImageRenderingMode mode) const;
+  UIImageRenderingMode renderingMode() const { return renderingMode_; }
 
   // Draws into the current context, the image's size at point, or over rect.
   void drawAtPoint(CGPoint point) const;
@@ -58,6 +72,8 @@ class UIImage : public NSObject {
   bool resizable_ = false;
   UIEdgeInsets capInsets_;
   UIImageResizingMode resizingMode_ = UIImageResizingModeTile;
+  UIImageRenderingMode renderingMode_ = UIImageRenderingModeAutomatic;
+  std::string resourceName_;
 };
 
 // The PNG bytes of the image; empty when it has none.

@@ -77,6 +77,12 @@ CGRect UIImageView::imageRect() const {
   }
 }
 
+std::vector<UIViewScriptText> UIImageView::scriptTexts() const {
+  auto shown = highlighted_ && highlightedImage_ ? highlightedImage_ : image_;
+  if (!shown) return {UIViewScriptText{}};
+  return {{"image", shown->resourceName(), nullptr}};
+}
+
 void UIImageView::drawRect(CGRect) {
   auto image = highlighted_ && highlightedImage_ ? highlightedImage_ : image_;
   CGRect r = imageRect();

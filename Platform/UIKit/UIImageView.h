@@ -21,6 +21,8 @@ class UIImageView : public UIView {
 
   CGSize sizeThatFits(CGSize size) const override;
   void drawRect(CGRect rect) override;
+  // An "image" with its resource name, while it shows one.
+  std::vector<UIViewScriptText> scriptTexts() const override;
   // Where the image lands in bounds under the content mode.
   CGRect imageRect() const;
 

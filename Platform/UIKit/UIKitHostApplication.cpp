@@ -5,6 +5,14 @@
 #include <cmath>
 
 #include "Platform/CoreGraphics/CGContext.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/Foundation/RunLoopClock.h"
+#include "Platform/Host/HostViewDump.h"
+#include "Platform/UIKit/UIKeyInput.h"
+#include "Platform/UIKit/UINavigationController.h"
+#include "Platform/UIKit/UIScreen.h"
+#include "Platform/UIKit/UIScriptViews.h"
+#include "Platform/UIKit/UITabBarController.h"
 #include "Platform/UIKit/UIWindow.h"
 
 UIKitHostApplication::UIKitHostApplication(std::function<Ref<UIApplicationDelegate>()> makeDelegate)
@@ -12,6 +20,10 @@ UIKitHostApplication::UIKitHostApplication(std::function<Ref<UIApplicationDelega
 
 void UIKitHostApplication::launch() {
   auto app = UIApplication::sharedApplication();
+  // The interface starts in the orientation the host's device was set up in.
+  if (HostCurrentDevice().landscape != UIInterfaceOrientationIsLandscape(app->statusBarOrientation()))
+    app->setStatusBarOrientation(HostCurrentDevice().landscape ? UIInterfaceOrientationLandscapeRight
+                                                               : UIInterfaceOrientationPortrait);
   if (makeDelegate_) app->setDelegate(makeDelegate_());
   app->finishLaunching();
 }
@@ -29,6 +41,81 @@ void UIKitHostApplication::handleTouches(const HostTouchEvent& event) {
       case HostTouchPhase::cancelled: window->touchCancelled(t.identifier, event.timestamp); break;
     }
   }
+}
+
+bool UIKitHostApplication::handleKeyPress(const HostKeyPress& key) {
+  if (key.key == HostKey::parameter) {
+    for (const auto& view : UIScriptViews::visibleViews()) {
+      if (view.parameterText != key.text) continue;
+      HostTouch touch{nextKeyTouch_++, HostViewDump::tapPoint(view), 1};
+      double now = RunLoopClock::currentTime();
+      handleTouches({HostTouchPhase::began, {touch}, now});
+      handleTouches({HostTouchPhase::ended, {touch}, now});
+      return true;
+    }
+    return false;
+  }
+  auto input = std::dynamic_pointer_cast<UIKeyInput>(UIResponder::currentFirstResponder());
+  if (!input) return false;
+  switch (key.key) {
+    case HostKey::text: input->insertText(key.text); return true;
+    case HostKey::enter: input->insertText("\n"); return true;
+    case HostKey::backspace: input->deleteBackward(); return true;
+    default: return false;
+  }
+}
+
+bool UIKitHostApplication::handleRotation(bool landscape, const std::function<void()>& turnScreen) {
+  auto app = UIApplication::sharedApplication();
+  auto window = app->keyWindow();
+  auto root = window ? window->rootViewController() : nullptr;
+  if (!root || !root->shouldAutorotate()) return false;
+  UIInterfaceOrientationMask allowed =
+      app->supportedInterfaceOrientationsForWindow(window) & root->supportedInterfaceOrientations();
+  UIInterfaceOrientation to = UIInterfaceOrientationPortrait;
+  if (landscape) {
+    to = (allowed & UIInterfaceOrientationMaskLandscapeRight) ? UIInterfaceOrientationLandscapeRight
+                                                              : UIInterfaceOrientationLandscapeLeft;
+  }
+  UIInterfaceOrientation from = app->statusBarOrientation();
+  if (!(allowed & (1ul << to)) || to == from) return false;
+  // The status bar turns first, so that what the screens measure during the turn is the new
+  // orientation's.
+  app->setStatusBarOrientation(to);
+  root->rotateToInterfaceOrientation(to, from, 0.3, [&] {
+    CGRect oldScreen = UIScreen::mainScreen()->bounds();
+    if (turnScreen) turnScreen();
+    CGRect screen = UIScreen::mainScreen()->bounds();
+    for (const auto& w : app->windows()) {
+      if (CGRectEqualToRect(w->frame(), oldScreen)) w->setFrame(screen);
+      // The platform lays the screens out again inside the turn.
+      w->layoutPass();
+      w->addDirtyRect(w->bounds());
+    }
+  });
+  return true;
+}
+
+std::vector<HostViewRecord> UIKitHostApplication::visibleViews() { return UIScriptViews::visibleViews(); }
+
+bool UIKitHostApplication::openScreen(const std::string& className, std::string* why) {
+  auto fail = [&](const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  Class c = NSClassFromString(className);
+  if (!c || !c->isSubclassOfClassNamed("UIViewController")) return fail("no screen class \"" + className + "\"");
+  auto made = cast<UIViewController>(c->newInstance());
+  auto screen = made ? made->initByName() : nullptr;
+  if (!screen) return fail("the screen \"" + className + "\" cannot be made");
+  auto window = UIApplication::sharedApplication()->keyWindow();
+  auto root = window ? window->rootViewController() : nullptr;
+  auto shown = root;
+  if (auto tabs = cast<UITabBarController>(root)) shown = tabs->selectedViewController();
+  auto navigation = cast<UINavigationController>(shown);
+  if (!navigation) return fail("no navigation controller to show \"" + className + "\" in");
+  navigation->pushViewControllerAnimated(screen, true);
+  return true;
 }
 
 void UIKitHostApplication::handleLifecycleEvent(HostLifecycleEvent event) {

@@ -126,7 +126,7 @@ TextBlock UILabel::textBlock(const Ref<UIFont>& font) const {
 }
 
 CGSize UILabel::sizeThatFits(CGSize size) const {
-  TextBlock block = textBlock(font_);
+  TextBlock block = textBlock(font());
   if (block.empty()) return CGSizeZero;
   CGFloat width = size.width > 0 ? size.width : 0;
   if (numberOfLines_ == 1) width = 0;
@@ -134,18 +134,19 @@ CGSize UILabel::sizeThatFits(CGSize size) const {
 }
 
 Ref<UIFont> UILabel::fontFittingWidth(CGFloat width) const {
-  if (!adjustsFontSizeToFitWidth_ || numberOfLines_ != 1 || !font_ || width <= 0 || attributedText_) return font_;
-  CGFloat full = TextMeasurer::current().sizeOfText(textBlock(font_), kTextNoLimit).width;
-  if (full <= width || full <= 0) return font_;
-  CGFloat floor = minimumScaleFactor_ > 0 ? minimumScaleFactor_ * font_->pointSize() : 1;
-  CGFloat size = std::max(floor, font_->pointSize() * width / full);
+  const Ref<UIFont> shown = font();
+  if (!adjustsFontSizeToFitWidth_ || numberOfLines_ != 1 || !shown || width <= 0 || attributedText_) return shown;
+  CGFloat full = TextMeasurer::current().sizeOfText(textBlock(shown), kTextNoLimit).width;
+  if (full <= width || full <= 0) return shown;
+  CGFloat floor = minimumScaleFactor_ > 0 ? minimumScaleFactor_ * shown->pointSize() : 1;
+  CGFloat size = std::max(floor, shown->pointSize() * width / full);
   // Text width is not exactly proportional to the size; step down until it fits.
   for (int i = 0; i < 40 && size > floor; ++i) {
-    auto f = font_->fontWithSize(size);
+    auto f = shown->fontWithSize(size);
     if (TextMeasurer::current().sizeOfText(textBlock(f), kTextNoLimit).width <= width) break;
     size = std::max(floor, size - 0.5);
   }
-  return font_->fontWithSize(size);
+  return shown->fontWithSize(size);
 }
 
 CGRect UILabel::textRectForBoundsLimitedToNumberOfLines(CGRect rect, NSInteger lines) const {

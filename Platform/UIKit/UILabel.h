@@ -1,6 +1,8 @@
 #pragma once
 // A view that shows text: one font and colour, or an attributed text; aligned and broken into at
 // most numberOfLines lines, vertically centred; a one-line text may shrink its font to fit.
+// Subclasses that fit their own font override `font`, which measuring and drawing read, and the
+// setters of what the fit depends on.
 
 #include <string>
 
@@ -19,21 +21,21 @@ class UILabel : public UIView {
   Ref<UILabel> initWithFrame(CGRect frame);
 
   std::string text() const { return text_; }
-  void setText(const std::string& text);
+  virtual void setText(const std::string& text);
   Ref<NSAttributedString> attributedText() const { return attributedText_; }
-  void setAttributedText(const Ref<NSAttributedString>& text);
-  Ref<UIFont> font() const { return font_; }
-  void setFont(const Ref<UIFont>& font);
+  virtual void setAttributedText(const Ref<NSAttributedString>& text);
+  virtual Ref<UIFont> font() const { return font_; }
+  virtual void setFont(const Ref<UIFont>& font);
   Ref<UIColor> textColor() const { return textColor_; }
   void setTextColor(const Ref<UIColor>& color);
   Ref<UIColor> highlightedTextColor() const { return highlightedTextColor_; }
   void setHighlightedTextColor(const Ref<UIColor>& color);
   NSTextAlignment textAlignment() const { return alignment_; }
-  void setTextAlignment(NSTextAlignment alignment);
+  virtual void setTextAlignment(NSTextAlignment alignment);
   NSInteger numberOfLines() const { return numberOfLines_; }
-  void setNumberOfLines(NSInteger lines);
+  virtual void setNumberOfLines(NSInteger lines);
   NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
-  void setLineBreakMode(NSLineBreakMode mode);
+  virtual void setLineBreakMode(NSLineBreakMode mode);
   bool adjustsFontSizeToFitWidth() const { return adjustsFontSizeToFitWidth_; }
   void setAdjustsFontSizeToFitWidth(bool adjusts);
   CGFloat minimumScaleFactor() const { return minimumScaleFactor_; }
@@ -54,6 +56,7 @@ class UILabel : public UIView {
   virtual CGRect textRectForBoundsLimitedToNumberOfLines(CGRect bounds, NSInteger lines) const;
   virtual void drawTextInRect(CGRect rect);
   void drawRect(CGRect rect) override;
+  std::vector<UIViewScriptText> scriptTexts() const override { return {{"label", text_, textColor_}}; }
 
   // What drawing uses: the text block and the font after any shrinking for the width.
   TextBlock textBlock(const Ref<UIFont>& font) const;

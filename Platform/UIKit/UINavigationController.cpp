@@ -130,15 +130,29 @@ void UINavigationController::transition(const Ref<UIViewController>& from, const
 
 void UINavigationController::setViewControllersAnimated(std::vector<Ref<UIViewController>> controllers, bool animated) {
   auto old = topViewController();
+  auto oldRoot = stack_.empty() ? nullptr : stack_.front();
   std::erase(controllers, nullptr);
   for (const auto& c : stack_) {
     if (std::find(controllers.begin(), controllers.end(), c) == controllers.end()) c->removeFromParentViewController();
   }
   stack_ = controllers;
   for (const auto& c : stack_) addChildViewController(c);
-  // Without a title of its own, the controller's tab shows its root screen's title.
-  if (!stack_.empty() && tabBarItem()->title().empty()) tabBarItem()->setTitle(stack_.front()->title());
   transition(old, topViewController(), animated);
+  auto root = stack_.empty() ? nullptr : stack_.front();
+  if (root != oldRoot && !hasOwnTabBarItem_) {
+    if (auto tabs = tabBarController()) tabs->tabBarItemsChanged();
+  }
+}
+
+Ref<UITabBarItem> UINavigationController::tabBarItem() {
+  if (!hasOwnTabBarItem_ && !stack_.empty()) return stack_.front()->tabBarItem();
+  return UIViewController::tabBarItem();
+}
+
+void UINavigationController::setTabBarItem(const Ref<UITabBarItem>& item) {
+  hasOwnTabBarItem_ = item != nullptr;
+  UIViewController::setTabBarItem(item);
+  if (auto tabs = tabBarController()) tabs->tabBarItemsChanged();
 }
 
 void UINavigationController::pushViewControllerAnimated(const Ref<UIViewController>& controller, bool animated) {

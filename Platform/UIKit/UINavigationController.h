@@ -46,6 +46,10 @@ class UINavigationController : public UIViewController {
   Weak<UINavigationControllerDelegate> delegate() const { return delegate_; }
   void setDelegate(const Weak<UINavigationControllerDelegate>& delegate) { delegate_ = delegate; }
 
+  // Given no item of its own, the tab shows its root screen's item, whichever screen is the root.
+  Ref<UITabBarItem> tabBarItem() override;
+  void setTabBarItem(const Ref<UITabBarItem>& item) override;
+
   // Where a child's view goes: under the bars when it extends its layout, else between them.
   CGRect frameForChild(const Ref<UIViewController>& child);
 
@@ -66,5 +70,6 @@ class UINavigationController : public UIViewController {
   Ref<UINavigationBar> bar_;
   bool navigationBarHidden_ = false;
   bool onScreen_ = false;
+  bool hasOwnTabBarItem_ = false;
   Weak<UINavigationControllerDelegate> delegate_;
 };

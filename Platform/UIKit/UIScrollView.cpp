@@ -28,6 +28,29 @@ void UIScrollView::setContentSize(CGSize size) {
   if (size == contentSize_) return;
   contentSize_ = size;
   setNeedsLayout();
+  if (contentSizeObservers_.empty()) return;
+  auto me = self<UIScrollView>();
+  std::erase_if(contentSizeObservers_, [](const auto& o) { return o.expired(); });
+  auto observers = contentSizeObservers_;
+  for (const auto& weak : observers) {
+    if (auto o = weak.lock()) o->scrollViewContentSizeDidChange(me, size);
+  }
+}
+
+void UIScrollView::addContentSizeObserver(const Weak<UIScrollViewContentSizeObserver>& observer) {
+  auto o = observer.lock();
+  if (!o) return;
+  for (const auto& w : contentSizeObservers_) {
+    if (w.lock() == o) return;
+  }
+  contentSizeObservers_.push_back(observer);
+}
+
+void UIScrollView::removeContentSizeObserver(const UIScrollViewContentSizeObserver* observer) {
+  std::erase_if(contentSizeObservers_, [observer](const auto& w) {
+    auto o = w.lock();
+    return !o || o.get() == observer;
+  });
 }
 
 void UIScrollView::setContentInset(UIEdgeInsets inset) {

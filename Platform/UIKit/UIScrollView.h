@@ -16,6 +16,13 @@ class UIScrollViewDelegate {
   virtual void scrollViewDidEndScrollingAnimation(const Ref<UIScrollView>&) {}
 };
 
+// Hears every change of a scroll view's content size (the narrow form of observing "contentSize").
+class UIScrollViewContentSizeObserver {
+ public:
+  virtual ~UIScrollViewContentSizeObserver() = default;
+  virtual void scrollViewContentSizeDidChange(const Ref<UIScrollView>& scrollView, CGSize newSize) = 0;
+};
+
 class UIScrollView : public UIView {
   NS_CLASS(UIScrollView, UIView)
  public:
@@ -23,10 +30,15 @@ class UIScrollView : public UIView {
 
   CGSize contentSize() const { return contentSize_; }
   void setContentSize(CGSize size);
+  // Observers are held weakly and hear each change, after it is made, with the new size.
+  void addContentSizeObserver(const Weak<UIScrollViewContentSizeObserver>& observer);
+  void removeContentSizeObserver(const UIScrollViewContentSizeObserver* observer);
   CGPoint contentOffset() const { return bounds().origin; }
-  void setContentOffset(CGPoint offset);
+  virtual void setContentOffset(CGPoint offset);
   // Animations are instant; the delegate hears that the animation ended.
-  void setContentOffsetAnimated(CGPoint offset, bool animated);
+  virtual void setContentOffsetAnimated(CGPoint offset, bool animated);
+  // There is no zooming here: the content is always at its own size.
+  CGFloat zoomScale() const { return 1; }
   UIEdgeInsets contentInset() const { return contentInset_; }
   void setContentInset(UIEdgeInsets inset);
   UIEdgeInsets scrollIndicatorInsets() const { return scrollIndicatorInsets_; }
@@ -79,4 +91,5 @@ class UIScrollView : public UIView {
   CGPoint dragStartOffset_;
   Weak<UIScrollViewDelegate> delegate_;
   Ref<UIPanGestureRecognizer> pan_;
+  std::vector<Weak<UIScrollViewContentSizeObserver>> contentSizeObservers_;
 };

@@ -6,8 +6,10 @@
 
 #include "Platform/CoreGraphics/CGContext.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIButton.h"
 #include "Platform/UIKit/UIColor.h"
+#include "Platform/UIKit/UIControl.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIGraphics.h"
 #include "Platform/UIKit/UIImage.h"
@@ -21,15 +23,18 @@ NS_REGISTER_CLASS(UITabBarButton);
 NS_REGISTER_CLASS(UITabBarSelectionIndicatorView);
 
 namespace {
-// Tab icons are drawn as masks in the colour of their state, as the platform draws them.
+// Tab icons are drawn as masks in the colour of their state, as the platform draws them, unless the
+// image asks to keep its own colours.
 class UITabBarImageView : public UIImageView {
   NS_CLASS(UITabBarImageView, UIImageView)
  public:
   Ref<UIColor> tint;
-  void drawRect(CGRect) override {
+  void drawRect(CGRect rect) override {
     auto context = UIGraphicsGetCurrentContext();
     auto img = image();
-    if (!context || !img || !img->CGImage() || !tint) return;
+    if (!context || !img || !img->CGImage()) return;
+    if (img->renderingMode() == UIImageRenderingModeAlwaysOriginal) return UIImageView::drawRect(rect);
+    if (!tint) return;
     CGRect r = imageRect();
     cairo_t* cr = CGContextGetCairo(context);
     CGFloat red = 0, green = 0, blue = 0, alpha = 1;
@@ -42,6 +47,16 @@ class UITabBarImageView : public UIImageView {
     cairo_restore(cr);
   }
 };
+
+// The title colour an item asks for in a state, falling back to its normal state's.
+Ref<UIColor> titleColorOfItem(const Ref<UITabBarItem>& item, bool selected) {
+  for (unsigned long state : {selected ? UIControlStateSelected : UIControlStateNormal, UIControlStateNormal}) {
+    if (auto attributes = item->titleTextAttributesForState(state)) {
+      if (auto colour = attributes->objectForKey<UIColor>(NSForegroundColorAttributeName)) return colour;
+    }
+  }
+  return nullptr;
+}
 
 constexpr CGFloat kIconSize = 30;
 constexpr CGFloat kTitleFontSize = 10;
@@ -73,6 +88,10 @@ void UITabBarButton::layoutSubviews() {
   for (const auto& v : subviews()) {
     if (cast<UITabBarSelectionIndicatorView>(v)) v->setFrame(b);
   }
+}
+
+std::vector<UIViewScriptText> UITabBarButton::scriptTexts() const {
+  return {{"button", titleLabel ? titleLabel->text() : "", titleLabel ? titleLabel->textColor() : nullptr}};
 }
 
 void UITabBarButton::touchesEnded(const UITouchSet& touches, UIEvent*) {
@@ -184,9 +203,10 @@ void UITabBar::refreshButtons() {
   for (const auto& b : buttons_) {
     bool selected = b->item == selectedItem_;
     auto colour = selected ? tintColor() : unselectedItemTintColor();
+    auto titleColour = titleColorOfItem(b->item, selected);
     if (b->titleLabel->text() != b->item->title()) b->setNeedsLayout();
     b->titleLabel->setText(b->item->title());
-    b->titleLabel->setTextColor(colour);
+    b->titleLabel->setTextColor(titleColour ? titleColour : colour);
     auto icon = cast<UITabBarImageView>(b->imageView);
     icon->tint = colour;
     icon->setImage(selected ? b->item->selectedImage() : b->item->image());

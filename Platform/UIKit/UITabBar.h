@@ -32,6 +32,7 @@ class UITabBarButton : public UIView {
   std::function<void()> onTap;
   void touchesBegan(const UITouchSet&, UIEvent*) override {}
   void touchesEnded(const UITouchSet& touches, UIEvent* event) override;
+  std::vector<UIViewScriptText> scriptTexts() const override;
   // The selection indicator, when this tab has it, fills the tab.
   void layoutSubviews() override;
 

@@ -46,6 +46,8 @@ class UITabBarController : public UIViewController {
   // How many tabs the bar holds before the More tab takes the last place.
   NSUInteger maximumTabs() const;
   bool hasMoreTab() const { return controllers_.size() > maximumTabs(); }
+  // The bar reads its tabs' items again (a tab's controller now shows another item).
+  void tabBarItemsChanged() { updateBar(); }
   // What a tap on the tab at this place in the bar does.
   void tabTappedAtIndex(NSUInteger tab);
 

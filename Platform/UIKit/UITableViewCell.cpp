@@ -40,6 +40,16 @@ class UITableViewCellAccessory : public UIView {
     }
   }
 
+  std::vector<UIViewScriptText> scriptTexts() const override {
+    switch (type) {
+      case UITableViewCellAccessoryDisclosureIndicator: return {{"accessory", "disclosure", nullptr}};
+      case UITableViewCellAccessoryCheckmark: return {{"accessory", "checkmark", nullptr}};
+      case UITableViewCellAccessoryDetailButton:
+      case UITableViewCellAccessoryDetailDisclosureButton: return {{"accessory", "detail", nullptr}};
+      default: return {UIViewScriptText{}};
+    }
+  }
+
   void drawRect(CGRect) override {
     auto c = UIGraphicsGetCurrentContext();
     if (!c) return;

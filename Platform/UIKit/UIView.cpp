@@ -240,7 +240,16 @@ void UIView::removeFromSuperview() {
   if (oldWindow) notifyMovedToWindow(oldWindow, nullptr);
 }
 
+bool UIView::becomeFirstResponder() {
+  if (!window()) return false;
+  return UIResponder::becomeFirstResponder();
+}
+
 void UIView::notifyWillMoveToWindow(const Ref<UIWindow>& newWindow) {
+  if (!newWindow && isFirstResponder()) {
+    // A view that refuses to resign still loses first responder with its window.
+    if (!resignFirstResponder()) UIResponder::resignFirstResponder();
+  }
   willMoveToWindow(newWindow);
   auto children = subviews_;
   for (const auto& child : children) child->notifyWillMoveToWindow(newWindow);
@@ -349,7 +358,7 @@ CGRect UIView::convertRectFromView(CGRect rect, const Ref<UIView>& view) const {
 
 void UIView::setNeedsLayout() {
   needsLayout_ = true;
-  requestUpdate();
+  if (!isInSubtreeBeingDrawn()) requestUpdate();
 }
 
 void UIView::layoutIfNeeded() {
@@ -371,13 +380,34 @@ void UIView::setNeedsDisplay() { setNeedsDisplayInRect(bounds_); }
 
 void UIView::setNeedsDisplayInRect(CGRect rect) {
   dirtyRect_ = CGRectUnion(dirtyRect_, rect);
+  if (isInSubtreeBeingDrawn()) return;
   if (auto w = window()) w->addDirtyRect(convertRectToView(rect, w));
   requestUpdate();
+}
+
+namespace {
+// The view whose drawRect: is running, if any.
+const UIView*& viewBeingDrawn() {
+  static const UIView* view = nullptr;
+  return view;
+}
+}  // namespace
+
+UIView::DrawingScope::DrawingScope(const UIView& view) : previous_(viewBeingDrawn()) { viewBeingDrawn() = &view; }
+UIView::DrawingScope::~DrawingScope() { viewBeingDrawn() = previous_; }
+
+bool UIView::isInSubtreeBeingDrawn() const {
+  const UIView* drawing = viewBeingDrawn();
+  if (!drawing) return false;
+  for (const UIView* v = this; v; v = v->superview_.lock().get())
+    if (v == drawing) return true;
+  return false;
 }
 
 void UIView::drawRect(CGRect) {}
 
 void UIView::invalidateAreaInWindow() const {
+  if (isInSubtreeBeingDrawn()) return;
   auto w = window();
   if (!w && !cast<const UIWindow>(self<UIView>())) return;
   if (!w) w = std::const_pointer_cast<UIWindow>(cast<const UIWindow>(self<UIView>()));

@@ -45,6 +45,15 @@ enum UIViewContentMode : long {
   UIViewContentModeBottomRight = 12,
 };
 
+// What scripts read of a view (the offscreen host's dump-views and the commands that find views by
+// their text): a kind ("label", "button", "key", "field", "image", ...) with its text, and the
+// colour of that text where it has one.
+struct UIViewScriptText {
+  std::string kind = "-";
+  std::string text;
+  Ref<UIColor> color;
+};
+
 class UIView : public UIResponder {
   NS_CLASS(UIView, UIResponder)
  public:
@@ -140,6 +149,10 @@ class UIView : public UIResponder {
   bool needsLayout() const { return needsLayout_; }
 
   // Display: the rectangle (in own coordinates) waiting to be redrawn, and drawing inside it.
+  // While a view's drawRect: runs, changes to that view's subtree (subviews added, removed or
+  // moved, their contents set, the layout requests these raise) mark nothing dirty: the pass
+  // renders the subtree as it stands when drawRect: returns. A view that replaces its labels as
+  // it draws is thus drawn once, not again and again.
   void setNeedsDisplay();
   void setNeedsDisplayInRect(CGRect rect);
   // The rectangle not yet redrawn, CGRectNull when nothing waits.
@@ -164,6 +177,9 @@ class UIView : public UIResponder {
   // The layer that carries the drawing properties (corner radius, border).
   Ref<CALayer> layer() const;
 
+  // A view takes first responder only while it is in a window, and gives it up when it leaves.
+  bool becomeFirstResponder() override;
+
   // The responder chain: the controller whose view this is, else the superview.
   Ref<UIResponder> nextResponder() const override;
   Ref<UIViewController> owningViewController() const { return owningViewController_.lock(); }
@@ -177,6 +193,11 @@ class UIView : public UIResponder {
                                               const std::function<void(bool)>& completion = nullptr);
 
   std::string description() const override;
+
+  // What scripts read of this view: one entry for most views (the kind "-" and no text for a view
+  // that shows none); a view of several parts, such as a picker's wheels, one entry per part. A
+  // view class that shows a text or a value overrides this.
+  virtual std::vector<UIViewScriptText> scriptTexts() const { return {UIViewScriptText{}}; }
 
   // Process-wide hook called whenever some view needs layout or display, so that the application can
   // schedule a pass; unset until the application installs it.
@@ -196,6 +217,19 @@ class UIView : public UIResponder {
   virtual void renderSubviews(const CGContextRef& context, CGRect region);
   // Marks the area the view covers in its window as needing redrawing.
   void invalidateAreaInWindow() const;
+  // Marks the view as the one whose drawRect: runs, for the scope's lifetime.
+  class DrawingScope {
+   public:
+    explicit DrawingScope(const UIView& view);
+    ~DrawingScope();
+    DrawingScope(const DrawingScope&) = delete;
+    DrawingScope& operator=(const DrawingScope&) = delete;
+
+   private:
+    const UIView* previous_;
+  };
+  // Whether this view is, or lies inside, the view whose drawRect: is running.
+  bool isInSubtreeBeingDrawn() const;
 
  private:
   friend class UIWindow;

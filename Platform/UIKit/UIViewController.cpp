@@ -153,13 +153,14 @@ UIInterfaceOrientation UIViewController::interfaceOrientation() const {
 }
 
 void UIViewController::rotateToInterfaceOrientation(UIInterfaceOrientation to, UIInterfaceOrientation from,
-                                                    double duration) {
+                                                    double duration, const std::function<void()>& changeFrames) {
   // Each stage reaches every controller of the tree, parents before children.
   std::vector<Ref<UIViewController>> tree{self<UIViewController>()};
   for (std::size_t i = 0; i < tree.size(); ++i) {
     for (const auto& c : tree[i]->children_) tree.push_back(c);
   }
   for (const auto& c : tree) c->willRotateToInterfaceOrientationDuration(to, duration);
+  if (changeFrames) changeFrames();
   for (const auto& c : tree) c->willAnimateRotationToInterfaceOrientationDuration(to, duration);
   for (const auto& c : tree) c->didRotateFromInterfaceOrientation(from);
 }

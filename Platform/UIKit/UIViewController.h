@@ -36,6 +36,10 @@ class UIViewController : public UIResponder {
   Ref<UIViewController> init() { return initWithNibNameBundle("", nullptr); }
   // There are no nib files here; the name is kept for the screens that pass one.
   Ref<UIViewController> initWithNibNameBundle(const std::string& nibName, const Ref<NSObject>& bundle);
+  // What `init` does for a screen made from its class name (a catalogue entry, a script's
+  // open-screen): the plain initialiser here; a screen whose own `init` does more overrides this
+  // to run it.
+  virtual Ref<UIViewController> initByName() { return init(); }
 
   // The view, made by loadView and announced by viewDidLoad on first use.
   Ref<UIView> view();
@@ -58,8 +62,9 @@ class UIViewController : public UIResponder {
   std::string title() const { return title_; }
   virtual void setTitle(const std::string& title);
   Ref<UINavigationItem> navigationItem();
-  Ref<UITabBarItem> tabBarItem();
-  void setTabBarItem(const Ref<UITabBarItem>& item);
+  // The item the tab bar shows for this screen, made from its title on first use.
+  virtual Ref<UITabBarItem> tabBarItem();
+  virtual void setTabBarItem(const Ref<UITabBarItem>& item);
 
   // Containment.
   Ref<UIViewController> parentViewController() const { return parent_.lock(); }
@@ -89,8 +94,10 @@ class UIViewController : public UIResponder {
   virtual void willRotateToInterfaceOrientationDuration(UIInterfaceOrientation, double) {}
   virtual void willAnimateRotationToInterfaceOrientationDuration(UIInterfaceOrientation, double) {}
   virtual void didRotateFromInterfaceOrientation(UIInterfaceOrientation) {}
-  // Sends the three rotation callbacks to this controller and its children.
-  void rotateToInterfaceOrientation(UIInterfaceOrientation to, UIInterfaceOrientation from, double duration);
+  // Sends the three rotation callbacks to this controller and its children; changeFrames, when
+  // given, runs after willRotate, where the platform resizes the windows.
+  void rotateToInterfaceOrientation(UIInterfaceOrientation to, UIInterfaceOrientation from, double duration,
+                                    const std::function<void()>& changeFrames = nullptr);
 
   bool automaticallyAdjustsScrollViewInsets() const { return automaticallyAdjustsScrollViewInsets_; }
   void setAutomaticallyAdjustsScrollViewInsets(bool adjusts) { automaticallyAdjustsScrollViewInsets_ = adjusts; }

@@ -53,7 +53,10 @@ void UIView::renderInContext(const CGContextRef& context, CGRect region) {
     UIGraphicsPushContext(context);
     CGContextSaveGState(context);
     CGContextClipToRect(context, own);
-    drawRect(own);
+    {
+      DrawingScope drawing(*this);
+      drawRect(own);
+    }
     CGContextRestoreGState(context);
     UIGraphicsPopContext();
   }

@@ -1,15 +1,17 @@
-// The orbitrix program: the application in a window of the chosen device, or offscreen for
-// scripts (events played from a file, the screen written as a PNG).
+// The orbitrix program: the calculator in a window of the chosen device, or offscreen for scripts
+// (events played from a file, the screen written as a PNG).
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "Classes/calculator/launch/OrbitrixAppDelegate.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Host/HostApplication.h"
 #include "Platform/Host/HostCommandLine.h"
 #include "Platform/Host/HostScript.h"
 #include "Platform/Host/OffscreenHost.h"
 #include "Platform/Host/SDLWindowHost.h"
+#include "QVLibrary/Classes/foundation/QVLogOutput.h"
 
 namespace {
 // Scripts are short lists of events.
@@ -75,5 +77,7 @@ int main(int argc, char** argv) {
     std::printf("%s", HostCommandLine::usage().c_str());
     return 0;
   }
+  OrbitrixAppDelegate::registerHostApplication();
+  QVLogOutput::writeStandardOutput("main\n");
   return options->offscreen ? runOffscreen(*options) : runWindowed(*options);
 }

@@ -9,53 +9,9 @@
 #include "Platform/UIKit/UITabBarController.h"
 #include "Platform/UIKit/UITableViewController.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "tests/EndToEnd/TabNavigationScene.h"
 
 namespace {
-// A list of rows; choosing one pushes a screen titled after it.
-class RowsController : public UITableViewController {
-  NS_CLASS(RowsController, UITableViewController)
- public:
-  NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger) override { return 20; }
-  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& table,
-                                                      const Ref<NSIndexPath>& ip) override {
-    auto cell = table->dequeueReusableCellWithIdentifier("Row");
-    if (!cell) cell = alloc<UITableViewCell>()->initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "Row");
-    cell->textLabel()->setText("Row " + std::to_string(ip->row()));
-    cell->setAccessoryType(UITableViewCellAccessoryDisclosureIndicator);
-    return cell;
-  }
-  void tableViewDidSelectRowAtIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>& ip) override {
-    auto detail = alloc<UIViewController>()->init();
-    detail->setTitle("Row " + std::to_string(ip->row()));
-    detail->view()->setBackgroundColor(UIColor::whiteColor());
-    navigationController()->pushViewControllerAnimated(detail, true);
-  }
-};
-
-class SceneDelegate : public NSObject, public UIApplicationDelegate {
-  NS_CLASS(SceneDelegate, NSObject)
- public:
-  Ref<UIWindow> window_;
-  Ref<UITabBarController> tabs_;
-  Ref<UINavigationController> nav_;
-  bool applicationDidFinishLaunchingWithOptions(const Ref<UIApplication>&, const Ref<NSObject>&) override {
-    window_ = alloc<UIWindow>()->init();
-    auto rows = alloc<RowsController>();
-    rows->init();
-    rows->setTitle("Table");
-    nav_ = alloc<UINavigationController>()->initWithRootViewController(rows);
-    auto other = alloc<UIViewController>()->init();
-    other->setTitle("Other");
-    tabs_ = alloc<UITabBarController>()->init();
-    tabs_->setViewControllers({nav_, other});
-    window_->setRootViewController(tabs_);
-    window_->makeKeyAndVisible();
-    return true;
-  }
-  Ref<UIWindow> window() const override { return window_; }
-  Ref<UITabBarController> tabBarController() const override { return tabs_; }
-};
-
 CGPixel pixelAt(const CGImageRef& image, CGFloat x, CGFloat y, CGFloat scale) {
   return CGImageGetPixel(image, static_cast<size_t>(x * scale), static_cast<size_t>(y * scale));
 }
@@ -71,9 +27,9 @@ bool near(CGPixel p, int r, int g, int b) {
 
 TEST(EndToEnd, TabNavigationTableSceneRunsOffscreen) {
   UIApplication::sharedApplication()->resetForTesting();
-  Ref<SceneDelegate> delegate;
+  Ref<TabNavigationSceneDelegate> delegate;
   auto app = std::make_shared<UIKitHostApplication>([&delegate] {
-    delegate = alloc<SceneDelegate>();
+    delegate = alloc<TabNavigationSceneDelegate>();
     return delegate;
   });
   const CGFloat scale = 2;

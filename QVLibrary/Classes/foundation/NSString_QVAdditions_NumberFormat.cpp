@@ -123,14 +123,18 @@ std::string monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(
          variableName;
 }
 
+std::string qvGFormatString(double c) {
+  // Six significant digits, the shorter of fixed and scientific, trailing zeroes removed.
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, c, std::chars_format::general, 6);
+  return std::string(buffer, result.ptr);
+}
+
 std::string qvProductStringWithCoefficientSuffix(double c, const std::string& suffix) {
   if (c == 0.0) return "0";
   if (c == 1.0) return suffix;
   if (c == -1.0) return "-" + suffix;
-  // "%g": six significant digits, the shorter of fixed and scientific, trailing zeroes removed.
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, c, std::chars_format::general, 6);
-  return std::string(buffer, result.ptr) + suffix;
+  return qvGFormatString(c) + suffix;
 }
 
 }  // namespace NSString_QVAdditions

@@ -35,6 +35,9 @@ std::string monomialStringWithDoubleDisplayDigitsVariableNameLeadingCoefficient(
                                                                                 const std::string& variableName,
                                                                                 bool leadingCoefficient);
 
+// "%g" of c, in the C locale.
+std::string qvGFormatString(double c);
+
 // c times the suffix for the graph's axis marks: "0", the suffix, "-" and the suffix, or "%g"
 // of c and the suffix.
 std::string qvProductStringWithCoefficientSuffix(double c, const std::string& suffix);

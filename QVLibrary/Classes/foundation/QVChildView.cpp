@@ -7,15 +7,13 @@ NS_REGISTER_CLASS(QVChildView);
 NS_REGISTER_CLASS(QVChildLabel);
 NS_REGISTER_CLASS(QVRemoveOnTapChildView);
 
-namespace {
-void moveTo(UIView& view, const Ref<NSObject>& parent) {
+void QVMoveViewToParent(UIView& view, const Ref<NSObject>& parent) {
   auto target = cast<UIView>(parent);
   if (target == view.superview()) return;
   auto keep = view.self<UIView>();
   view.removeFromSuperview();
   if (target) target->addSubview(keep);
 }
-}  // namespace
 
 Ref<QVChildView> QVChildView::initWithParent(const Ref<UIView>& parent) {
   if (!UIView::initWithFrame(CGRectZero)) return nullptr;
@@ -24,7 +22,7 @@ Ref<QVChildView> QVChildView::initWithParent(const Ref<UIView>& parent) {
   return self<QVChildView>();
 }
 
-void QVChildView::setParent(const Ref<NSObject>& parent) { moveTo(*this, parent); }
+void QVChildView::setParent(const Ref<NSObject>& parent) { QVMoveViewToParent(*this, parent); }
 
 Ref<QVChildLabel> QVChildLabel::initWithParent(const Ref<UIView>& parent) {
   if (!UILabel::initWithFrame(CGRectZero)) return nullptr;
@@ -33,7 +31,7 @@ Ref<QVChildLabel> QVChildLabel::initWithParent(const Ref<UIView>& parent) {
   return self<QVChildLabel>();
 }
 
-void QVChildLabel::setParent(const Ref<NSObject>& parent) { moveTo(*this, parent); }
+void QVChildLabel::setParent(const Ref<NSObject>& parent) { QVMoveViewToParent(*this, parent); }
 
 QVRemoveOnTapChildView::~QVRemoveOnTapChildView() = default;
 

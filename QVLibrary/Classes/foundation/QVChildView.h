@@ -7,6 +7,10 @@
 #include "Platform/UIKit/UITapGestureRecognizer.h"
 #include "QVLibrary/Classes/layout/QVChild.h"
 
+// Moves the view under the parent unless the parent is its superview already; a parent that is not
+// a view takes it out of the tree.
+void QVMoveViewToParent(UIView& view, const Ref<NSObject>& parent);
+
 class QVChildView : public UIView, public QVChildProtocol {
   NS_CLASS(QVChildView, UIView)
  public:

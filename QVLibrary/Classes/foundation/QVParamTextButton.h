@@ -4,11 +4,13 @@
 #include <string>
 
 #include "Platform/UIKit/UIButton.h"
+#include "Platform/UIKit/UIParameterTextKey.h"
 
-class QVParamTextProtocol {
+// Such a key is one of the application's own keys for the host, which presses it by its text.
+class QVParamTextProtocol : public UIParameterTextKey {
  public:
-  virtual ~QVParamTextProtocol() = default;
   virtual std::string paramText() const = 0;
+  std::optional<std::string> currentParameterText() const override { return paramText(); }
 };
 
 class QVParamTextButton : public UIButton, public QVParamTextProtocol {

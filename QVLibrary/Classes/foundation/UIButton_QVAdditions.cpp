@@ -41,7 +41,9 @@ Ref<UIImage> qvCropToRect(const Ref<UIImage>& image, CGRect rect) {
   return part ? UIImage::imageWithCGImageScale(part, s) : nullptr;
 }
 
-Ref<UIImage> qvResizableImageWithCapInsets(const Ref<UIImage>& image, UIEdgeInsets) { return image; }
+Ref<UIImage> qvResizableImageWithCapInsets(const Ref<UIImage>& image, UIEdgeInsets insets) {
+  return image ? image->resizableImageWithCapInsetsResizingMode(insets, UIImageResizingModeStretch) : nullptr;
+}
 
 std::string qvWriteToDesktop(const Ref<UIImage>& image, const std::string& name) {
   if (!image || !image->CGImage()) return "";

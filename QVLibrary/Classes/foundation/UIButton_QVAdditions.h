@@ -26,7 +26,7 @@ void qvSizeToFit(const Ref<UIButton>& button);
 namespace UIImage_QVAdditions {
 // The part inside the rectangle (in points), at the image's scale; none when they do not meet.
 Ref<UIImage> qvCropToRect(const Ref<UIImage>& image, CGRect rect);
-// Stretching caps where images offer them; the image unchanged here.
+// A resizable copy with those caps whose middle stretches (rather than tiles).
 Ref<UIImage> qvResizableImageWithCapInsets(const Ref<UIImage>& image, UIEdgeInsets insets);
 // A development aid: the image as PNG in the screenshots folder ($ORBITRIX_SCREENSHOTS, else a
 // folder in the temporary directory) under the first free name of name.png, name2.png, ...

@@ -35,6 +35,8 @@ std::optional<std::string> qvDeviceNameFullSuffix(const Ref<UIDevice>& device) {
 
 std::optional<std::string> qvDeviceNameFullSuffix() { return qvDeviceNameFullSuffix(UIDevice::currentDevice()); }
 
+bool qvIsPad() { return UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad; }
+
 bool qvIsSimulator(const Ref<UIDevice>& device) {
   if (!device) return true;
   std::string model = device->model();

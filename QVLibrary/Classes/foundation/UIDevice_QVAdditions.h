@@ -16,6 +16,8 @@ std::optional<std::string> qvDeviceNameSuffix();
 // Phones only: "phone" and the shorter side of the main screen in points (phone320, phone375...).
 std::optional<std::string> qvDeviceNameFullSuffix(const Ref<UIDevice>& device);
 std::optional<std::string> qvDeviceNameFullSuffix();
+// Whether the device is a tablet (the pad idiom).
+bool qvIsPad();
 // True when the model name contains "imulator" or is missing.
 bool qvIsSimulator(const Ref<UIDevice>& device);
 // A longer screen side between 500 and 600 points.

@@ -11,11 +11,14 @@
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
+#include "Platform/UIKit/UITextView.h"
 #include "Platform/UIKit/UIView.h"
 #include "QVLibrary/Classes/foundation/NSDictionary_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/QVIntegerConversion.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "QVLibrary/Classes/foundation/UILabel_QVAdditions.h"
+#include "QVLibrary/Classes/foundation/UITextView_QVAdditions.h"
 #include "QVLibrary/Classes/layout/NSDictionary_QVUIAdditions.h"
 #include "QVLibrary/Classes/layout/NSObject_QVAdditions.h"
 #include "QVLibrary/Classes/layout/QVBooleanText.h"
@@ -213,8 +216,11 @@ void QVStyleSheet::setPropertiesOfView(const Ref<NSObject>& view) const {
   if (!view) return;
   auto* alignmentTarget = dynamic_cast<QVSetTextAlignment*>(view.get());
   const auto label = cast<UILabel>(view);
+  const auto textView = cast<UITextView>(view);
   const auto answers = [&](const SEL& setter) { return label || respondsToSelector(view, setter); };
-  if (answers("setTextAlignment:") && !alignmentTarget) checkCondition(false);
+  // Every label and text view takes an alignment through its addition.
+  const bool aligns = alignmentTarget || label || textView;
+  if (answers("setTextAlignment:") && !aligns) checkCondition(false);
   if (backgroundColor_) {
     if (const auto asView = cast<UIView>(view))
       asView->setBackgroundColor(backgroundColor_);
@@ -232,8 +238,14 @@ void QVStyleSheet::setPropertiesOfView(const Ref<NSObject>& view) const {
     else if (answers("setTextColor:"))
       performSelector(view, "setTextColor:", textColor_);
   }
-  if (textAlignment_ != QVUITextAlignmentUnknown && alignmentTarget)
-    alignmentTarget->qvSetTextAlignment(textAlignment_);
+  if (textAlignment_ != QVUITextAlignmentUnknown) {
+    if (alignmentTarget)
+      alignmentTarget->qvSetTextAlignment(textAlignment_);
+    else if (label)
+      UILabel_QVAdditions::qvSetTextAlignment(label, static_cast<NSTextAlignment>(textAlignment_));
+    else if (textView)
+      UITextView_QVAdditions::qvSetTextAlignment(textView, static_cast<NSTextAlignment>(textAlignment_));
+  }
   if (label)
     label->setMinimumFontSize(minimumFontSize());
   else if (answers("setMinimumFontSize:"))

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "../statistics/StatTestSupport.h"
 #include "Classes/expression/ExpressionList.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/InequalityTokens.h"
@@ -29,7 +28,6 @@
 #include "Classes/statistics/HXStatDatasetDataColumn.h"
 #include "Classes/statistics/HXStatModel.h"
 #include "Classes/statistics/HXUnivarStatDataset.h"
-#include "ModelTestSupport.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNotification.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
@@ -37,6 +35,8 @@
 #include "Platform/Foundation/NSString.h"
 #include "QVLibrary/Classes/foundation/QVLog.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "tests/Classes/calculator/ModelTestSupport.h"
+#include "tests/Classes/statistics/StatTestSupport.h"
 
 using namespace model_test;
 
@@ -544,3 +544,15 @@ TEST_F(ModelArchiveTest, TheArchiveIsAPlatformKeyedArchive) {
 }
 
 }  // namespace
+
+TEST_F(ModelArchiveTest, AnArchivedHistoryKeepsOnlyItsNewestFiftyEntries) {
+  writeArchive([](NSKeyedArchiver& a) {
+    auto entries = NSMutableArray::array();
+    for (int i = 0; i < 60; ++i) entries->addObject(entry(std::to_string(i)));
+    a.encodeObjectForKey(entries, "ModelHistoryTokenArrays");
+  });
+  auto history = launch()->history();
+  ASSERT_EQ(history->nExpressions(), 50);
+  EXPECT_EQ(history->nonNilExpressionString(0), "10");
+  EXPECT_EQ(history->nonNilExpressionString(49), "59");
+}

@@ -6,12 +6,13 @@
 #include "Classes/expression/ExpressionList.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/NamedExpressionList.h"
+#include "Classes/expression/Token.h"
 #include "Classes/graphing/ExpressionWithLevelCurveHeightsList.h"
 #include "Classes/graphing/GuessMyFunctionGameState.h"
-#include "ModelTestSupport.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/UIApplication.h"
+#include "tests/Classes/calculator/ModelTestSupport.h"
 
 using namespace model_test;
 
@@ -232,3 +233,23 @@ TEST_F(ModelTest, GraphTypeNamesHoldOneEntryPerType) {
 }
 
 }  // namespace
+
+// The engine reads the model's lists: the model installs itself as the engine's context.
+TEST_F(ModelTest, TheModelsLists) {
+  auto model = Model::m();
+  auto equations = model->equations();
+  ASSERT_TRUE(equations);
+  EXPECT_EQ(equations->nExpressions(), 50);
+  EXPECT_EQ(equations->internalRepresentationWithIndex(49), "y50");
+  EXPECT_EQ(equations->fullFunctionNameWithIndex(0), "y1(x)");
+  EXPECT_EQ(model->currentEquations(), equations);
+  EXPECT_EQ(model->history()->nExpressions(), 0);
+  EXPECT_EQ(model->history()->maxExpressions(), 50);
+  EXPECT_EQ(model->constants()->nExpressions(), 50);
+  EXPECT_EQ(model->constants()->fullFunctionNameWithIndex(2), "k3");
+  model->constants()->setNameArray({"c"});
+  EXPECT_EQ(Token::tokenWithString("@k1")->toInputDisplayString(), "c");
+  EXPECT_EQ(Token::tokenWithString("@k51")->toInputDisplayString(), "k51");
+  // A fresh model for the next test has fresh lists.
+  EXPECT_NE(Model::installFreshModelForTesting()->equations(), equations);
+}

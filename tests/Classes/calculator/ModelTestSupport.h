@@ -4,40 +4,40 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "Classes/calculator/Model.h"
+#include "Classes/statistics/HXStatDataset.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
+#include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/UIKit/UIScreen.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace model_test {
 
 class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/orbitrix-model-XXXXXX";
-    ASSERT_TRUE(mkdtemp(pattern));
-    documents_ = pattern;
-    if (const char* old = std::getenv("ORBITRIX_DOCUMENTS")) oldDocuments_ = old;
-    setenv("ORBITRIX_DOCUMENTS", documents_.c_str(), 1);
+    ASSERT_FALSE(documents_.empty());
+    documentsEnv_.emplace("ORBITRIX_DOCUMENTS", documents_);
     Model::installFreshModelForTesting();
   }
   void TearDown() override {
+    // A launch that reads an old archive maps the old dataset class name for every later
+    // unarchiver of the run; the next test starts without it.
+    NSKeyedUnarchiver::setClassForClassNameInEveryUnarchiver(HXStatDataset::staticClassName(),
+                                                             HXStatDataset::staticClassName());
     UIScreen::configureForDevice("phone375", false, 2);
     Model::installFreshModelForTesting();
-    if (oldDocuments_) {
-      setenv("ORBITRIX_DOCUMENTS", oldDocuments_->c_str(), 1);
-    } else {
-      unsetenv("ORBITRIX_DOCUMENTS");
-    }
+    documentsEnv_.reset();
+    // A test may have taken the folder's permissions away; the scratch folder needs them to go.
     std::error_code ec;
     std::filesystem::permissions(documents_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(documents_, ec);
   }
 
   static void useTablet() { UIScreen::configureForDevice("tablet", false, 2); }
@@ -61,8 +61,9 @@ class ModelTest : public ::testing::Test {
     return model;
   }
 
-  std::string documents_;
-  std::optional<std::string> oldDocuments_;
+  ScratchFolder folder_;
+  const std::string documents_ = folder_.path();
+  std::optional<ScopedEnvironment> documentsEnv_;
 };
 
 }  // namespace model_test

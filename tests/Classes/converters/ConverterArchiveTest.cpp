@@ -2,11 +2,12 @@
 
 #include "Classes/converters/HXQuantity.h"
 #include "Classes/converters/HXQuantityState.h"
-#include "ConverterTestSupport.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/converters/ConverterTestSupport.h"
+#include "tests/support/RoundTrip.h"
 
 namespace {
 const std::set<std::string> kConverterClasses = {"HXQuantity",     "HXUnitForConverter", "HXQuantityState", "NSArray",
@@ -14,9 +15,8 @@ const std::set<std::string> kConverterClasses = {"HXQuantity",     "HXUnitForCon
                                                  "NSMutableSet"};
 
 template <class T>
-Ref<T> roundTrip(const Ref<NSObject>& object) {
-  return NSKeyedUnarchiver::unarchivedObjectOfClassFromData<T>(kConverterClasses,
-                                                               NSKeyedArchiver::archivedDataWithRootObject(object));
+Ref<T> converterRoundTrip(const Ref<NSObject>& object) {
+  return roundTrip<T>(object, kConverterClasses);
 }
 }  // namespace
 
@@ -25,7 +25,7 @@ TEST(ConverterArchives, UnitsKeepTheirFiveFields) {
   fahrenheit->setStoredPluralUnitName("degrees Fahrenheit");
   fahrenheit->setStoredUnitAbbreviation("°F");
   fahrenheit->setCustomSortOrder(4);
-  auto back = roundTrip<HXUnitForConverter>(fahrenheit);
+  auto back = converterRoundTrip<HXUnitForConverter>(fahrenheit);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->unitName(), "degree Fahrenheit");
   EXPECT_EQ(back->storedPluralUnitName(), "degrees Fahrenheit");
@@ -35,7 +35,8 @@ TEST(ConverterArchives, UnitsKeepTheirFiveFields) {
   EXPECT_EQ(back->customSortOrder(), 0) << "the sort order is not archived";
 
   // Absent fields stay absent: no plural, no abbreviation, no factor, an offset given as text.
-  auto plain = roundTrip<HXUnitForConverter>(makeUnit("smoot", std::nullopt, NSString::stringWithString("2.5")));
+  auto plain =
+      converterRoundTrip<HXUnitForConverter>(makeUnit("smoot", std::nullopt, NSString::stringWithString("2.5")));
   ASSERT_TRUE(plain);
   EXPECT_FALSE(plain->storedPluralUnitName());
   EXPECT_FALSE(plain->storedUnitAbbreviation());
@@ -49,7 +50,7 @@ TEST(ConverterArchives, QuantitiesAndStates) {
   length->setMainUnitName(std::string("meter"));
   length->addUnitSort(makeUnit("meter", "1"), false);
   length->addUnitSort(makeUnit("league", "4828.032"), false);
-  auto back = roundTrip<HXQuantity>(length);
+  auto back = converterRoundTrip<HXQuantity>(length);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->quantityName(), "Length");
   EXPECT_EQ(back->mainUnitName(), "meter");
@@ -58,7 +59,7 @@ TEST(ConverterArchives, QuantitiesAndStates) {
 
   auto mine = alloc<HXQuantity>()->init();
   mine->setQuantityName("Length");
-  auto mineBack = roundTrip<HXQuantity>(mine);
+  auto mineBack = converterRoundTrip<HXQuantity>(mine);
   ASSERT_TRUE(mineBack);
   EXPECT_FALSE(mineBack->mainUnitName()) << "a user quantity has no main unit";
 
@@ -68,7 +69,7 @@ TEST(ConverterArchives, QuantitiesAndStates) {
   state->setHiddenBySpecificSetting(true);
   state->setUnitNameToHidden("foot", true);
   state->setUnitNameToHidden("yard", true);
-  auto stateBack = roundTrip<HXQuantityState>(state);
+  auto stateBack = converterRoundTrip<HXQuantityState>(state);
   ASSERT_TRUE(stateBack);
   EXPECT_EQ(stateBack->leftSelectedUnitName(), "meter");
   EXPECT_EQ(stateBack->rightSelectedUnitName(), "league");

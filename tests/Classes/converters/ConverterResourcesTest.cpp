@@ -6,9 +6,9 @@
 #include "Classes/calculator/HXRequirementsAdditions.h"
 #include "Classes/converters/HXExchangeRateUpdater.h"
 #include "Classes/converters/HXQuantity.h"
-#include "Classes/converters/HXUnitText.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSBundle.h"
+#include "QVLibrary/Classes/foundation/NSString_QVAdditions_TextRules.h"
 
 // The shipped tables, with every setting on: each quantity names a main unit it has, every unit
 // has a usable factor (a positive one), and no two units of a quantity share a name or an
@@ -27,14 +27,15 @@ TEST(ConverterResources, UnitTablesAreSound) {
         alloc<HXQuantity>()->initWithDictionaryMetRequirements(cast<NSDictionary>(element), {"more", "imperial"});
     ASSERT_TRUE(quantity);
     const std::string& name = quantity->quantityName();
-    EXPECT_TRUE(quantityNames.insert(HXUnitText::lowercase(name)).second) << name;
+    EXPECT_TRUE(quantityNames.insert(NSString_QVAdditions::lowercase(name)).second) << name;
     ASSERT_TRUE(quantity->mainUnit()) << name;
     EXPECT_EQ(quantity->mainUnit()->unitConversion(), 1) << name;
     std::set<std::string> seenNames, seenAbbreviations;
     for (const auto& unit : quantity->unitsArray()) {
       EXPECT_GT(unit->unitConversion(), 0) << name << ": " << unit->unitName();
-      EXPECT_TRUE(seenNames.insert(HXUnitText::lowercase(unit->unitName())).second) << name << ": " << unit->unitName();
-      EXPECT_TRUE(seenAbbreviations.insert(HXUnitText::lowercase(unit->unitAbbreviation())).second)
+      EXPECT_TRUE(seenNames.insert(NSString_QVAdditions::lowercase(unit->unitName())).second)
+          << name << ": " << unit->unitName();
+      EXPECT_TRUE(seenAbbreviations.insert(NSString_QVAdditions::lowercase(unit->unitAbbreviation())).second)
           << name << ": " << unit->unitAbbreviation();
     }
   }
@@ -44,7 +45,7 @@ TEST(ConverterResources, UnitTablesAreSound) {
 TEST(ConverterResources, CurrencyTableHoldsEveryCurrencyOfTheFeed) {
   auto currency = HXExchangeRateUpdater::rawCurrencyQuantity();
   ASSERT_TRUE(currency);
-  EXPECT_EQ(HXUnitText::lowercase(currency->quantityName()), "currency");
+  EXPECT_EQ(NSString_QVAdditions::lowercase(currency->quantityName()), "currency");
   ASSERT_TRUE(currency->mainUnit());
   EXPECT_EQ(currency->mainUnit()->unitAbbreviation(), "EUR");
   EXPECT_EQ(currency->mainUnit()->unitConversion(), 1);

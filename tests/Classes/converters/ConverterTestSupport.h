@@ -4,41 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "Classes/converters/HXUnitForConverter.h"
 #include "Classes/converters/UnitConverterModel.h"
 #include "Platform/SystemConfiguration/SCNetworkReachability.h"
-
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestData.h"
 
 // A unit made in code, as the define-a-unit screen makes one.
 inline Ref<HXUnitForConverter> makeUnit(const std::string& name,
@@ -54,9 +28,7 @@ inline Ref<HXUnitForConverter> makeUnit(const std::string& name,
 class ConverterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/orbitrix-converter-XXXXXX";
-    ASSERT_TRUE(mkdtemp(pattern));
-    documents_ = pattern;
+    ASSERT_FALSE(documents_.empty());
     documentsEnv_.emplace("ORBITRIX_DOCUMENTS", documents_);
     localeAll_.emplace("LC_ALL", std::nullopt);
     localeMeasurement_.emplace("LC_MEASUREMENT", std::nullopt);
@@ -66,11 +38,7 @@ class ConverterTest : public ::testing::Test {
     SCNetworkReachability::setAnswerForTesting(false);
     ratesHost_.emplace("ORBITRIX_RATES_HOST", "127.0.0.1:1");
   }
-  void TearDown() override {
-    SCNetworkReachability::setAnswerForTesting(std::nullopt);
-    std::error_code ec;
-    std::filesystem::remove_all(documents_, ec);
-  }
+  void TearDown() override { SCNetworkReachability::setAnswerForTesting(std::nullopt); }
   // A model read from this test's Documents, as at a launch.
   static Ref<UnitConverterModel> newModel() {
     auto model = alloc<UnitConverterModel>()->init();
@@ -78,13 +46,8 @@ class ConverterTest : public ::testing::Test {
     return model;
   }
   std::string documentsFile(const std::string& name) const { return documents_ + "/" + name; }
-  static std::string readTestData(const std::string& name) {
-    std::ifstream in(std::string(ORBITRIX_TEST_DATA) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
 
-  std::string documents_;
+  ScratchFolder folder_;
+  const std::string documents_ = folder_.path();
   std::optional<ScopedEnvironment> documentsEnv_, localeAll_, localeMeasurement_, lang_, ratesHost_;
 };

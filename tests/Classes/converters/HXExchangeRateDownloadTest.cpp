@@ -4,11 +4,11 @@
 
 #include "Classes/converters/HXExchangeRateUpdater.h"
 #include "Classes/converters/UnitConverterModel.h"
-#include "ConverterTestSupport.h"
-#include "Platform/Foundation/HTTPSTestServer.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSRunLoop.h"
+#include "tests/Classes/converters/ConverterTestSupport.h"
+#include "tests/support/HTTPSTestServer.h"
 
 namespace {
 constexpr const char* kPath = "/stats/eurofxref/eurofxref-daily.xml";

@@ -5,11 +5,11 @@
 #include "Classes/converters/HXExchangeRateParser.h"
 #include "Classes/converters/HXExchangeRateUpdater.h"
 #include "Classes/converters/UnitConverterModel.h"
-#include "ConverterTestSupport.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSDate.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/converters/ConverterTestSupport.h"
 
 namespace {
 // 2026-12-14 is a Monday; times are Central European (winter: UTC+1).

@@ -6,9 +6,9 @@
 #include "Classes/converters/NSString_QuantityString.h"
 #include "Classes/converters/NSString_StringOps.h"
 #include "Classes/converters/UnitConverterModel.h"
-#include "ConverterTestSupport.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/converters/ConverterTestSupport.h"
 
 TEST(HXUnitText, PluralRule) {
   const std::pair<const char*, const char*> cases[] = {

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include "Classes/converters/UnitConverterModel.h"
-#include "ConverterTestSupport.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSDate.h"
@@ -15,6 +14,7 @@
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
+#include "tests/Classes/converters/ConverterTestSupport.h"
 
 namespace {
 class UnitConverterModelTest : public ConverterTest {

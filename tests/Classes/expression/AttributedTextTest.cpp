@@ -3,10 +3,10 @@
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/NSArray_ToDisplayString.h"
 #include "Classes/expression/TokenList.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/NSAttributedString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::tokens;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/FunctionTables.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "tests/Classes/expression/ComplexExpect.h"
 
 using BivarFunctionValues::valueWithComplexAndComplex;

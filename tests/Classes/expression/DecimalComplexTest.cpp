@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/expression/QVComplex.h"
-#include "EngineTestSupport.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "Classes/expression/FractionText.h"
 #include "Classes/expression/NSArray_ToDisplayString.h"
 #include "Classes/expression/NSString_ToDisplayString.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::StdoutCapture;
@@ -121,8 +121,8 @@ TEST_F(EngineTest, ComplexValueTexts) {
   };
   for (const auto& c : cases) EXPECT_EQ(displayStringWithComplex({c.re, c.im}), c.text) << c.re << " " << c.im;
   // With no rounding, every non-zero part shows.
-  model->setRoundSmallPartsOfComplexNumbers(false);
-  EXPECT_EQ(model->complexRoundingThreshold(), 0);
+  context->setRoundSmallPartsOfComplexNumbers(false);
+  EXPECT_EQ(context->complexRoundingThreshold(), 0);
   EXPECT_EQ(displayStringWithComplex({5, 1e-13}), "5+1E-13i");
 }
 
@@ -165,7 +165,7 @@ class TwoConstants : public ExpressionListNaming {
 };
 
 TEST_F(EngineTest, TokenArrayInputText) {
-  model->setConstantNames(std::make_shared<TwoConstants>());
+  context->setConstantNames(std::make_shared<TwoConstants>());
   EXPECT_EQ(NSArray_ToDisplayString::toInputDisplayString(engine_test::tokens({"2", "+", "@k1"})), "2+g");
   // Nested arrays, strings and numbers show; other objects add nothing.
   auto items = engine_test::tokens({"(", "sig"});
@@ -179,8 +179,8 @@ TEST_F(EngineTest, TokenArrayInputText) {
 TEST_F(EngineTest, DoubleTextsFollowTheModel) {
   EXPECT_EQ(displayStringWithDouble(12345.6789012), "12,345.678901");
   EXPECT_EQ(displayStringWithDoubleSigFigs(2, 3), "2.00");
-  model->setDisplayDigits(3);
-  model->setMaxDigitsForDecimalNotation(2);
+  context->setDisplayDigits(3);
+  context->setMaxDigitsForDecimalNotation(2);
   EXPECT_EQ(displayStringWithDouble(12345.6789012), "1.235E+04");
 }
 

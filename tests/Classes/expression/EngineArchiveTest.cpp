@@ -3,13 +3,14 @@
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/TokenList.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
+#include "tests/support/RoundTrip.h"
 
 using engine_test::EngineTest;
 using engine_test::texts;
@@ -17,13 +18,6 @@ using engine_test::tokens;
 using Texts = std::vector<std::string>;
 
 namespace {
-
-template <class T>
-Ref<T> roundTrip(const Ref<NSObject>& object) {
-  auto data = NSKeyedArchiver::archivedDataWithRootObject(object);
-  EXPECT_TRUE(data);
-  return cast<T>(NSKeyedUnarchiver::unarchiveObjectWithData(data));
-}
 
 // The keys an object writes, read back from a real archive's top level.
 Ref<NSKeyedUnarchiver> topLevelOf(const NSObject& object) {

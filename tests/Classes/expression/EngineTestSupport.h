@@ -1,6 +1,7 @@
 #pragma once
-// Test support for the engine: a fresh model per test, token arrays from texts, a keyed coder
-// that keeps values in memory, and a capture of the soft assertion's line.
+// Test support for the engine: a fresh plain context per test (the engine without the application
+// around it), token arrays from texts, a keyed coder that keeps values in memory, and a capture of
+// the soft assertion's line.
 
 #include <gtest/gtest.h>
 
@@ -9,19 +10,24 @@
 #include <variant>
 #include <vector>
 
-#include "Classes/calculator/Model.h"
+#include "Classes/expression/EngineContext.h"
+#include "Classes/expression/PlainEngineContext.h"
 #include "Classes/expression/Token.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSCoder.h"
 
 namespace engine_test {
 
-// Every engine test starts from a model with the default settings.
+// Every engine test starts from a plain context with the default settings and empty lists.
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { model = Model::installFreshModelForTesting(); }
-  void TearDown() override { Model::installFreshModelForTesting(); }
-  Ref<Model> model;
+  void SetUp() override { installFreshContext(); }
+  void TearDown() override { EngineContext::install(nullptr); }
+  void installFreshContext() {
+    context = std::make_shared<PlainEngineContext>();
+    EngineContext::install(context);
+  }
+  std::shared_ptr<PlainEngineContext> context;
 };
 
 inline Ref<NSMutableArray> tokens(const std::vector<std::string>& texts) {

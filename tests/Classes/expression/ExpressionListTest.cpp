@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "Classes/calculator/Model.h"
 #include "Classes/expression/ExpressionList.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/NamedExpression.h"
 #include "Classes/expression/NamedExpressionList.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/Token.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::texts;
@@ -89,24 +88,6 @@ TEST_F(EngineTest, ListNames) {
   for (const auto& c : cases) EXPECT_EQ(constants->fullFunctionNameWithIndex(c.index), c.name) << c.index;
   EXPECT_EQ(constants->nameArray().size(), 50u);  // padded to the names it keeps, never further
   EXPECT_EQ(constants->internalRepresentationWithIndex(2), "@k3");
-}
-
-TEST_F(EngineTest, TheModelsLists) {
-  auto equations = model->equations();
-  ASSERT_TRUE(equations);
-  EXPECT_EQ(equations->nExpressions(), 50);
-  EXPECT_EQ(equations->internalRepresentationWithIndex(49), "y50");
-  EXPECT_EQ(equations->fullFunctionNameWithIndex(0), "y1(x)");
-  EXPECT_EQ(model->currentEquations(), equations);
-  EXPECT_EQ(model->history()->nExpressions(), 0);
-  EXPECT_EQ(model->history()->maxExpressions(), 50);
-  EXPECT_EQ(model->constants()->nExpressions(), 50);
-  EXPECT_EQ(model->constants()->fullFunctionNameWithIndex(2), "k3");
-  model->constants()->setNameArray({"c"});
-  EXPECT_EQ(Token::tokenWithString("@k1")->toInputDisplayString(), "c");
-  EXPECT_EQ(Token::tokenWithString("@k51")->toInputDisplayString(), "k51");
-  // A fresh model for the next test has fresh lists.
-  EXPECT_NE(Model::installFreshModelForTesting()->equations(), equations);
 }
 
 TEST_F(EngineTest, LoadingArchivedEntriesAndTheOldForm) {

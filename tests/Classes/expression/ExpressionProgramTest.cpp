@@ -112,7 +112,7 @@ class ExpressionProgramTest : public function_test::FunctionTest {
   // The first function equation, stored with the calculator's recursion check.
   bool defineY1(const std::vector<std::string>& texts) {
     auto entry = alloc<ExpressionWithTokenArray>()->initWithTokenArray(engine_test::tokens(texts));
-    return model->equations()->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(0, entry, true);
+    return context->equations()->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(0, entry, true);
   }
 
   QVScopedOutputCapture capture;  // alerts and unknown tokens write lines
@@ -125,7 +125,7 @@ TEST_F(ExpressionProgramTest, RandomArraysGiveTheTreesValues) {
   std::vector<std::string> differences;
   for (int round = 0; round < 20000; ++round) {
     const std::vector<std::string> texts = arrays.next();
-    model->setAngleMode(round % 2);
+    context->setAngleMode(round % 2);
     auto tree = parse(texts);
     ASSERT_TRUE(tree) << joined(texts);
     collectDifferences(tree, values, joined(texts), differences);
@@ -223,7 +223,7 @@ TEST_F(ExpressionProgramTest, EveryFunctionGivesTheTreesValueAtEveryKindOfValue)
   ASSERT_TRUE(defineY1({"x", "^", "2", "-", "1"}));
   std::vector<std::string> differences;
   for (const int angleMode : {0, 1}) {
-    model->setAngleMode(angleMode);
+    context->setAngleMode(angleMode);
     for (const auto& trees : {oneInputTrees(), twoInputTrees(), graphTrees()}) {
       for (const auto& texts : trees) {
         auto tree = parse(texts);
@@ -267,9 +267,9 @@ TEST_F(ExpressionProgramTest, AnEditedTreeIsCompiledAgain) {
 TEST_F(ExpressionProgramTest, AChangedAngleModeGivesTheNewValuesAtTheNextEvaluation) {
   auto tree = parse({"sin(", "x", ")", "+", "x"});
   EXPECT_EQ(tree->valueWithVariableValue({90, 0}), ComplexDouble(std::sin(90.0) + 90, 0));
-  model->setAngleMode(1);
+  context->setAngleMode(1);
   EXPECT_EQ(tree->valueWithVariableValue({90, 0}), ComplexDouble(91, 0));
-  model->setAngleMode(0);
+  context->setAngleMode(0);
   EXPECT_EQ(tree->valueWithVariableValue({90, 0}), ComplexDouble(std::sin(90.0) + 90, 0));
 }
 

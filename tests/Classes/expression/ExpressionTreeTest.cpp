@@ -8,10 +8,10 @@
 #include "Classes/expression/Function.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/Variable.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::StdoutCapture;

@@ -2,14 +2,13 @@
 
 #include <utility>
 
-#include "Classes/calculator/Model.h"
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
+#include "Classes/expression/KeyboardUserState.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TokenArrayPasteboard.h"
 #include "Classes/expression/TokenList.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSDate.h"
@@ -20,6 +19,7 @@
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIPasteboard.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::MemoryCoder;
@@ -230,10 +230,10 @@ TEST_F(EngineTest, KeyProgrammingState) {
       {true, false, {}, 2},       {true, true, {}, 0},       {false, false, {}, 0},
   };
   for (const auto& c : cases) {
-    model->setMainKeyboardUserStateModel(std::make_shared<FakeKeys>(c.enabled, c.noKeys));
+    context->setMainKeyboardUserStateModel(std::make_shared<FakeKeys>(c.enabled, c.noKeys));
     EXPECT_EQ(editable(c.items)->programmabilityState(), c.state);
   }
-  model->setMainKeyboardUserStateModel(nullptr);
+  context->setMainKeyboardUserStateModel(nullptr);
   EXPECT_EQ(editable({})->programmabilityState(), 0);
 }
 

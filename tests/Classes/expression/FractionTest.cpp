@@ -4,7 +4,7 @@
 
 #include "Classes/expression/Fraction.h"
 #include "Classes/expression/GcdOfIntegers.h"
-#include "EngineTestSupport.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/Expression.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "tests/Classes/expression/EngineTestSupport.h"
 
 namespace function_test {
@@ -41,7 +41,7 @@ class FunctionTest : public engine_test::EngineTest {
     UIAlertView_additions::resetShownAlertsForTesting();
     engine_test::EngineTest::TearDown();
   }
-  void useDegrees() { model->setAngleMode(1); }
+  void useDegrees() { context->setAngleMode(1); }
 };
 
 }  // namespace function_test

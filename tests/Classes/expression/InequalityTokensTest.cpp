@@ -9,10 +9,10 @@
 #include "Classes/expression/InequalityTokens.h"
 #include "Classes/expression/PolynomialInXAndY.h"
 #include "Classes/expression/Token.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::StdoutCapture;

@@ -5,8 +5,8 @@
 
 #include "Classes/expression/Number.h"
 #include "Classes/expression/QVComplexMatrix.h"
-#include "EngineTestSupport.h"
-#include "MatrixTestSupport.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
+#include "tests/Classes/expression/MatrixTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::StdoutCapture;

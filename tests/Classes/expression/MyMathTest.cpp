@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "Classes/expression/MyMath.h"
-#include "EngineTestSupport.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/TokenAttributedText.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::MemoryCoder;
@@ -276,12 +276,12 @@ TEST_F(EngineTest, ApproximateNumberTexts) {
 TEST_F(EngineTest, ModelSettingsAreReadOnEveryCall) {
   auto n = number(12345.56789);
   EXPECT_EQ(n->displayStringValue(), "12,345.56789");
-  model->setCommasInNumbers(false);
-  model->setDisplayDigits(2);
+  context->setCommasInNumbers(false);
+  context->setDisplayDigits(2);
   EXPECT_EQ(n->displayStringValue(), "12345.57");
-  model->setMaxDigitsForDecimalNotation(3);
+  context->setMaxDigitsForDecimalNotation(3);
   EXPECT_EQ(n->displayStringValue(), "1.23E+04");
-  model->setTrailingZeroes(true);
+  context->setTrailingZeroes(true);
   EXPECT_EQ(number(2)->displayStringValue(), "2.00");
 }
 

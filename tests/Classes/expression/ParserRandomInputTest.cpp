@@ -21,7 +21,7 @@ TEST_F(ParserRandomInputTest, EveryArrayParsesAndEvaluates) {
   QVScopedOutputCapture capture;  // unknown tokens and alerts write lines
   for (int round = 0; round < 20000; ++round) {
     const std::vector<std::string> texts = arrays.next();
-    model->setAngleMode(static_cast<int>(round % 2));
+    context->setAngleMode(static_cast<int>(round % 2));
 
     auto tree = function_test::parse(texts);
     ASSERT_TRUE(tree) << function_test::joined(texts);

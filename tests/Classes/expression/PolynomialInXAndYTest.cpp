@@ -10,7 +10,7 @@
 #include "Classes/expression/Number.h"
 #include "Classes/expression/PolynomialInXAndY.h"
 #include "Classes/expression/Variable.h"
-#include "EngineTestSupport.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 

@@ -9,7 +9,7 @@
 #include "Classes/expression/PolynomialOverC.h"
 #include "Classes/expression/QVComplex.h"
 #include "Classes/expression/Variable.h"
-#include "EngineTestSupport.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 namespace {
 

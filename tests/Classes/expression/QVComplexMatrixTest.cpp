@@ -10,10 +10,9 @@
 
 #include "Classes/expression/ComplexLinearAlgebra.h"
 #include "Classes/expression/Number.h"
-#include "Classes/matrices/MatrixModel.h"
-#include "EngineTestSupport.h"
-#include "MatrixTestSupport.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
+#include "tests/Classes/expression/MatrixTestSupport.h"
 
 using engine_test::EngineTest;
 using matrix_test::isError;
@@ -129,7 +128,7 @@ TEST_F(EngineTest, InversesReadTheStatusOfTheFactorisation) {
       {{{nan, 0}, {0, 1}}, false, {}},
   };
   for (const auto& c : cases) {
-    MatrixModel::m()->setRoundToIntegers(c.roundToIntegers);
+    context->setMatrixRoundToIntegers(c.roundToIntegers);
     auto result = matrix(c.rows)->inverseMatrix();
     if (c.expected.empty()) {
       EXPECT_TRUE(isError(result, "Unable to invert singular matrix.")) << matrix_test::text(c.rows);

@@ -8,10 +8,10 @@
 #include "Classes/expression/MinMaxReturn.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/RandomDoubles.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSNumber.h"
-#include "SearchTestSupport.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
+#include "tests/Classes/expression/SearchTestSupport.h"
 
 using engine_test::EngineTest;
 using search_test::fx;

@@ -9,10 +9,10 @@
 #include "Classes/expression/NSString_HXParenDepthAdditions.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/TokenList.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::MemoryCoder;

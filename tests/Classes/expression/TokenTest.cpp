@@ -3,10 +3,10 @@
 #include "Classes/expression/ExpressionListNaming.h"
 #include "Classes/expression/NSString_HXNumberAdditions.h"
 #include "Classes/expression/Token.h"
-#include "EngineTestSupport.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using engine_test::EngineTest;
 using engine_test::MemoryCoder;
@@ -97,7 +97,7 @@ TEST_F(EngineTest, TokenArraysFromObjects) {
 }
 
 TEST_F(EngineTest, TokenInputDisplayTexts) {
-  model->setConstantNames(std::make_shared<ConstantNames>());
+  context->setConstantNames(std::make_shared<ConstantNames>());
   struct Case {
     const char* text;
     const char* shown;
@@ -110,7 +110,7 @@ TEST_F(EngineTest, TokenInputDisplayTexts) {
   for (const auto& c : cases) EXPECT_EQ(Token::tokenWithString(c.text)->toInputDisplayString(), c.shown) << c.text;
 
   // With no constant list every constant shows its unnamed form.
-  model->setConstantNames(nullptr);
+  context->setConstantNames(nullptr);
   EXPECT_EQ(Token::tokenWithString("@k2")->toInputDisplayString(), "k2");
   EXPECT_TRUE(Token::tokenWithString("@k")->isUserDefinedConstant());
   EXPECT_FALSE(Token::tokenWithString("@")->isUserDefinedConstant());

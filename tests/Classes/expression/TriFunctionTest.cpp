@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/NumericalRoutines.h"
 #include "Classes/expression/Token.h"
-#include "ComplexExpect.h"
-#include "EngineTestSupport.h"
-#include "ReferenceTestSupport.h"
+#include "Classes/expression/UIAlertView_additions.h"
+#include "tests/Classes/expression/ComplexExpect.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
+#include "tests/Classes/expression/ReferenceTestSupport.h"
 
 using complex_expect::sameComplex;
 using engine_test::EngineTest;

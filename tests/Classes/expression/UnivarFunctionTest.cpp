@@ -116,7 +116,7 @@ TEST_F(UnivarFunctionTest, SignificantFigures) {
       {{"fact(", "3", ".", "0", "sig", ")"}, false, kNoSigFigLimit},
   };
   for (const auto& c : cases) {
-    model->setAngleMode(c.degrees ? 1 : 0);
+    context->setAngleMode(c.degrees ? 1 : 0);
     auto value = cast<Number>(parse(c.tokens)->expressionValueWithInfoDictionary(nullptr));
     ASSERT_TRUE(value) << joined(c.tokens);
     EXPECT_EQ(value->sigFigs(), c.sigFigs) << joined(c.tokens);

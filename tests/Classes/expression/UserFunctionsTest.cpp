@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "Classes/calculator/Model.h"
 #include "Classes/expression/ComposedExpression.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/NamedExpressionList.h"
@@ -14,8 +13,8 @@
 #include "Classes/expression/UnivarUserdefinedFunction.h"
 #include "Classes/expression/UserdefinedConstant.h"
 #include "Classes/expression/Variable.h"
-#include "ComplexExpect.h"
-#include "EngineTestSupport.h"
+#include "tests/Classes/expression/ComplexExpect.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
 
 using complex_expect::sameComplex;
 using engine_test::EngineTest;
@@ -34,8 +33,8 @@ class UserFunctionsTest : public EngineTest {
     auto entry = alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens(texts));
     return list->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(i, entry, true);
   }
-  bool y(NSInteger n, const Texts& texts) { return define(model->equations(), n - 1, texts); }
-  bool k(NSInteger n, const Texts& texts) { return define(model->constants(), n - 1, texts); }
+  bool y(NSInteger n, const Texts& texts) { return define(context->equations(), n - 1, texts); }
+  bool k(NSInteger n, const Texts& texts) { return define(context->constants(), n - 1, texts); }
   static Ref<Expression> parse(const Texts& texts) {
     return alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens(texts))->expression();
   }
@@ -70,7 +69,7 @@ TEST_F(UserFunctionsTest, CallsOfFunctionEquations) {
 
   // Whether a call is trigonometric is its equation's answer.
   ASSERT_TRUE(y(3, {"sin(", "x", ")"}));
-  EXPECT_EQ(parse({"y3(", "2", ")"})->containsTrig(), model->equations()->expressionAtIndex(2)->containsTrig());
+  EXPECT_EQ(parse({"y3(", "2", ")"})->containsTrig(), context->equations()->expressionAtIndex(2)->containsTrig());
   EXPECT_FALSE(parse({"y1(", "sin(", "x", ")", ")"})->containsTrig());
 }
 
@@ -102,16 +101,15 @@ TEST_F(UserFunctionsTest, RecursionIsRefused) {
       {"a call of another", {"x", "+", "1"}, {"y2(", "x", ")", "^", "2"}, true},
   };
   for (const auto& c : cases) {
-    Model::installFreshModelForTesting();
-    model = Model::m();
+    installFreshContext();
     ASSERT_TRUE(y(1, {"7"}));
     if (!c.y2.empty()) {
       auto entry = alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens(c.y2));
-      model->equations()->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(1, entry, false);
+      context->equations()->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(1, entry, false);
     }
     EXPECT_EQ(y(1, c.y1), c.placed) << c.what;
     // A refused entry leaves the old one.
-    EXPECT_EQ(model->equations()->nonNilExpressionString(0) == "7", !c.placed) << c.what;
+    EXPECT_EQ(context->equations()->nonNilExpressionString(0) == "7", !c.placed) << c.what;
   }
   // Constants: @k1 = @k1 + 1, and @k1 = @k2 while @k2 = @k1.
   EXPECT_FALSE(k(1, {"@k1", "+", "1"}));
@@ -125,19 +123,19 @@ TEST_F(UserFunctionsTest, ACycleFromAnArchiveIsHarmless) {
       {alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens({"y2(", "x", ")", "+", "y2(", "x", ")"})),
        alloc<ExpressionWithTokenArray>()->initWithTokenArray(
            tokens({"sumY1(", "1", ",", "3", ")", "*", "y1(", "x", ")"}))});
-  model->equations()->loadWithObject(archived);
+  context->equations()->loadWithObject(archived);
   auto call = parse({"y1(", "2", ")"});
   EXPECT_TRUE(std::isnan(call->value().real()));
   EXPECT_EQ(call->expressionValueWithInfoDictionary(nullptr)->displayStringValue(), "Undefined");
-  EXPECT_TRUE(model->equations()->expressionAtIndex(0)->hasRecursion());
+  EXPECT_TRUE(context->equations()->expressionAtIndex(0)->hasRecursion());
   EXPECT_FALSE(call->containsTrig());
   EXPECT_EQ(ReferenceNesting::depth(), 0);
   // Constants too.
-  model->constants()->loadWithObject(NSMutableArray::arrayWithObjects(
+  context->constants()->loadWithObject(NSMutableArray::arrayWithObjects(
       {alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens({"@k2"})),
        alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens({"@k1", "+", "1"}))}));
   EXPECT_EQ(shown({"@k1"}), "Undefined");
-  EXPECT_TRUE(model->constants()->expressionAtIndex(1)->hasRecursion());
+  EXPECT_TRUE(context->constants()->expressionAtIndex(1)->hasRecursion());
 }
 
 TEST_F(UserFunctionsTest, Sums) {

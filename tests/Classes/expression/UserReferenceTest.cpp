@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Classes/calculator/Model.h"
 #include "Classes/expression/ApproximateNumber.h"
 #include "Classes/expression/ErrorExpression.h"
 #include "Classes/expression/NamedExpressionList.h"
@@ -12,9 +11,9 @@
 #include "Classes/expression/Token.h"
 #include "Classes/expression/TriFunction.h"
 #include "Classes/expression/UserdefinedConstant.h"
-#include "ComplexExpect.h"
-#include "EngineTestSupport.h"
-#include "ReferenceTestSupport.h"
+#include "tests/Classes/expression/ComplexExpect.h"
+#include "tests/Classes/expression/EngineTestSupport.h"
+#include "tests/Classes/expression/ReferenceTestSupport.h"
 
 using complex_expect::sameComplex;
 using engine_test::EngineTest;
@@ -57,17 +56,17 @@ TEST_F(EngineTest, ReferenceTokensResolveToAListAndAnIndex) {
       {"y99999999999999(", "y", true, 2147483646},
   };
   for (const auto& c : cases) {
-    auto resolved = TargetAndIndex::newTargetAndIndexWithStringPrefixTarget(c.text, c.prefix, model->equations());
+    auto resolved = TargetAndIndex::newTargetAndIndexWithStringPrefixTarget(c.text, c.prefix, context->equations());
     EXPECT_EQ(resolved != nullptr, c.resolves) << c.text;
     if (resolved) {
       EXPECT_EQ(resolved->intIndex(), c.index) << c.text;
-      EXPECT_EQ(resolved->target(), model->equations());
+      EXPECT_EQ(resolved->target(), context->equations());
     }
   }
-  EXPECT_EQ(TargetAndIndex::newTargetAndIndexWithToken(Token::tokenWithString("y4("))->target(), model->equations());
+  EXPECT_EQ(TargetAndIndex::newTargetAndIndexWithToken(Token::tokenWithString("y4("))->target(), context->equations());
   EXPECT_EQ(TargetAndIndex::newTargetAndIndexWithBivarToken(Token::tokenWithString("sumY4("))->intIndex(), 3);
   EXPECT_EQ(TargetAndIndex::newTargetAndIndexWithUserdefinedConstantToken(Token::tokenWithString("@k4"))->target(),
-            model->constants());
+            context->constants());
   // The list is held weakly.
   auto list = alloc<ExpressionList>()->initWithMax(2);
   auto resolved = TargetAndIndex::newTargetAndIndexWithStringPrefixTarget("y1(", "y", list);
@@ -76,7 +75,7 @@ TEST_F(EngineTest, ReferenceTokensResolveToAListAndAnIndex) {
 }
 
 TEST_F(EngineTest, ConstantsReadTheirEntryAtEveryEvaluation) {
-  auto constants = model->constants();
+  auto constants = context->constants();
   setEntry(constants, 0, number(2.5));
   auto k1 = constant("@k1");
   ASSERT_TRUE(k1);
@@ -126,7 +125,7 @@ class MatrixLikeNode : public Expression {
 TEST_F(EngineTest, AConstantDefinedAsAMatrixKeepsIt) {
   auto matrix = alloc<MatrixLikeNode>();
   matrix->init();
-  setEntry(model->constants(), 0, matrix);
+  setEntry(context->constants(), 0, matrix);
   auto shown = constant("@k1")->expressionValueWithInfoDictionary(nullptr);
   ASSERT_TRUE(shown);
   EXPECT_FALSE(shown->isErrorExpression());
@@ -134,7 +133,7 @@ TEST_F(EngineTest, AConstantDefinedAsAMatrixKeepsIt) {
 }
 
 TEST_F(EngineTest, RecursionThroughConstantsIsRefusedOrBounded) {
-  auto constants = model->constants();
+  auto constants = context->constants();
   // @k1 = @k2, @k2 = @k3; then @k3 = @k1 closes a cycle.
   setEntry(constants, 1, constant("@k3"));
   setEntry(constants, 0, constant("@k2"));
@@ -154,7 +153,8 @@ TEST_F(EngineTest, RecursionThroughConstantsIsRefusedOrBounded) {
   EXPECT_TRUE(conditional->hasRecursion());
 
   // The longest honest chain: fifty constants, each the next one.
-  auto fresh = Model::installFreshModelForTesting();
+  installFreshContext();
+  auto fresh = context;
   for (int i = 0; i < 49; ++i) setEntry(fresh->constants(), i, constant("@k" + std::to_string(i + 2)));
   setEntry(fresh->constants(), 49, number(7));
   auto head = constant("@k1");
@@ -167,8 +167,8 @@ class IntegralTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    setEntry(model->equations(), 0, lambda([](ComplexDouble z) { return z; }));
-    setEntry(model->equations(), 1, lambda([](ComplexDouble z) { return z * z; }));
+    setEntry(context->equations(), 0, lambda([](ComplexDouble z) { return z; }));
+    setEntry(context->equations(), 1, lambda([](ComplexDouble z) { return z * z; }));
   }
 };
 
@@ -213,7 +213,7 @@ TEST_F(IntegralTest, LimitsTakeTheOuterVariable) {
   auto x = lambda([](ComplexDouble z) { return z; });
   auto node = integral("trapezoidY1(", number(0), x, number(4));  // x²/2
   EXPECT_TRUE(sameComplex(node->valueWithVariableValue({2, 0}), {2, 0}, 1e-14));
-  setEntry(model->equations(), 0, lambda([](ComplexDouble z) { return 3.0 * z * z; }));
+  setEntry(context->equations(), 0, lambda([](ComplexDouble z) { return 3.0 * z * z; }));
   EXPECT_TRUE(sameComplex(integral("SimpsonY1(", 0, 1, 1)->value(), {1, 0}, 1e-14));
   EXPECT_FALSE(node->shouldCacheValue());
 }
@@ -229,7 +229,7 @@ TEST_F(IntegralTest, IntegralsCompareCopyAndSeeTheirEquation) {
 
   // Stored as y1 itself, the integral of y1 refers to itself.
   auto selfReferring = integral("RiemannY1(", 0, 1, 2);
-  setEntry(model->equations(), 0, selfReferring);
+  setEntry(context->equations(), 0, selfReferring);
   EXPECT_TRUE(selfReferring->hasRecursion());
   EXPECT_TRUE(std::isnan(selfReferring->value().real()));
   EXPECT_EQ(ReferenceNesting::depth(), 0);

@@ -8,6 +8,7 @@
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNumber.h"
+#include "tests/support/RoundTrip.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ class LevelCurveHeightsTest : public ::testing::Test {
 };
 
 Ref<LevelCurveHeights> fresh() { return alloc<LevelCurveHeights>()->init(); }
-
-template <class T>
-Ref<T> roundTrip(const Ref<NSObject>& object) {
-  return cast<T>(NSKeyedUnarchiver::unarchiveObjectWithData(NSKeyedArchiver::archivedDataWithRootObject(object)));
-}
 
 TEST_F(LevelCurveHeightsTest, HeightsByModeAndText) {
   auto heights = fresh();

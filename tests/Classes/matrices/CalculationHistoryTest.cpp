@@ -18,9 +18,10 @@
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "tests/Classes/expression/EngineTestSupport.h"
 #include "tests/Classes/expression/MatrixTestSupport.h"
+#include "tests/Classes/matrices/MatricesTestSupport.h"
 
-using engine_test::EngineTest;
 using engine_test::StdoutCapture;
+using matrices_test::MatricesTest;
 using matrix_test::isError;
 using matrix_test::isMatrix;
 
@@ -42,7 +43,7 @@ Ref<CalculationList> archivedAndRead(const Ref<CalculationList>& list) {
   return cast<CalculationList>(NSKeyedUnarchiver::unarchiveObjectWithData(data));
 }
 
-TEST_F(EngineTest, TheHistoryKeepsTheNewest25) {
+TEST_F(MatricesTest, TheHistoryKeepsTheNewest25) {
   auto list = alloc<CalculationList>()->initWithParentCalculationList(nullptr);
   for (int n = 1; n <= 26; ++n) list->addCalculation(numbered(n));
   ASSERT_EQ(list->count(), 25);
@@ -56,7 +57,7 @@ TEST_F(EngineTest, TheHistoryKeepsTheNewest25) {
   EXPECT_EQ(list->count(), 0);
 }
 
-TEST_F(EngineTest, CalculationsAndTheirHalves) {
+TEST_F(MatricesTest, CalculationsAndTheirHalves) {
   auto owner = alloc<CalculationList>()->initWithParentCalculationList(nullptr);
   auto calculation = numbered(7, owner);
   EXPECT_EQ(calculation->parent(), owner);
@@ -70,7 +71,7 @@ TEST_F(EngineTest, CalculationsAndTheirHalves) {
   EXPECT_NE(calculation->description().find("\n output: "), std::string::npos);
 }
 
-TEST_F(EngineTest, TheHistorySurvivesTheArchiveInOrder) {
+TEST_F(MatricesTest, TheHistorySurvivesTheArchiveInOrder) {
   auto screen = alloc<ExpressionWithTokenArray>()->init();
   auto list = alloc<CalculationList>()->initWithParentCalculationList(nullptr);
   for (int n = 1; n <= 30; ++n) list->addCalculation(numbered(n, screen));
@@ -91,7 +92,7 @@ TEST_F(EngineTest, TheHistorySurvivesTheArchiveInOrder) {
   EXPECT_TRUE(isMatrix(cast<Expression>(back->calculationAtIndex(24)->output()->mathObject()), {{1, 2}, {3, {0, 4}}}));
 }
 
-TEST_F(EngineTest, ErrorsInTheHistoryReadBackAsTheUserSawThem) {
+TEST_F(MatricesTest, ErrorsInTheHistoryReadBackAsTheUserSawThem) {
   auto list = alloc<CalculationList>()->initWithParentCalculationList(nullptr);
   list->addCalculation(numbered(1));
   list->addCalculation(alloc<Calculation>()->initWithParentInputObjectOutputObject(
@@ -114,7 +115,7 @@ TEST_F(EngineTest, ErrorsInTheHistoryReadBackAsTheUserSawThem) {
   EXPECT_EQ(outputOf(back->calculationAtIndex(3)), 4);
 }
 
-TEST_F(EngineTest, AnEntryOfAnExpressionListAsACalculation) {
+TEST_F(MatricesTest, AnEntryOfAnExpressionListAsACalculation) {
   auto list = alloc<ExpressionList>()->initWithMax(3);
   list->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(
       1, alloc<ExpressionWithTokenArray>()->initWithString("2 + 3"), false);

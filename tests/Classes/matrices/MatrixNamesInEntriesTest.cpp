@@ -3,28 +3,29 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/calculator/UIAlertView_additions.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/TokenList.h"
+#include "Classes/expression/UIAlertView_additions.h"
 #include "Classes/matrices/MatrixList.h"
 #include "Classes/matrices/QVEWTAMatrix.h"
 #include "tests/Classes/expression/EngineTestSupport.h"
 #include "tests/Classes/expression/MatrixTestSupport.h"
+#include "tests/Classes/matrices/MatricesTestSupport.h"
 
-using engine_test::EngineTest;
 using engine_test::tokens;
+using matrices_test::MatricesTest;
 using matrix_test::isError;
 using matrix_test::isMatrix;
 using matrix_test::Rows;
 
 namespace {
 
-class MatrixEntryTest : public EngineTest {
+class MatrixEntryTest : public MatricesTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    MatricesTest::SetUp();
     UIAlertView_additions::resetShownAlertsForTesting();
     set("A", {{"1", "2"}, {"3", "4"}});
     set("B", {{"0", "1"}, {"1", "0"}});

@@ -19,21 +19,16 @@
 #include "Platform/Foundation/NSString.h"
 #include "tests/Classes/expression/EngineTestSupport.h"
 #include "tests/Classes/expression/MatrixTestSupport.h"
+#include "tests/Classes/matrices/MatricesTestSupport.h"
+#include "tests/support/RoundTrip.h"
 
-using engine_test::EngineTest;
 using engine_test::MemoryCoder;
 using engine_test::StdoutCapture;
+using matrices_test::MatricesTest;
 using matrix_test::isError;
 using matrix_test::isMatrix;
 
 namespace {
-
-template <class T>
-Ref<T> roundTrip(const Ref<NSObject>& object) {
-  auto data = NSKeyedArchiver::archivedDataWithRootObject(object);
-  EXPECT_TRUE(data);
-  return cast<T>(NSKeyedUnarchiver::unarchiveObjectWithData(data));
-}
 
 // Rows of entry texts, each text one token per blank-separated piece ("" an empty entry).
 Ref<QVEWTAMatrix> named(const std::vector<std::vector<std::string>>& rows) {
@@ -53,7 +48,7 @@ std::string namesOf(MatrixList& list) {
   return names;
 }
 
-TEST_F(EngineTest, ANewListHoldsTenNamedIdentities) {
+TEST_F(MatricesTest, ANewListHoldsTenNamedIdentities) {
   auto list = alloc<MatrixList>()->init();
   EXPECT_EQ(list->count(), 10);
   EXPECT_EQ(namesOf(*list), "ABCDFGHIJK");
@@ -67,7 +62,7 @@ TEST_F(EngineTest, ANewListHoldsTenNamedIdentities) {
   EXPECT_EQ(list->indexOfMatrix(QVEWTAMatrix::identityMatrixWithSize(2)), NSNotFound);
 }
 
-TEST_F(EngineTest, MatrixAtIndexPadsOnlyWithinItsBound) {
+TEST_F(MatricesTest, MatrixAtIndexPadsOnlyWithinItsBound) {
   auto list = alloc<MatrixList>()->init();
   auto twelfth = list->matrixAtIndex(12);
   EXPECT_EQ(list->count(), 13);
@@ -86,7 +81,7 @@ TEST_F(EngineTest, MatrixAtIndexPadsOnlyWithinItsBound) {
   EXPECT_EQ(calculation->output()->mathObject(), nullptr);
 }
 
-TEST_F(EngineTest, ACalculationOfTheListShowsTheLiveMatrix) {
+TEST_F(MatricesTest, ACalculationOfTheListShowsTheLiveMatrix) {
   auto list = alloc<MatrixList>()->init();
   auto calculation = list->calculationWithMatrixAtIndex(2);
   EXPECT_EQ(calculation->parent(), nullptr);
@@ -97,7 +92,7 @@ TEST_F(EngineTest, ACalculationOfTheListShowsTheLiveMatrix) {
   EXPECT_EQ(list->descriptionWithIndex(0), "=1001");
 }
 
-TEST_F(EngineTest, TheValueOfANamedMatrixReadsItsEntries) {
+TEST_F(MatricesTest, TheValueOfANamedMatrixReadsItsEntries) {
   auto m = named({{"1", "", "2 + 3"}, {"7", "", "4"}});
   EXPECT_TRUE(isMatrix(m->complexMatrix(), {{1, 0, 5}, {7, 0, 4}}));
   EXPECT_TRUE(isMatrix(m->expressionValueWithInfoDictionary(nullptr), {{1, 0, 5}, {7, 0, 4}}));
@@ -115,7 +110,7 @@ TEST_F(EngineTest, TheValueOfANamedMatrixReadsItsEntries) {
   EXPECT_FALSE(a->isGraphable());
 }
 
-TEST_F(EngineTest, NamedMatrixProducts) {
+TEST_F(MatricesTest, NamedMatrixProducts) {
   auto product = named({{"1", "2", "3"}, {"4", "5", "6"}})
                      ->timesMatrix(named({{"1", "0", "0", "1"}, {"0", "1", "0", "1"}, {"0", "0", "1", "1"}}));
   EXPECT_TRUE(isMatrix(product, {{1, 2, 3, 6}, {4, 5, 6, 15}}));
@@ -125,7 +120,7 @@ TEST_F(EngineTest, NamedMatrixProducts) {
               "of the second matrix."));
 }
 
-TEST_F(EngineTest, CopiesOfNamedMatricesShareEntriesButAreNotResizable) {
+TEST_F(MatricesTest, CopiesOfNamedMatricesShareEntriesButAreNotResizable) {
   auto m = named({{"1", "2"}, {"3", "4"}});
   m->setName("G");
   m->setResizable(true);
@@ -147,7 +142,7 @@ TEST_F(EngineTest, CopiesOfNamedMatricesShareEntriesButAreNotResizable) {
   EXPECT_EQ(vector->expressionAtRowColumn(1, 0)->toInputDisplayString(), "x");
 }
 
-TEST_F(EngineTest, NamedMatricesSurviveTheArchive) {
+TEST_F(MatricesTest, NamedMatricesSurviveTheArchive) {
   auto list = alloc<MatrixList>()->init();
   auto b = list->matrixAtIndex(1);
   b->addRow();  // not resizable: reported, no change
@@ -166,7 +161,7 @@ TEST_F(EngineTest, NamedMatricesSurviveTheArchive) {
   EXPECT_FALSE(decoded->resizable());
 }
 
-TEST_F(EngineTest, ArchivedListsThatNeedRepair) {
+TEST_F(MatricesTest, ArchivedListsThatNeedRepair) {
   // Seven matrices: padded to ten, the new ones named I, J and K.
   MemoryCoder seven;
   auto matrices = NSMutableArray::array();
@@ -209,14 +204,14 @@ TEST_F(EngineTest, ArchivedListsThatNeedRepair) {
       isMatrix(cast<QVEWTAMatrix>(alloc<QVEWTAMatrix>()->initWithCoder(empty))->complexMatrix(), {{1, 0}, {0, 1}}));
 }
 
-TEST_F(EngineTest, ComplexMatricesSurviveTheArchive) {
+TEST_F(MatricesTest, ComplexMatricesSurviveTheArchive) {
   auto m = matrix_test::matrix({{{1, 2}, 3}, {-4, {0, -0.5}}});
   EXPECT_TRUE(isMatrix(roundTrip<QVComplexMatrix>(m), {{{1, 2}, 3}, {-4, {0, -0.5}}}));
   MemoryCoder empty;
   EXPECT_TRUE(isMatrix(cast<QVComplexMatrix>(alloc<QVComplexMatrix>()->initWithCoder(empty)), {{1, 0}, {0, 1}}));
 }
 
-TEST_F(EngineTest, MatrixSettingsAndTheirArchive) {
+TEST_F(MatricesTest, MatrixSettingsAndTheirArchive) {
   auto fresh = alloc<MatrixModel>()->init();
   EXPECT_TRUE(fresh->roundToIntegers());
   EXPECT_TRUE(isMatrix(fresh->explorerLinearTransformation(), {{1, 0}, {0, 1}}));
@@ -242,7 +237,7 @@ TEST_F(EngineTest, MatrixSettingsAndTheirArchive) {
   EXPECT_TRUE(isMatrix(partial->explorerAffineTransformation(), {{1, 0, 0}, {0, 1, 0}}));
 }
 
-TEST_F(EngineTest, TheModelHoldsTheMatrixState) {
+TEST_F(MatricesTest, TheModelHoldsTheMatrixState) {
   ASSERT_TRUE(model->matrices());
   for (const auto& m : model->matrices()->matrixArray()) {
     EXPECT_TRUE(m->resizable());
@@ -256,7 +251,7 @@ TEST_F(EngineTest, TheModelHoldsTheMatrixState) {
   EXPECT_EQ(QVEWTAMatrix::matrixWithName("K"), model->matrices()->matrixAtIndex(9));
 }
 
-TEST_F(EngineTest, TheModelsMatrixStateSurvivesItsArchive) {
+TEST_F(MatricesTest, TheModelsMatrixStateSurvivesItsArchive) {
   auto c = model->matrices()->matrixWithName("C");
   c->setEntryAtRowColumn(alloc<ExpressionWithTokenArray>()->initWithString("7"), 1, 0);
   ASSERT_TRUE(c->addRow());

@@ -19,7 +19,7 @@
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/Foundation/NSValue.h"
-#include "StatTestSupport.h"
+#include "tests/Classes/statistics/StatTestSupport.h"
 
 using namespace stat_test;
 using NSIndexPath_HXStatAdditions::hxStatColumn;

@@ -8,7 +8,7 @@
 #include "Classes/statistics/HXStatDatasetDataColumn.h"
 #include "Classes/statistics/NSIndexPath_HXStatAdditions.h"
 #include "Platform/Foundation/NSNumber.h"
-#include "StatTestSupport.h"
+#include "tests/Classes/statistics/StatTestSupport.h"
 
 using namespace stat_test;
 using NSIndexPath_HXStatAdditions::hxStatIndexPathForRowColumn;

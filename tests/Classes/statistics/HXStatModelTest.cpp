@@ -14,7 +14,7 @@
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
 #include "Platform/Foundation/NSNumber.h"
-#include "StatTestSupport.h"
+#include "tests/Classes/statistics/StatTestSupport.h"
 
 using namespace stat_test;
 using NSIndexPath_HXStatAdditions::hxStatColumn;

@@ -20,6 +20,7 @@
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
+#include "tests/support/RoundTrip.h"
 
 namespace stat_test {
 
@@ -57,13 +58,6 @@ inline std::vector<std::vector<std::vector<std::string>>> contentsOf(const Ref<H
 }
 
 inline Ref<NSData> archive(const Ref<NSObject>& root) { return NSKeyedArchiver::archivedDataWithRootObject(root); }
-
-template <class T>
-Ref<T> roundTrip(const Ref<NSObject>& root) {
-  auto data = archive(root);
-  EXPECT_TRUE(data);
-  return cast<T>(NSKeyedUnarchiver::unarchiveObjectWithData(data));
-}
 
 // Writes the given keys under a class name of its choosing, so that an archive can hold exactly
 // what an old version or a damaged file would.

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "BitmapFixture.h"
+#include "tests/support/BitmapFixture.h"
 
 TEST(CGBitmapContext, CreatesClearBitmapsAndRefusesUnusableOnes) {
   auto c = makeBitmap(7, 3);

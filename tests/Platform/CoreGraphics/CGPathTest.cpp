@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "BitmapFixture.h"
+#include "tests/support/BitmapFixture.h"
 
 TEST(CGPath, BuildsSubpathsThroughTheirTransform) {
   auto path = CGPathCreateMutable();

@@ -7,7 +7,7 @@
 #include <csignal>
 
 #include "Platform/Foundation/NSFileManager.h"
-#include "tests/Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 std::vector<std::string> namesIn(const std::string& folder) {

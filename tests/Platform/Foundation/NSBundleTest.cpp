@@ -6,7 +6,7 @@
 
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSString.h"
-#include "tests/Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 TEST(NSBundle, MainBundleIsTheResourcesFolderNamedByTheEnvironment) {
   const char* resources = std::getenv("ORBITRIX_RESOURCES");

@@ -10,7 +10,7 @@
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
 
-#include "tests/Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 TEST(NSFileManager, FoldersFilesAndListings) {
   ScratchFolder scratch;

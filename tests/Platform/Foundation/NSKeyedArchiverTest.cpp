@@ -18,7 +18,7 @@
 #include "Platform/Foundation/NSSet.h"
 #include "tests/Platform/Foundation/ArchiveTestNode.h"
 #include "tests/Platform/Foundation/KeyedArchiveTesting.h"
-#include "tests/Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 NS_REGISTER_CLASS(ArchiveTestNode);
 NS_REGISTER_CLASS(OldArchiveTestNode);

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "Platform/Foundation/NSFileManager.h"
-#include "tests/Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace NSPathUtilities;
 

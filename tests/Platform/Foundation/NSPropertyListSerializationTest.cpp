@@ -11,7 +11,7 @@
 #include "Platform/Foundation/NSNull.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSString.h"
-#include "tests/Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 const char* kSample = R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Platform/Foundation/HTTPSTestServer.h"
 #include "Platform/Foundation/NSRunLoop.h"
 #include "Platform/Foundation/NSThread.h"
 #include "Platform/Foundation/NSURLConnection.h"
+#include "tests/support/HTTPSTestServer.h"
 
 namespace {
 struct Recorder : NSURLConnectionDelegate {

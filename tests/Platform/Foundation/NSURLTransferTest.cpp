@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Foundation/HTTPSTestServer.h"
 #include "Platform/Foundation/NSURLTransfer.h"
+#include "tests/support/HTTPSTestServer.h"
 
 namespace {
 struct Result {

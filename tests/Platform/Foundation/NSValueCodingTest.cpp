@@ -9,14 +9,9 @@
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSValue.h"
 #include "Platform/UIKit/NSIndexPath.h"
+#include "tests/support/RoundTrip.h"
 
 namespace {
-
-Ref<NSArray> roundTrip(const Ref<NSArray>& array) {
-  auto data = NSKeyedArchiver::archivedDataWithRootObject(array);
-  EXPECT_TRUE(data);
-  return cast<NSArray>(NSKeyedUnarchiver::unarchiveObjectWithData(data));
-}
 
 TEST(BoxedValueCoding, EveryKindAndIndexPathsSurviveAnArchive) {
   auto values = NSArray::arrayWithObjects({
@@ -30,7 +25,7 @@ TEST(BoxedValueCoding, EveryKindAndIndexPathsSurviveAnArchive) {
       NSIndexPath::indexPathForRowInSection(0, 0),
       NSIndexPath::indexPathForRowInSection(300000, 129),
   });
-  auto back = roundTrip(values);
+  auto back = roundTrip<NSArray>(values);
   ASSERT_TRUE(back);
   ASSERT_EQ(back->count(), values->count());
   for (NSUInteger i = 0; i < values->count(); ++i) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordingApplication.h"
+#include "tests/Platform/Host/RecordingApplication.h"
 
 TEST(HostPointer, PressDragAndReleaseAreOneTouch) {
   RecordingApplication app;

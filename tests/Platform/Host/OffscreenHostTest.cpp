@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../Foundation/ScratchFolder.h"
 #include "Platform/CoreGraphics/CGImageCoding.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/RunLoopClock.h"
 #include "Platform/Host/HostScript.h"
-#include "RecordingApplication.h"
+#include "tests/Platform/Host/RecordingApplication.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 HostDeviceConfiguration phone(CGFloat scale = 2) { return {*HostDeviceModelNamed("phone320"), false, scale}; }
@@ -138,4 +138,81 @@ TEST(HostScript, RefusesBadLinesNamingThem) {
   EXPECT_FALSE(unwritable->play(host, &error));
   EXPECT_EQ(error, "line 1: the snapshot could not be written to /no/such/folder/x.png");
   EXPECT_EQ(app->touches.size(), 0u) << "playing stops at the failure";
+}
+
+TEST(HostScript, ReadsQuotedTextsViewNumbersAndPinchAngles) {
+  std::string error;
+  auto script = HostScript::parse(
+      "tap-text \"Row \\\"2\\\"\" 3\n"
+      "tap-text Row 2 # all of it\n"
+      "hold-text \"7\" 1.5\n"
+      "hold-text seven and a half 0\n"
+      "press-key \"\"\n"
+      "expect-text a\\b\n"
+      "rotate landscape # turn\n"
+      "dump-views -\n"
+      "pinch 100 50 1 90\n"
+      "double-tap 30 40\n",
+      &error);
+  ASSERT_TRUE(script) << error;
+  const auto& c = script->commands;
+  ASSERT_EQ(c.size(), 10u);
+  EXPECT_EQ(c[0].text, "Row \"2\"");
+  EXPECT_EQ(c[0].index, std::optional<size_t>(3));
+  EXPECT_EQ(c[1].text, "Row 2 # all of it");
+  EXPECT_FALSE(c[1].index);
+  EXPECT_EQ(c[2].text, "7");
+  EXPECT_EQ(c[2].numbers, std::vector<double>{1.5});
+  EXPECT_EQ(c[3].text, "seven and a half");
+  EXPECT_EQ(c[4].text, "");
+  EXPECT_EQ(c[5].text, "a\\b");
+  EXPECT_EQ(c[6].text, "landscape");
+
+  // Played on an application that has no views: the pinch runs upright, the double tap counts to two.
+  auto app = std::make_shared<RecordingApplication>();
+  OffscreenHost host(app, phone(1));
+  HostScript moves;
+  moves.commands.assign(c.begin() + 8, c.end());
+  ASSERT_TRUE(moves.play(host, &error)) << error;
+  const std::vector<std::string> expected{
+      "launch",
+      "didBecomeActive",
+      "began #1(160,234)x1 #2(160,334)x1",
+      "moved #1(160,259)x1 #2(160,309)x1",
+      "ended #1(160,259)x1 #2(160,309)x1",
+      "began #3(30,40)x1",
+      "ended #3(30,40)x1",
+      "began #5(30,40)x2",
+      "ended #5(30,40)x2",
+  };
+  EXPECT_EQ(app->log, expected);
+  HostScript finding;
+  finding.commands.assign(c.begin(), c.begin() + 1);
+  EXPECT_FALSE(finding.play(host, &error));
+  EXPECT_EQ(error, "line 1: no view shows \"Row \"2\"\"");
+}
+
+TEST(HostScript, RefusesMalformedTextCommands) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tap-text", "line 1: tap-text needs a text"},
+      {"tap-text \"open", "line 1: the text has no closing quote"},
+      {"tap-text \"a\" first", "line 1: tap-text takes a view number from 0 after the text"},
+      {"tap-text \"a\" -1", "line 1: tap-text takes a view number from 0 after the text"},
+      {"expect-text \"a\" 2", "line 1: nothing may follow the quoted text"},
+      {"hold-text 7", "line 1: hold-text needs a text and 0 to 600 seconds"},
+      {"hold-text 7 forever", "line 1: hold-text needs a text and 0 to 600 seconds"},
+      {"rotate sideways", "line 1: rotate needs portrait or landscape"},
+      {"dump-views", "line 1: dump-views needs a file name"},
+      {"open-screen", "line 1: open-screen needs a class name"},
+      {"pinch 1 2 0.5", "line 1: steps are a whole number from 1 to 1000"},
+      {"pinch 1 2 3 4 5", "line 1: pinch takes 2 to 4 numbers"},
+      {"double-tap 1", "line 1: double-tap takes 2 numbers"},
+      {"idle now", "line 1: \"now\" is not a number"},
+      {"key enter twice", "line 1: key takes no more than that"},
+  };
+  for (const auto& [text, says] : cases) {
+    std::string error;
+    EXPECT_FALSE(HostScript::parse(text, &error)) << text;
+    EXPECT_EQ(error, says) << text;
+  }
 }

@@ -29,11 +29,12 @@ class RecordingApplication : public HostApplication {
     }
     log.push_back(entry);
   }
-  void handleKeyPress(const HostKeyPress& key) override {
+  bool handleKeyPress(const HostKeyPress& key) override {
     std::string entry =
         key.key == HostKey::text ? "text " + key.text : "key " + std::to_string(static_cast<int>(key.key));
     if (key.key == HostKey::parameter) entry += " " + key.text;
     log.push_back(entry);
+    return true;
   }
   void handleLifecycleEvent(HostLifecycleEvent event) override {
     static const char* names[] = {"didBecomeActive", "willResignActive", "didEnterBackground", "willEnterForeground",

@@ -5,42 +5,12 @@
 
 #include <cstdlib>
 
-#include "OrbitrixProgram.h"
-#include "RecordingApplication.h"
-#include "XvfbDisplay.h"
+#include "tests/Platform/Host/RecordingApplication.h"
+#include "tests/support/XvfbDisplay.h"
 
 namespace {
-class WindowHost : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { xvfb = new XvfbDisplay(); }
-  static void TearDownTestSuite() {
-    delete xvfb;
-    xvfb = nullptr;
-  }
-  void SetUp() override {
-    if (!xvfb->available()) GTEST_SKIP() << "Xvfb is not available";
-    const char* old = std::getenv("DISPLAY");
-    savedDisplay = old ? old : "";
-    hadDisplay = old != nullptr;
-    setenv("DISPLAY", xvfb->display().c_str(), 1);
-  }
-  void TearDown() override {
-    if (hadDisplay)
-      setenv("DISPLAY", savedDisplay.c_str(), 1);
-    else
-      unsetenv("DISPLAY");
-  }
-  static XvfbDisplay* xvfb;
-  std::string savedDisplay;
-  bool hadDisplay = false;
-};
-XvfbDisplay* WindowHost::xvfb = nullptr;
-
+using WindowHost = OnXvfbDisplay;
 }  // namespace
-
-TEST_F(WindowHost, TheProgramOpensItsWindowAndQuitsCleanly) {
-  EXPECT_EQ(runProgram({"--device", "phone320", "--scale", "1", "--quit-after-frames", "3"}, 60), 0);
-}
 
 TEST_F(WindowHost, MouseInputBecomesTouchesAndQuittingTerminates) {
   auto app = std::make_shared<RecordingApplication>();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../CoreGraphics/BitmapFixture.h"
 #include "Platform/QuartzCore/CATransaction.h"
+#include "tests/support/BitmapFixture.h"
 
 TEST(CALayer, RendersBackgroundContentAndBorderWithRoundedCorners) {
   auto layer = CALayer::layer();

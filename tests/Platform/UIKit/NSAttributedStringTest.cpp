@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../CoreGraphics/BitmapFixture.h"
 #include "Platform/Foundation/NSStringUTF16.h"
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
 #include "Platform/UIKit/NSShadow.h"
@@ -10,6 +9,7 @@
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIGraphics.h"
+#include "tests/support/BitmapFixture.h"
 
 namespace {
 Ref<NSDictionary> colour(const Ref<UIColor>& c) {

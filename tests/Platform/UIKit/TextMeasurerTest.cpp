@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../CoreGraphics/BitmapFixture.h"
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
 #include "Platform/UIKit/NSStringDrawing.h"
 #include "Platform/UIKit/PangoTextMeasurer.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIGraphics.h"
+#include "tests/support/BitmapFixture.h"
 
 using namespace NSStringDrawing;
 
@@ -181,4 +181,52 @@ TEST(PangoMeasurement, DrawsInk) {
     for (size_t x = 0; x < 60; ++x) inked += CGBitmapContextGetPixel(c, x, y).a > 128;
   EXPECT_GT(inked, 40);
   EXPECT_EQ(CGBitmapContextGetPixel(c, 59, 29).a, 0);
+}
+
+TEST_F(FixedMeasurement, CaretsAndTouchesFollowTheLaidOutLines) {
+  FixedWidthTextMeasurer& m = static_cast<FixedWidthTextMeasurer&>(TextMeasurer::current());
+  // "ab cd ef" in 20 points wraps after "ab " and "cd ": three lines of 12 points.
+  TextBlock block = TextBlock::plain("ab cd ef", font);
+  const CGSize box = CGSizeMake(20, 0);
+  struct Case {
+    std::size_t index;
+    CGFloat x, top;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{2, 12, 0}, Case{3, 0, 12}, Case{5, 12, 12}, Case{7, 6, 24}, Case{8, 12, 24},
+                        Case{99, 12, 24}}) {
+    CGRect caret = m.caretRectForIndex(block, box, c.index);
+    EXPECT_EQ(caret.origin, CGPointMake(c.x, c.top)) << c.index;
+    EXPECT_EQ(caret.size.height, 12) << c.index;
+  }
+  // A touch goes to the nearer boundary on its line; past a wrapped line's end, before its space.
+  EXPECT_EQ(m.indexForPoint(block, box, CGPointMake(2, 5)), 0u);
+  EXPECT_EQ(m.indexForPoint(block, box, CGPointMake(4, 5)), 1u);
+  EXPECT_EQ(m.indexForPoint(block, box, CGPointMake(29, 5)), 2u);
+  EXPECT_EQ(m.indexForPoint(block, box, CGPointMake(7, 14)), 4u);
+  EXPECT_EQ(m.indexForPoint(block, box, CGPointMake(20, 200)), 8u) << "below the text: its last line";
+  // Alignment moves the carets with the line; an empty text keeps a caret of one line.
+  block.alignment = NSTextAlignmentRight;
+  EXPECT_EQ(m.caretRectForIndex(block, CGSizeMake(100, 0), 8).origin.x, 100);
+  EXPECT_EQ(m.caretRectForIndex(TextBlock::plain("", font), box, 0), CGRectMake(0, 0, 0, 12));
+  // Characters outside the Basic Multilingual Plane count two units.
+  TextBlock wide = TextBlock::plain("a\U0001D465b", font);
+  EXPECT_EQ(m.caretRectForIndex(wide, kTextNoLimit, 3).origin.x, 12);
+  EXPECT_EQ(m.indexForPoint(wide, kTextNoLimit, CGPointMake(13, 0)), 3u);
+}
+
+TEST(PangoMeasurement, CaretsAndTouchesAgree) {
+  PangoTextMeasurer pango;
+  TextBlock block = TextBlock::plain("the quick brown fox jumps", UIFont::systemFontOfSize(14));
+  const CGSize box = CGSizeMake(80, 0);
+  CGFloat lastTop = -1;
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i <= 25; ++i) {
+    CGRect caret = pango.caretRectForIndex(block, box, i);
+    if (caret.origin.y != lastTop) ++lines, lastTop = caret.origin.y;
+    EXPECT_GT(caret.size.height, 10) << i;
+    // A touch just right of the caret, on its line, finds the caret's own boundary.
+    std::size_t found = pango.indexForPoint(block, box, CGPointMake(caret.origin.x + 0.5, caret.origin.y + 4));
+    if (i > 0 && i < 25) EXPECT_EQ(found, i) << i;
+  }
+  EXPECT_GE(lines, 3u) << "the text wraps in 80 points";
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../CoreGraphics/BitmapFixture.h"
 #include "Platform/UIKit/UIGraphics.h"
+#include "tests/support/BitmapFixture.h"
 
 TEST(UIColor, AnswersComponentsInBothForms) {
   CGFloat r = -1, g = -1, b = -1, a = -1, w = -1;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../CoreGraphics/BitmapFixture.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIImage.h"
+#include "tests/support/BitmapFixture.h"
 
 TEST(UIGraphics, ContextsStack) {
   EXPECT_FALSE(UIGraphicsGetCurrentContext());

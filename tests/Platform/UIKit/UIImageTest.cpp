@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../CoreGraphics/BitmapFixture.h"
-#include "../Foundation/ScratchFolder.h"
 #include "Platform/CoreGraphics/CGImageCoding.h"
 #include "Platform/Foundation/NSBundle.h"
 #include "Platform/UIKit/UIGraphics.h"
+#include "tests/support/BitmapFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 // A 4 × 2 PNG: the left half red, the right half half-transparent blue.

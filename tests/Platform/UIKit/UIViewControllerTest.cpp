@@ -4,14 +4,19 @@
 #include <vector>
 
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
+#include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIAlertView.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIButton.h"
+#include "Platform/UIKit/UIColor.h"
+#include "Platform/UIKit/UIImage.h"
+#include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UITabBarController.h"
 #include "Platform/UIKit/UITableView.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "tests/support/BitmapFixture.h"
 
 namespace {
 using Log = std::vector<std::string>;
@@ -359,4 +364,73 @@ TEST(UIViewController, RotationReachesEveryControllerOfTheTree) {
   auto nav = alloc<UINavigationController>()->initWithRootViewController(a);
   nav->rotateToInterfaceOrientation(UIInterfaceOrientationLandscapeLeft, UIInterfaceOrientationPortrait, 0.3);
   EXPECT_EQ(log, (Log{"A willRotate", "A didRotate"}));
+}
+
+TEST(UITabBarController, ANavigationTabWithoutAnItemOfItsOwnFollowsItsRoot) {
+  AppScene app;
+  Log log;
+  auto a = Screen::make(log, "A"), b = Screen::make(log, "B");
+  auto image = UIImage::imageWithCGImage(CGBitmapContextCreateImage(makeBitmap(4, 4)));
+  b->tabBarItem()->setImage(image);
+  auto nav = alloc<UINavigationController>()->initWithRootViewController(a);
+  auto tabs = alloc<UITabBarController>()->init();
+  tabs->setViewControllers({nav, Screen::make(log, "C")});
+  app.show(tabs);
+  EXPECT_EQ(tabs->tabBar()->items().front(), a->tabBarItem());
+  // A new root brings its own title and image to the tab at once.
+  nav->setViewControllers({b, a});
+  EXPECT_EQ(nav->tabBarItem(), b->tabBarItem());
+  EXPECT_EQ(tabs->tabBar()->items().front()->title(), "B");
+  EXPECT_EQ(tabs->tabBar()->items().front()->image(), image);
+  // An item of its own wins over the root's.
+  auto own = alloc<UITabBarItem>()->initWithTitleImageTag("Own", nullptr, 0);
+  nav->setTabBarItem(own);
+  EXPECT_EQ(tabs->tabBar()->items().front(), own);
+  nav->setViewControllers({a});
+  EXPECT_EQ(nav->tabBarItem(), own);
+}
+
+TEST(UITabBar, ItemsChooseTheirTitleColoursAndWhetherTheirImagesAreTinted) {
+  AppScene app;
+  Log log;
+  auto a = Screen::make(log, "A"), b = Screen::make(log, "B");
+  auto white = UIColor::whiteColor(), blue = UIColor::colorWithRedGreenBlueAlpha(0, 0.5, 1, 1);
+  for (const auto& s : {a, b}) {
+    s->tabBarItem()->setTitleTextAttributesForState(
+        NSDictionary::dictionaryWithEntries({{NSForegroundColorAttributeName, white}}), UIControlStateNormal);
+  }
+  a->tabBarItem()->setTitleTextAttributesForState(
+      NSDictionary::dictionaryWithEntries({{NSForegroundColorAttributeName, blue}}), UIControlStateSelected);
+  // A red square: drawn as it is when it keeps its colours, in the tint when it is a template.
+  auto red = makeBitmap(60, 60);
+  CGContextSetRGBFillColor(red, 1, 0, 0, 1);
+  CGContextFillRect(red, CGRectMake(0, 0, 60, 60));
+  auto square = UIImage::imageWithCGImageScale(CGBitmapContextCreateImage(red), 2);
+  a->tabBarItem()->setImage(square->imageWithRenderingMode(UIImageRenderingModeAlwaysOriginal));
+  a->tabBarItem()->setSelectedImage(square);
+  b->tabBarItem()->setImage(square->imageWithRenderingMode(UIImageRenderingModeAlwaysOriginal));
+  auto tabs = alloc<UITabBarController>()->init();
+  tabs->setViewControllers({a, b});
+  tabs->tabBar()->setTintColor(blue);
+  app.show(tabs);
+  const auto& buttons = tabs->tabBar()->buttons();
+  EXPECT_TRUE(CGColorEqualToColor(buttons[0]->titleLabel->textColor()->CGColor(), blue->CGColor()))
+      << "selected: the selected state's colour";
+  EXPECT_TRUE(CGColorEqualToColor(buttons[1]->titleLabel->textColor()->CGColor(), white->CGColor()))
+      << "not selected: the normal state's colour";
+  auto screen = makeBitmap(375 * 2, 667 * 2);
+  CGContextScaleCTM(screen, 2, 2);
+  app.window->layoutPass();
+  app.window->renderRectInContext(screen, app.window->bounds());
+  auto shot = CGBitmapContextCreateImage(screen);
+  auto centreOf = [&](int i) {
+    CGRect icon = buttons[i]->imageView->convertRectToView(buttons[i]->imageView->bounds(), nullptr);
+    return CGImageGetPixel(shot, static_cast<size_t>(CGRectGetMidX(icon) * 2),
+                           static_cast<size_t>(CGRectGetMidY(icon) * 2));
+  };
+  CGPixel selected = centreOf(0), plain = centreOf(1);
+  EXPECT_LT(selected.r, 20) << "the template image takes the blue tint";
+  EXPECT_GT(selected.b, 230);
+  EXPECT_GT(plain.r, 230) << "the original image keeps its red";
+  EXPECT_LT(plain.b, 20);
 }

@@ -3,11 +3,11 @@
 #include <numbers>
 #include <vector>
 
-#include "../CoreGraphics/BitmapFixture.h"
 #include "Platform/QuartzCore/CALayer.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIGraphics.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "tests/support/BitmapFixture.h"
 
 namespace {
 class StripeView : public UIView {
@@ -106,4 +106,47 @@ TEST(UIViewRendering, LayerCornersAndBorderShapeTheView) {
   EXPECT_PIXEL(ctx, 11, 11, 255, 255, 255, 255);
   EXPECT_PIXEL(ctx, 20, 20, 0, 255, 0, 255);
   EXPECT_PIXEL(ctx, 20, 11, 0, 0, 255, 255);
+}
+
+namespace {
+// Replaces its labels every time it draws, as a graph does with its tick labels.
+class RelabellingView : public UIView {
+  NS_CLASS(RelabellingView, UIView)
+ public:
+  int draws = 0;
+  std::vector<Ref<UIView>> labels;
+  void drawRect(CGRect) override {
+    ++draws;
+    for (const auto& label : labels) label->removeFromSuperview();
+    labels.clear();
+    for (int i = 0; i < 3; ++i) {
+      auto label = coloured(CGRectMake(2 + 10 * i, 2, 6, 6), UIColor::blueColor());
+      addSubview(label);
+      label->setBackgroundColor(UIColor::redColor());
+      label->setFrame(CGRectMake(2 + 10 * i, 4, 6, 6));
+      labels.push_back(label);
+    }
+  }
+};
+}  // namespace
+
+TEST(UIViewRendering, SubviewsChangedWhileTheirViewDrawsMarkNothingDirty) {
+  auto window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, 40, 40));
+  window->setBackgroundColor(UIColor::whiteColor());
+  auto view = alloc<RelabellingView>();
+  view->initWithFrame(CGRectMake(0, 20, 40, 20));
+  window->addSubview(view);
+  auto ctx = makeBitmap(40, 40);
+  window->renderRectInContext(ctx, window->takeDirtyRect());
+  EXPECT_EQ(view->draws, 1);
+  EXPECT_FALSE(window->needsRedraw()) << "the labels replaced inside drawRect: ask for no second pass";
+  EXPECT_PIXEL(ctx, 4, 26, 255, 0, 0, 255) << "the pass renders the labels as drawRect: left them";
+  EXPECT_PIXEL(ctx, 4, 22, 255, 255, 255, 255);
+
+  // The same changes made outside drawRect: do ask for a redraw.
+  view->labels[0]->setBackgroundColor(UIColor::greenColor());
+  EXPECT_TRUE(window->needsRedraw());
+  window->renderRectInContext(ctx, window->takeDirtyRect());
+  EXPECT_EQ(view->draws, 2);
+  EXPECT_FALSE(window->needsRedraw());
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../../Platform/CoreGraphics/BitmapFixture.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
@@ -15,6 +14,7 @@
 #include "QVLibrary/Classes/foundation/QVTableViewCell.h"
 #include "QVLibrary/Classes/foundation/QVTableViewController.h"
 #include "QVLibrary/Classes/foundation/QVTableViewManager.h"
+#include "tests/support/BitmapFixture.h"
 
 namespace {
 const std::string kErrorLine = "Error condition; hit pause to see, or set a breakpoint.\n";

@@ -12,6 +12,7 @@
 #include "QVLibrary/Classes/foundation/NSString_QVAdditions_LayoutStrings.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVPartitionedString.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace NSString_QVAdditions;
 
@@ -111,13 +112,11 @@ TEST(NSString_QVAdditions, GeometryTextsAndTheirReaders) {
 }
 
 TEST(NSString_QVAdditions, FilesAreWrittenAtomicallyAndReadWithTheirEncoding) {
-  auto dir = std::filesystem::temp_directory_path() / ("qvstring-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::string path = (dir / "t.txt").string();
+  ScratchFolder dir;
+  std::string path = dir.file("t.txt");
   EXPECT_TRUE(qvWriteToFile("héllo", path));
   EXPECT_EQ(qvStringWithContentsOfFile(path), "héllo");
-  EXPECT_EQ(qvStringWithContentsOfFile((dir / "missing.txt").string()), std::nullopt);
-  std::filesystem::remove_all(dir);
+  EXPECT_EQ(qvStringWithContentsOfFile(dir.file("missing.txt")), std::nullopt);
   struct Case {
     std::string bytes, text;
   };

@@ -13,6 +13,8 @@
 #include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/UITableView_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/UIViewController_QVAdditions.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 // Restores the default device after each test that chooses another.
@@ -171,12 +173,11 @@ TEST(UIImage_QVAdditions, CropAndWriteACopy) {
   EXPECT_EQ(part->size(), CGSizeMake(4, 5));
   EXPECT_EQ(part->scale(), 2);
   EXPECT_EQ(UIImage_QVAdditions::qvCropToRect(image, CGRectMake(20, 20, 4, 4)), nullptr);
-  auto folder = std::filesystem::temp_directory_path() / ("shots-" + std::to_string(::getpid()));
-  ::setenv("ORBITRIX_SCREENSHOTS", folder.c_str(), 1);
+  ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.file("shots");
+  ScopedEnvironment screenshots("ORBITRIX_SCREENSHOTS", folder.string());
   EXPECT_EQ(UIImage_QVAdditions::qvWriteToDesktop(part, "shot"), (folder / "shot.png").string());
   EXPECT_EQ(UIImage_QVAdditions::qvWriteToDesktop(part, "shot"), (folder / "shot2.png").string());
-  ::unsetenv("ORBITRIX_SCREENSHOTS");
-  std::filesystem::remove_all(folder);
 }
 
 TEST(UIGestureRecognizer_QVAdditions, CancelEndsARecognitionInProgress) {

@@ -9,7 +9,7 @@
 #include "QVLibrary/Classes/foundation/NSFileManager_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/QVFilePathObject.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
-#include "tests/Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "Platform/UIKit/UIImage.h"
 #include "QVLibrary/Classes/foundation/QVResourceFinder.h"
-#include "tests/Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVResourceFinder.h"
 #include "QVLibrary/Classes/foundation/QVSound.h"
-#include "tests/Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "QVLibrary/Classes/layout/QVNamedObject.h"
 #include "QVLibrary/Classes/layout/QVStyleSheet.h"
 #include "QVLibrary/Classes/layout/QVTreeWalker.h"
-#include "tests/Platform/Foundation/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UILabel.h"
+#include "Platform/UIKit/UITextView.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVObjectNamer.h"
 #include "QVLibrary/Classes/layout/NSDictionary_QVUIAdditions.h"
@@ -365,13 +366,16 @@ TEST(StyleSheet, ViewsTakeFontColoursAlignmentAndMinimumSize) {
   EXPECT_EQ(label->minimumFontSize(), 10);
   EXPECT_EQ(capture.standardOutput(), "");
 
-  // A plain label cannot take the sheet's alignment: the soft assertion, and the rest still applies.
+  // Every label and text view takes the alignment through its addition, without the soft assertion.
   const auto plain = alloc<UILabel>()->init();
   plain->setTextAlignment(NSTextAlignmentCenter);
   sheet->setPropertiesOfView(plain);
-  EXPECT_EQ(capture.standardOutput(), kErrorLine);
-  EXPECT_EQ(plain->textAlignment(), NSTextAlignmentCenter);
+  EXPECT_EQ(plain->textAlignment(), NSTextAlignmentRight);
   EXPECT_EQ(plain->font()->fontName(), "Courier");
+  const auto textView = alloc<UITextView>()->initWithFrame(CGRectZero);
+  sheet->setPropertiesOfView(textView);
+  EXPECT_EQ(textView->textAlignment(), NSTextAlignmentRight);
+  EXPECT_EQ(capture.standardOutput(), "");
 
   // A sheet without a font sends the label back to its default font; a plain view takes the background.
   const auto fontless = sheetWith({{"fontName", text("NoSuchFont")}, {"textAlignment", text("left")}});

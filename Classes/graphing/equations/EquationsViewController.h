@@ -1,0 +1,17 @@
+#pragma once
+// The list of function equations (also polar and implicit ones) that the graph draws.
+// Not built yet: the screen says so under its title.
+
+#include <string>
+
+#include "Platform/UIKit/UIViewController.h"
+#include "QVLibrary/Classes/foundation/QVTabBarItemImageProtocol.h"
+
+class EquationsViewController : public UIViewController, public QVTabBarItemImageProtocol {
+  NS_CLASS(EquationsViewController, UIViewController)
+ public:
+  // There is no nib: both arguments are ignored.
+  Ref<EquationsViewController> initWithNibNameBundle(const std::string& nibName, const Ref<NSObject>& bundle);
+  std::string tabBarItemImageName() const override { return "equation"; }
+  void loadView() override;
+};

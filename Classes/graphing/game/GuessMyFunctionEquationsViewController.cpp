@@ -1,0 +1,21 @@
+#include "Classes/graphing/game/GuessMyFunctionEquationsViewController.h"
+
+#include "Classes/calculator/UIImage_HXAdditions.h"
+#include "Classes/calculator/UITabBarItem_HXAdditions.h"
+#include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/UIKit/UIScreen.h"
+#include "QVLibrary/Classes/foundation/QVStandInScreen.h"
+
+NS_REGISTER_CLASS(GuessMyFunctionEquationsViewController);
+
+Ref<GuessMyFunctionEquationsViewController> GuessMyFunctionEquationsViewController::initWithNibNameBundle(
+    const std::string& nibName, const Ref<NSObject>& bundle) {
+  if (!UIViewController::initWithNibNameBundle(nibName, bundle)) return nullptr;
+  setTitle("Mystery");
+  UITabBarItem_HXAdditions::hxSetupWithImage(tabBarItem(), UIImage_HXAdditions::hxImageNamed(tabBarItemImageName()));
+  return self<GuessMyFunctionEquationsViewController>();
+}
+
+void GuessMyFunctionEquationsViewController::loadView() {
+  setView(QVStandInScreen::viewWithTitle(title(), UIScreen::mainScreen()->bounds()));
+}

@@ -1,0 +1,17 @@
+#include "Classes/graphing/table/ValueTableViewController.h"
+
+#include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/UIKit/UIScreen.h"
+#include "QVLibrary/Classes/foundation/QVStandInScreen.h"
+
+NS_REGISTER_CLASS(ValueTableViewController);
+
+Ref<ValueTableViewController> ValueTableViewController::init() {
+  if (!UIViewController::init()) return nullptr;
+
+  return self<ValueTableViewController>();
+}
+
+void ValueTableViewController::loadView() {
+  setView(QVStandInScreen::viewWithTitle(title(), UIScreen::mainScreen()->bounds()));
+}
