@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "Classes/calculator/DebugModel.h"
+#include "Classes/calculator/HXKeyboardUserStateModel.h"
 #include "Classes/calculator/reference/LookupViewController.h"
 #include "Classes/converters/UnitConverterModel.h"
 #include "Classes/matrices/MatrixModel.h"
@@ -317,6 +318,18 @@ TEST_F(Settings, TheIdleTimerRowOffersTheResourcesChoicesAndAppliesAPickAtOnce) 
   picker->tableViewDidSelectRowAtIndexPath(picker->tableView(), NSIndexPath::indexPathForRowInSection(2, 0));
   EXPECT_EQ(Model::m()->idleTimerState(), 2);
   EXPECT_TRUE(UIApplication::sharedApplication()->isIdleTimerDisabled());
+}
+
+TEST_F(Settings, TheProgrammableKeysRowSwitchesTheKeysState) {
+  open();
+  auto keys = HXKeyboardUserStateModel::mainModel();
+  ASSERT_TRUE(keys);
+  EXPECT_FALSE(keys->programmingEnabled());
+  auto row = shownRow<QVSwitchSettingsCell>("Calculator", "Programmable keys");
+  ASSERT_TRUE(row);
+  tap(row->valueSwitch());
+  EXPECT_TRUE(keys->programmingEnabled());
+  EXPECT_TRUE(row->valueSwitch()->isOn());
 }
 
 TEST_F(Settings, TheProgrammableKeysRowReadsOffWithoutTheKeysState) {
