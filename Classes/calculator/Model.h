@@ -5,6 +5,7 @@
 // (EngineContext), installed when it is made: the engine reads its settings and lists on every call,
 // never caching them.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -141,7 +142,8 @@ class Model : public QVFilePathObject, public EngineContext {
   }
   Ref<HXStatModel> statModel() const { return statModel_; }
   void setStatModel(const Ref<HXStatModel>& model) { statModel_ = model; }
-  // The programmable keys of the main keyboard; nil until they exist.
+  // The programmable keys of the main keyboard (an HXKeyboardUserStateModel); a new model and an
+  // archive without them start with none defined.
   std::shared_ptr<KeyboardUserState> mainKeyboardUserStateModel() const override { return mainKeyboardUserState_; }
   void setMainKeyboardUserStateModel(std::shared_ptr<KeyboardUserState> state) { mainKeyboardUserState_ = state; }
   // Made, with its first turn started, when none exists.
@@ -181,7 +183,9 @@ class Model : public QVFilePathObject, public EngineContext {
   void setGraphType(int type);
   bool playingGuessMyFunctionGame() const { return graphType_ == kGuessMyFunctionGraph; }
   void setPlayingGuessMyFunctionGame(bool playing) { setGraphType(playing ? kGuessMyFunctionGraph : kFunctionGraph); }
-  int nEquationsForFunctionGraph() const { return nEquationsForFunctionGraph_; }
+  // The stored count kept within 1 to 9, the choices of the settings: an archive may hold any
+  // number, and the graph has nine colours and eleven label rows.
+  int nEquationsForFunctionGraph() const { return std::clamp(nEquationsForFunctionGraph_, 1, 9); }
   void setNEquationsForFunctionGraph(int n) { nEquationsForFunctionGraph_ = n; }
   int polarGraphLinesType() const { return polarGraphLinesType_; }
   void setPolarGraphLinesType(int type) { polarGraphLinesType_ = type; }

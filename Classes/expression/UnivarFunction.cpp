@@ -22,6 +22,7 @@ namespace Tables = FunctionTables;
 
 bool isTrigForCaching(int32_t code) { return (code >= 2 && code <= 7) || (code >= 11 && code <= 13); }
 bool isWarningGroup(int32_t code) { return code == 4 || (code >= 11 && code <= 13); }
+bool isDirectTrig(int32_t code) { return (code >= 2 && code <= 4) || (code >= 11 && code <= 13); }
 
 // The display form a conversion function asks of its value.
 const char* displayFormOfCode(int32_t code) {
@@ -194,6 +195,13 @@ bool UnivarFunction::shouldCacheValue() const {
   // A trigonometric value depends on the angle mode, so a history row recomputes it when shown.
   if (isTrigForCaching(function_)) return false;
   return Function::shouldCacheValue();
+}
+
+bool UnivarFunction::containsTrig() const {
+  // Asking whether the input is constant evaluates it; that changes no state of the tree.
+  if (isDirectTrig(function_) && input_ && !std::const_pointer_cast<Expression>(input_)->appearsToBeConstant())
+    return true;
+  return Function::containsTrig();
 }
 
 bool UnivarFunction::knownToBeContinuous() const {

@@ -53,6 +53,9 @@ class UnivarFunction : public Function {
 
   // Other questions
   bool shouldCacheValue() const override;
+  // A direct trigonometric function (sin, cos, tan, sec, csc, cot) of an input that varies, or
+  // any trigonometry inside the input: the graph then labels x in multiples of π.
+  bool containsTrig() const override;
   bool knownToBeContinuous() const override;
   Ref<Expression> descendantSatisfyingFlag(const std::string& flag) override;
   std::optional<std::string> evaluationWarning() const override;
