@@ -57,7 +57,7 @@ class CountingExpression : public Expression {
  public:
   Ref<Expression> inner;
   mutable long evaluations = 0;
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const override {
+  ComplexDouble treeValueWithVariableValue(ComplexDouble x) const override {
     ++evaluations;
     return inner->valueWithVariableValue(x);
   }

@@ -102,13 +102,13 @@ std::vector<Ref<Expression>> UnivarFunction::functionInputArray() const {
 
 void UnivarFunction::setInputAtIndexWithExpression(int index, const Ref<Expression>& input) {
   checkCondition(index == 0);
-  input_ = input;
+  setInput(input);
 }
 
 void UnivarFunction::matchFunctionOfFunction(const Ref<Function>& other) {
   auto univar = cast<UnivarFunction>(other);
   if (!checkCondition(univar != nullptr)) return;
-  function_ = univar->function_;
+  setFunction(univar->function_);
   setExistingAttributeDictionary(univar->mutableCopyOfAttributes());
 }
 
@@ -123,14 +123,14 @@ ComplexDouble UnivarFunction::value() const {
   return valueWithComplex(input_->value());
 }
 
-ComplexDouble UnivarFunction::valueWithVariableValue(ComplexDouble x) const {
+ComplexDouble UnivarFunction::treeValueWithVariableValue(ComplexDouble x) const {
   if (!input_) return complexNaN();
-  return valueWithComplex(input_->valueWithVariableValue(x));
+  return valueWithComplex(input_->treeValueWithVariableValue(x));
 }
 
-ComplexDouble UnivarFunction::valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+ComplexDouble UnivarFunction::treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
   if (!input_) return complexNaN();
-  return valueWithComplex(input_->valueWithVariableValue1Value2(x, y));
+  return valueWithComplex(input_->treeValueWithVariableValue1Value2(x, y));
 }
 
 Ref<Expression> UnivarFunction::expressionValueWithInfoDictionary(const Ref<NSDictionary>& info) {

@@ -128,12 +128,12 @@ class FunctionOfXY : public Expression {
   std::function<double(double, double)> f;
   mutable long evaluations = 0;
   mutable std::vector<double> inputs;
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const override {
+  ComplexDouble treeValueWithVariableValue(ComplexDouble x) const override {
     ++evaluations;
     inputs.push_back(x.real());
     return f(x.real(), 0);
   }
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override {
+  ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override {
     ++evaluations;
     return f(x.real(), y.real());
   }
