@@ -1,7 +1,7 @@
 // Opening the Settings tab on phone375 at scale 2, up to its first frame: the screen made, its table
 // reloaded with a new cell per visible row read from the model, laid out and drawn; and a scroll by
 // one screen, which makes the cells of the rows that come into view. The target is that of
-// ScreenRedraw: under 8 ms a frame.
+// bench/ScreenRedraw.cpp: under 8 ms a frame.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 

@@ -23,7 +23,7 @@ constexpr CGFloat kTitlePadding = 10;
 }  // namespace
 
 Ref<UISegmentedControl> UISegmentedControl::initWithItems(const std::vector<std::string>& items) {
-  if (!UIControl::initWithFrame(CGRectZero)) return nullptr;
+  if (!super::initWithFrame(CGRectZero)) return nullptr;
   titles_ = items;
   for (const auto& title : titles_) {
     auto label = alloc<UILabel>()->initWithFrame(CGRectZero);

@@ -24,7 +24,7 @@ void addPill(const CGContextRef& context, CGRect rect) {
 }  // namespace
 
 Ref<UISwitch> UISwitch::initWithFrame(CGRect frame) {
-  if (!UIControl::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UISwitch>();
 }
 

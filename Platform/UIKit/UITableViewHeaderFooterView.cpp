@@ -9,7 +9,7 @@ NS_REGISTER_CLASS(UITableViewHeaderFooterView);
 
 Ref<UITableViewHeaderFooterView> UITableViewHeaderFooterView::initWithReuseIdentifier(
     const std::string& reuseIdentifier) {
-  if (!UIView::initWithFrame(CGRectZero)) return nullptr;
+  if (!super::initWithFrame(CGRectZero)) return nullptr;
   reuseIdentifier_ = reuseIdentifier;
   return self<UITableViewHeaderFooterView>();
 }

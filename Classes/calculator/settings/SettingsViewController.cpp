@@ -122,7 +122,7 @@ Ref<UITableViewCell> undefinedCell() {
 }  // namespace
 
 Ref<SettingsViewController> SettingsViewController::init() {
-  if (!QVGenericSettingsViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   return self<SettingsViewController>();
 }
 

@@ -10,7 +10,7 @@ NS_REGISTER_CLASS(QVStringVoidBlockTextSettingsCell);
 
 Ref<QVBlockSettingsCell> QVBlockSettingsCell::initWithNameUpdateBlock(const std::string& name,
                                                                       UpdateBlock updateBlock) {
-  if (!QVGenericSettingsCell::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "")) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "")) return nullptr;
   updateBlock_ = std::move(updateBlock);
   valueTextField_ = alloc<UITextField>()->init();
   valueTextField_->setTextAlignment(NSTextAlignmentRight);

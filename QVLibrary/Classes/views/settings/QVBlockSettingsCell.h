@@ -44,4 +44,5 @@ class QVBlockSettingsCell : public QVGenericSettingsCell, public UITextFieldDele
 // The same row under the name that callers with a block taking a text use.
 class QVStringVoidBlockTextSettingsCell : public QVBlockSettingsCell {
   NS_CLASS(QVStringVoidBlockTextSettingsCell, QVBlockSettingsCell)
+ public:
 };

@@ -13,7 +13,7 @@ constexpr CGFloat kRowHeight = 50;
 
 Ref<QVButtonSettingsCell> QVButtonSettingsCell::initWithButtonArrayPartition(const std::vector<Ref<UIButton>>& buttons,
                                                                              const Ref<QVLinearPartition>& partition) {
-  if (!QVGenericSettingsCell::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "")) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "")) return nullptr;
   buttons_ = buttons;
   const auto n = static_cast<NSInteger>(buttons_.size());
   const CGFloat width = bounds().size.width;

@@ -14,7 +14,7 @@ Ref<QVDoubleSettingsCell> QVDoubleSettingsCell::initWithNameTargetKey(const std:
                                                                       const Ref<NSObject>& target,
                                                                       const std::string& key) {
   value_ = QVSettingsValues::doubleValue(valueForKey(target, key));
-  if (!initWithNameTargetKeyText(name, target, key, NSStringWithFormat("%g", value_))) return nullptr;
+  if (!super::initWithNameTargetKeyText(name, target, key, NSStringWithFormat("%g", value_))) return nullptr;
   return self<QVDoubleSettingsCell>();
 }
 

@@ -16,7 +16,7 @@ constexpr CGFloat kTwoLineOffset = 44;
 
 Ref<QVGenericSettingsCell> QVGenericSettingsCell::initWithStyleReuseIdentifier(UITableViewCellStyle style,
                                                                                const std::string& reuseIdentifier) {
-  if (!QVTableViewCell::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
   sidesString_ = "RL";
   minLengthsString_ = "50 0|100 0";
   maxLengthsString_ = "100 600|200 500";

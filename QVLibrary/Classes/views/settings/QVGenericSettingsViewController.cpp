@@ -27,7 +27,7 @@ constexpr CGFloat kHeaderWhite = 0.3;
 }  // namespace
 
 Ref<QVGenericSettingsViewController> QVGenericSettingsViewController::init() {
-  if (!QVViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   return self<QVGenericSettingsViewController>();
 }
 

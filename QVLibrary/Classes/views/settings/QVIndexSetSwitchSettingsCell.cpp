@@ -23,7 +23,7 @@ Ref<QVIndexSetSwitchSettingsCell>
 QVIndexSetSwitchSettingsCell::initWithNameTargetKeyReloadOnChangeIndexCanEmptyIndexSet(
     const std::string& name, const Ref<NSObject>& target, const std::string& key, bool reloadOnChange, NSUInteger index,
     bool canEmptyIndexSet) {
-  if (!QVSettingsCellWithTarget::initWithTargetKey(target, key)) return nullptr;
+  if (!super::initWithTargetKey(target, key)) return nullptr;
   index_ = index;
   canEmptyIndexSet_ = canEmptyIndexSet;
   reloadOnChange_ = reloadOnChange;

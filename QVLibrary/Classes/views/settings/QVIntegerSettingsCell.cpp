@@ -17,7 +17,7 @@ Ref<QVIntegerSettingsCell> QVIntegerSettingsCell::initWithNameTargetKeyMinMax(co
   min_ = min;
   max_ = max;
   value_ = QVSettingsValues::intValue(valueForKey(target, key));
-  if (!initWithNameTargetKeyText(name, target, key, NSStringWithFormat("%d", value_))) return nullptr;
+  if (!super::initWithNameTargetKeyText(name, target, key, NSStringWithFormat("%d", value_))) return nullptr;
   return self<QVIntegerSettingsCell>();
 }
 

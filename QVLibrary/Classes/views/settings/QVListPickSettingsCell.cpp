@@ -27,7 +27,7 @@ Ref<QVListPickSettingsCell>
 QVListPickSettingsCell::initWithNameTargetKeyListAddMeToReturnValueValueLabelTextIfOutOfRange(
     const std::string& name, const Ref<NSObject>& target, const std::string& key, const Ref<NSArray>& list,
     int addMeToReturnValue, const std::optional<std::string>& valueLabelTextIfOutOfRange) {
-  if (!QVSettingsCellWithTarget::initWithTargetKey(target, key)) return nullptr;
+  if (!super::initWithTargetKey(target, key)) return nullptr;
   list_ = list ? list : NSArray::array();
   addMeToReturnValue_ = addMeToReturnValue;
   const long long count = static_cast<long long>(list_->count());

@@ -21,7 +21,7 @@ constexpr const char* kPlainIdentifier = "VanillaLPCell";
 Ref<QVListPickViewController> QVListPickViewController::initWithTitleListTargetKeyAddMeToReturnValue(
     const std::string& title, const Ref<NSArray>& list, const Ref<NSObject>& target, const std::string& key,
     int addMeToReturnValue) {
-  if (!UITableViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   valueList_ = list ? list : NSArray::array();
   targetObject_ = target;
   targetKey_ = key;

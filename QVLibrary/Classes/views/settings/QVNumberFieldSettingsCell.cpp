@@ -11,7 +11,7 @@ Ref<QVNumberFieldSettingsCell> QVNumberFieldSettingsCell::initWithNameTargetKeyT
                                                                                     const Ref<NSObject>& target,
                                                                                     const std::string& key,
                                                                                     const std::string& text) {
-  if (!QVSettingsCellWithTarget::initWithTargetKey(target, key)) return nullptr;
+  if (!super::initWithTargetKey(target, key)) return nullptr;
   valueTextField_ = alloc<UITextField>()->init();
   UITextField_QVAdditions::qvDisableUnwantedFunctionality(valueTextField_);
   valueTextField_->setBorderStyle(UITextBorderStyleRoundedRect);

@@ -28,7 +28,7 @@ constexpr CGFloat kDetailAccessoryShift = 20;
 Ref<QVSegmentedControlSettingsCell> QVSegmentedControlSettingsCell::initWithNameTargetKeyItemsSegmentedControlWidth(
     const std::string& name, const Ref<NSObject>& target, const std::string& key, const std::vector<std::string>& items,
     CGFloat controlWidth) {
-  if (!QVSettingsCellWithTarget::initWithTargetKey(target, key)) return nullptr;
+  if (!super::initWithTargetKey(target, key)) return nullptr;
   controlWidth_ = controlWidth;
   auto current = targetValue();
   valueSegmentedControl_ = alloc<UISegmentedControl>()->initWithItems(items);

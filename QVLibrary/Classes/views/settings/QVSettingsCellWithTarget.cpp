@@ -12,7 +12,7 @@ NS_REGISTER_CLASS(QVSettingsCellWithTarget);
 
 Ref<QVSettingsCellWithTarget> QVSettingsCellWithTarget::initWithTargetKey(const Ref<NSObject>& target,
                                                                           const std::string& key) {
-  if (!QVGenericSettingsCell::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "")) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "")) return nullptr;
   targetObject_ = target;
   targetKey_ = key;
   return self<QVSettingsCellWithTarget>();

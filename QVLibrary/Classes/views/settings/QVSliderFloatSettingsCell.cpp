@@ -24,7 +24,7 @@ constexpr CGFloat kNameGap = 2;
 Ref<QVSliderFloatSettingsCell> QVSliderFloatSettingsCell::initWithNameTargetKey(const std::string& name,
                                                                                 const Ref<NSObject>& target,
                                                                                 const std::string& key) {
-  if (!QVSettingsCellWithTarget::initWithTargetKey(target, key)) return nullptr;
+  if (!super::initWithTargetKey(target, key)) return nullptr;
   value_ = QVSettingsValues::floatValue(targetValue());
   valueSlider_ = alloc<UISlider>()->initWithFrame(CGRectZero);
   valueSlider_->setValue(value_);

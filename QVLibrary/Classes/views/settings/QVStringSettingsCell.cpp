@@ -15,7 +15,7 @@ std::string shownText(const Ref<NSObject>& value) { return value ? value->descri
 Ref<QVStringSettingsCell> QVStringSettingsCell::initWithNameTargetKey(const std::string& name,
                                                                       const Ref<NSObject>& target,
                                                                       const std::string& key) {
-  if (!QVGenericSettingsCell::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "")) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "")) return nullptr;
   targetObject_ = target;
   targetKey_ = key;
   nameLabel_ = alloc<UILabel>()->initWithFrame(CGRectZero);

@@ -14,7 +14,7 @@ Ref<QVSwitchSettingsCell> QVSwitchSettingsCell::initWithNameTargetKeyReloadOnCha
                                                                                     const Ref<NSObject>& target,
                                                                                     const std::string& key,
                                                                                     bool reloadOnChange) {
-  if (!QVSettingsCellWithTarget::initWithTargetKey(target, key)) return nullptr;
+  if (!super::initWithTargetKey(target, key)) return nullptr;
   auto current = targetValue();
   value_ = QVSettingsValues::intValue(current);
   valueSwitch_ = alloc<UISwitch>()->init();

@@ -49,7 +49,7 @@ void pushNewViewControllerOfClassNamed(const Ref<UIViewController>& controller, 
 // MARK: QVTextSettingsCell
 
 Ref<QVTextSettingsCell> QVTextSettingsCell::initWithTextFile(const std::string& text, const std::string& file) {
-  if (!QVGenericSettingsCell::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "")) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "")) return nullptr;
   label_ = alloc<UILabel>()->initWithFrame(CGRectZero);
   label_->setNumberOfLines(0);
   label_->setLineBreakMode(NSLineBreakByWordWrapping);
@@ -139,7 +139,7 @@ void QVTextSettingsCell::layoutSubviews() {
 
 Ref<QVTextSettingsCellWithSelector> QVTextSettingsCellWithSelector::initWithTextSelector(
     const std::string& text, const std::optional<SEL>& selector) {
-  if (!QVTextSettingsCell::initWithText(text)) return nullptr;
+  if (!super::initWithText(text)) return nullptr;
   selector_ = selector;
   setAccessoryType(UITableViewCellAccessoryDisclosureIndicator);
   return self<QVTextSettingsCellWithSelector>();
@@ -151,7 +151,7 @@ void QVTextSettingsCellWithSelector::cellSelectedWithController(const Ref<UIView
 
 Ref<QVTextSettingsCellWithSubcontroller> QVTextSettingsCellWithSubcontroller::initWithTextSubcontrollerClass(
     const std::string& text, const std::string& className) {
-  if (!QVTextSettingsCell::initWithText(text)) return nullptr;
+  if (!super::initWithText(text)) return nullptr;
   className_ = className;
   setAccessoryType(UITableViewCellAccessoryDisclosureIndicator);
   return self<QVTextSettingsCellWithSubcontroller>();
@@ -163,7 +163,7 @@ void QVTextSettingsCellWithSubcontroller::cellSelectedWithController(const Ref<U
 
 Ref<QVSubtableSettingsCell> QVSubtableSettingsCell::initWithTextSubcontrollerClassName(const std::string& text,
                                                                                        const std::string& className) {
-  if (!QVTextSettingsCell::initWithText(text)) return nullptr;
+  if (!super::initWithText(text)) return nullptr;
   className_ = className;
   setAccessoryType(UITableViewCellAccessoryDisclosureIndicator);
   return self<QVSubtableSettingsCell>();

@@ -11,7 +11,7 @@ constexpr CGFloat kPlainRowHeight = 50;
 }  // namespace
 
 Ref<QVTextTableViewController> QVTextTableViewController::init() {
-  if (!UITableViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   return self<QVTextTableViewController>();
 }
 

@@ -33,6 +33,7 @@ class FixedText : public QVGetTextProtocol {
 // A screen that a row can open by its class name.
 class PushedByName : public UIViewController {
   NS_CLASS(PushedByName, UIViewController)
+ public:
 };
 
 // A settings screen with a named action.
