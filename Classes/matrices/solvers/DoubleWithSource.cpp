@@ -6,7 +6,7 @@
 NS_REGISTER_CLASS(DoubleWithSource);
 
 Ref<DoubleWithSource> DoubleWithSource::init() {
-  NSObject::init();
+  super::init();
   return self<DoubleWithSource>();
 }
 

@@ -8,7 +8,7 @@
 
 class DoubleWithSource : public NSObject {
   NS_CLASS(DoubleWithSource, NSObject)
-
+ public:
   // 0 and not entered, until the owner resets it.
   Ref<DoubleWithSource> init();
 

@@ -16,7 +16,7 @@ Ref<MonomialView> MonomialView::initWithDegreeHeight(int degree, CGFloat height)
   degree_ = degree;
   height_ = height;
   const CGFloat b = unit();
-  UIView::initWithFrame(CGRectMake(0, 0, (degree > 0 ? 82 : 60) * b, height));
+  super::initWithFrame(CGRectMake(0, 0, (degree > 0 ? 82 : 60) * b, height));
   setBackgroundColor(UIColor::clearColor());
 
   coefficientTextField_ = alloc<UITextField>()->initWithFrame(coefficientTextFieldFrame());
@@ -86,7 +86,7 @@ void MonomialView::setDelegate(const Weak<UITextFieldDelegate>& delegate) {
 }
 
 Ref<PlusLabel> PlusLabel::initWithFrame(CGRect frame) {
-  UILabel::initWithFrame(frame);
+  super::initWithFrame(frame);
   setText("+");
   setBackgroundColor(UIColor::clearColor());
   setTextAlignment(NSTextAlignmentCenter);

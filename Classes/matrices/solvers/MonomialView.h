@@ -10,7 +10,7 @@ class QVComplex;
 
 class MonomialView : public UIView {
   NS_CLASS(MonomialView, UIView)
-
+ public:
   // A term of the exponent, height points high; its width follows from the height.
   Ref<MonomialView> initWithDegreeHeight(int degree, CGFloat height);
 
@@ -45,7 +45,7 @@ class MonomialView : public UIView {
 
 class PlusLabel : public UILabel {
   NS_CLASS(PlusLabel, UILabel)
-
+ public:
   Ref<PlusLabel> init() { return initWithFrame(CGRectZero); }
   Ref<PlusLabel> initWithFrame(CGRect frame);
 

@@ -13,7 +13,7 @@
 NS_REGISTER_CLASS(PolynomialSolverViewController);
 
 Ref<PolynomialSolverViewController> PolynomialSolverViewController::init() {
-  UIViewController::init();
+  super::init();
   auto me = self<PolynomialSolverViewController>();
   UIViewController_QVAdditions::qvAvoidFullScreenLayout(me);
   return me;

@@ -21,7 +21,7 @@ CGFloat deviceScale() { return UIDevice_QVAdditions::qvIsPad() ? 2 : 1; }
 }  // namespace
 
 Ref<PolynomialView> PolynomialView::initWithDegreeFrame(int degree, CGRect frame) {
-  UIView::initWithFrame(frame);
+  super::initWithFrame(frame);
   degree_ = degree;
   const CGFloat t = scaleFactor();
   equalsZeroLabel_ = alloc<UILabel>()->initWithFrame(CGRectZero);

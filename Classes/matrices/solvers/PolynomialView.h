@@ -12,7 +12,7 @@ class UIButton;
 
 class PolynomialView : public UIView {
   NS_CLASS(PolynomialView, UIView)
-
+ public:
   Ref<PolynomialView> initWithDegreeFrame(int degree, CGRect frame);
 
   // Lists the roots of a solved polynomial, or says there are none or infinitely many.

@@ -6,7 +6,7 @@
 
 class SingletonTriangle : public NSObject {
   NS_CLASS(SingletonTriangle, NSObject)
-
+ public:
   // The shared holder, given a new triangle when it is made.
   static Ref<SingletonTriangle> s();
 

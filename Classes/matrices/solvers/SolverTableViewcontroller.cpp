@@ -15,7 +15,7 @@ constexpr const char* kRowTitles[] = {"Linear Equation Solver", "Quadratic Equat
 }  // namespace
 
 Ref<SolverTableViewcontroller> SolverTableViewcontroller::init() {
-  UITableViewController::init();
+  super::init();
   return self<SolverTableViewcontroller>();
 }
 

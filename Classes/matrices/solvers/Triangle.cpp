@@ -9,7 +9,7 @@
 NS_REGISTER_CLASS(Triangle);
 
 Ref<Triangle> Triangle::init() {
-  NSObject::init();
+  super::init();
   for (auto* measure : {&a_, &b_, &c_, &angleA_, &angleB_, &angleC_, &area_})
     *measure = alloc<DoubleWithSource>()->init();
   reset();

@@ -12,7 +12,7 @@
 
 class Triangle : public NSObject {
   NS_CLASS(Triangle, NSObject)
-
+ public:
   Ref<Triangle> init();
 
   // Every measure missing, the first solution wanted, undetermined.

@@ -23,7 +23,7 @@ constexpr Cell kCells[] = {{"a", 0, 0}, {"b", 0, 1}, {"c", 0, 2}, {"angleA", 1, 
 }  // namespace
 
 Ref<TriangleDataView> TriangleDataView::initWithFrameDelegate(CGRect frame, const Weak<UITextFieldDelegate>& delegate) {
-  UIView::initWithFrame(frame);
+  super::initWithFrame(frame);
   setBackgroundColor(UIColor::clearColor());
   auto triangle = SingletonTriangle::s()->currentTriangle();
   for (const auto& cell : kCells) {

@@ -13,7 +13,7 @@ class UILabel;
 
 class TriangleDataView : public UIView {
   NS_CLASS(TriangleDataView, UIView)
-
+ public:
   // Each field gets the delegate; the measures are those of the current triangle.
   Ref<TriangleDataView> initWithFrameDelegate(CGRect frame, const Weak<UITextFieldDelegate>& delegate);
 

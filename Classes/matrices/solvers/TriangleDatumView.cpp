@@ -17,7 +17,7 @@ NS_REGISTER_CLASS(TriangleDatumView);
 
 Ref<TextFieldControllingKeyValue> TextFieldControllingKeyValue::initWithFrameDelegate(
     CGRect frame, const Weak<UITextFieldDelegate>& delegate) {
-  UITextField::initWithFrame(frame);
+  super::initWithFrame(frame);
   setDelegate(delegate);
   return self<TextFieldControllingKeyValue>();
 }
@@ -32,7 +32,7 @@ CGFloat TriangleDatumView::qvqv_scaleFactor() { return UIDevice_QVAdditions::qvI
 Ref<TriangleDatumView> TriangleDatumView::initWithFrameDelegateKey(CGRect frame,
                                                                    const Weak<UITextFieldDelegate>& delegate,
                                                                    const std::string& key) {
-  UIView::initWithFrame(frame);
+  super::initWithFrame(frame);
   const bool pad = UIDevice_QVAdditions::qvIsPad();
   auto font = UIFont::systemFontOfSize(std::floor(UIFont::systemFontSize() * qvqv_scaleFactor()));
   setBackgroundColor(UIColor::clearColor());

@@ -13,7 +13,7 @@ class UILabel;
 // A field that knows which measure it edits.
 class TextFieldControllingKeyValue : public UITextField {
   NS_CLASS(TextFieldControllingKeyValue, UITextField)
-
+ public:
   Ref<TextFieldControllingKeyValue> initWithFrameDelegate(CGRect frame, const Weak<UITextFieldDelegate>& delegate);
   const std::string& key() const { return key_; }
   void setKey(const std::string& key) { key_ = key; }
@@ -26,7 +26,7 @@ class TextFieldControllingKeyValue : public UITextField {
 
 class TriangleDatumView : public UIView {
   NS_CLASS(TriangleDatumView, UIView)
-
+ public:
   Ref<TriangleDatumView> initWithFrameDelegateKey(CGRect frame, const Weak<UITextFieldDelegate>& delegate,
                                                   const std::string& key);
 

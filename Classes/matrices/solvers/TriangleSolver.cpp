@@ -22,7 +22,7 @@ double lawOfCosinesSide(double p, double q, double angleBetween) {
 }  // namespace
 
 Ref<TriangleSolver> TriangleSolver::init() {
-  NSObject::init();
+  super::init();
   reset();
   return self<TriangleSolver>();
 }

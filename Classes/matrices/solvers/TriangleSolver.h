@@ -10,7 +10,7 @@
 
 class TriangleSolver : public NSObject {
   NS_CLASS(TriangleSolver, NSObject)
-
+ public:
   Ref<TriangleSolver> init();
   // Every measure and the area missing, no count yet (−1), no reason; the choice of solution stays.
   void reset();

@@ -35,7 +35,7 @@ bool statusBarIsLandscape() {
 
 Ref<TriangleSolverViewController> TriangleSolverViewController::initWithNibNameBundle(const std::string& nibName,
                                                                                       const Ref<NSObject>& bundle) {
-  UIViewController::initWithNibNameBundle(nibName, bundle);
+  super::initWithNibNameBundle(nibName, bundle);
   setTitle("Triangle Solver");
   auto holder = SingletonTriangle::s();
   if (!holder->currentTriangle()) holder->setCurrentTriangle(alloc<Triangle>()->init());

@@ -12,7 +12,7 @@ class UILabel;
 
 class TriangleView : public UIView {
   NS_CLASS(TriangleView, UIView)
-
+ public:
   void drawRect(CGRect rect) override;
 
   // A triangle with sides 4, 5 and 6 typed and solved; made once for the run.
