@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "Classes/calculator/reference/LookupViewController.h"
-#include "Classes/calculator/settings/SettingsViewController.h"
 #include "Classes/converters/units/UnitConvertViewController.h"
 #include "Classes/graphing/equations/EquationsViewController.h"
 #include "Classes/graphing/graph/GraphViewController.h"
@@ -281,10 +281,12 @@ TEST_F(Launch, SetUpTabItemsKeepTheirColoursUntilSelectedAndPlainOnesAreTinted) 
 TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
   auto d = launchOn("phone375");
   auto all = tabs(d);
+  // The tabs whose screens are built show them instead.
+  const std::set<std::string> built{"TriangleSolverViewController", "SolverTableViewcontroller",
+                                    "SettingsViewController"};
   for (std::size_t i = 1; i < all.size(); ++i) {
     auto screen = root(all[i]);
-    // The screens already built show their own views.
-    if (screen->isKindOfClass<SettingsViewController>()) continue;
+    if (built.count(screen->className())) continue;
     EXPECT_EQ(labelText(screen->view()), QVStandInScreen::textForTitle(screen->title())) << i;
   }
   EXPECT_EQ(labelText(root(all[3])->view()), "Reference: not built yet");
