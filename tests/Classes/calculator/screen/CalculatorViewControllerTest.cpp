@@ -100,7 +100,8 @@ TEST_F(CalculatorScreen, ASecondMinusBecomesTheAnswerAndAMinusWhereThereIsAnAnsw
     if (c.lastEntry) {
       addToHistory(c.lastEntry);
       if (std::string(c.lastEntry) == "2 +")
-        ASSERT_TRUE(Model::m()->history()->lastExpression()->expressionValueWithInfoDictionary(nullptr)->isErrorExpression());
+        ASSERT_TRUE(
+            Model::m()->history()->lastExpression()->expressionValueWithInfoDictionary(nullptr)->isErrorExpression());
     }
     auto screen = showScreen(c.mode);
     press(screen, u'-');
