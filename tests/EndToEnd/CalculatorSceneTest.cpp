@@ -70,6 +70,12 @@ class CalculatorScene : public ::testing::Test {
     }
     return lines;
   }
+  std::vector<std::string> tabButtons() {
+    std::vector<std::string> buttons;
+    for (const auto& v : host->visibleViews())
+      if (v.className == "UITabBarButton") buttons.push_back(v.text);
+    return buttons;
+  }
   void keys(const std::vector<std::string>& texts) {
     for (const auto& t : texts) ASSERT_TRUE(host->pressKey({HostKey::parameter, t})) << t;
   }
@@ -89,10 +95,7 @@ TEST_F(CalculatorScene, TheFirstLaunchShowsTheTabsAndTheCalculator) {
                              {"Calculator", "Equations", "Graph", "Reference", "Table", "Triangle Solver",
                               "Polynomial Solvers", "More"}}}) {
     launch(c.device);
-    std::vector<std::string> buttons;
-    for (const auto& v : host->visibleViews())
-      if (v.className == "UITabBarButton") buttons.push_back(v.text);
-    EXPECT_EQ(buttons, c.tabs) << c.device;
+    EXPECT_EQ(tabButtons(), c.tabs) << c.device;
     // A black history, the grey entry strip, the keys below it.
     auto shot = host->snapshot();
     auto entry = viewOf("HXInteractiveLabel");
@@ -204,9 +207,6 @@ TEST_F(CalculatorScene, AnArchiveOfTheGuessingGameOrdersTheTabs) {
                              {"Calculator", "Mystery", "Graph", "Reference", "Table", "Triangle Solver",
                               "Polynomial Solvers", "More"}}}) {
     launch(c.device);
-    std::vector<std::string> buttons;
-    for (const auto& v : host->visibleViews())
-      if (v.className == "UITabBarButton") buttons.push_back(v.text);
-    EXPECT_EQ(buttons, c.tabs) << c.device;
+    EXPECT_EQ(tabButtons(), c.tabs) << c.device;
   }
 }

@@ -99,9 +99,10 @@ TEST_F(CalculatorScreen, ASecondMinusBecomesTheAnswerAndAMinusWhereThereIsAnAnsw
     Model::installFreshModelForTesting();
     if (c.lastEntry) {
       addToHistory(c.lastEntry);
-      if (std::string(c.lastEntry) == "2 +")
+      if (std::string(c.lastEntry) == "2 +") {
         ASSERT_TRUE(
             Model::m()->history()->lastExpression()->expressionValueWithInfoDictionary(nullptr)->isErrorExpression());
+      }
     }
     auto screen = showScreen(c.mode);
     press(screen, u'-');
