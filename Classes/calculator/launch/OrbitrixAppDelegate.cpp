@@ -18,6 +18,7 @@
 #include "Classes/graphing/game/GuessMyFunctionEquationsViewController.h"
 #include "Classes/graphing/graph/GraphViewController.h"
 #include "Classes/graphing/table/ValueTableViewController.h"
+#include "Classes/layout/views/CalculatorSizableObjectFactory.h"
 #include "Classes/matrices/solvers/SolverTableViewcontroller.h"
 #include "Classes/matrices/solvers/TriangleSolverViewController.h"
 #include "Classes/statistics/data/HXStatsViewController.h"
@@ -127,6 +128,8 @@ bool OrbitrixAppDelegate::applicationDidFinishLaunchingWithOptions(const Ref<UIA
   model->updateIdleTimer();
   // The first key press finds its click ready.
   if (model->soundIsOn()) StaticObjectManager::s()->playerForSoundNamed("click");
+  // Expressions and calculations in rows and containers become the application's views.
+  QVSizableObjectFactory::setFactory(alloc<CalculatorSizableObjectFactory>());
   // The tab bar controller and its selection indicator.
   tabBarController_ = alloc<UITabBarController>()->init();
   auto tabDelegate = QVGenericUITabBarControllerDelegate::g();

@@ -9,6 +9,7 @@
 #include "Classes/graphing/equations/EquationsViewController.h"
 #include "Classes/graphing/graph/GraphViewController.h"
 #include "Classes/graphing/table/ValueTableViewController.h"
+#include "Classes/layout/views/CalculatorSizableObjectFactory.h"
 #include "Classes/statistics/plots/HXStatisticsPlotViewController.h"
 #include "Platform/AVFoundation/AVAudioSession.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
@@ -34,6 +35,7 @@ class Launch : public ModelTest {
 
   void TearDown() override {
     UIApplication::sharedApplication()->resetForTesting();
+    QVSizableObjectFactory::setFactory(nullptr);
     ModelTest::TearDown();
   }
 
@@ -120,6 +122,7 @@ TEST_F(Launch, TheFirstLaunchBuildsTwelveTabsInOrderUnderTheCalculator) {
     EXPECT_TRUE(d->window()->isKeyWindow());
     EXPECT_EQ(QVApp::myIDOfThisApp(), 101);
     EXPECT_EQ(AVAudioSession::sharedInstance()->category(), AVAudioSessionCategoryAmbient);
+    EXPECT_TRUE(cast<CalculatorSizableObjectFactory>(QVSizableObjectFactory::factory()));
   }
 }
 
