@@ -57,7 +57,7 @@ bool isTablet() { return UIDevice::currentDevice()->userInterfaceIdiom() == UIUs
 CalculatorView::~CalculatorView() = default;
 
 Ref<CalculatorView> CalculatorView::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setAutoresizesSubviews(false);
   setBackgroundColor(UIColor::blackColor());
   auto me = self<CalculatorView>();

@@ -60,7 +60,7 @@ std::string currentTitleOf(const Ref<CalculatorButton>& key) {
 }  // namespace
 
 Ref<CalculatorViewController> CalculatorViewController::initForEntering(int32_t mode) {
-  if (!ViewControllerWithKeyboard::initWithNibNameBundle("", nullptr)) return nullptr;
+  if (!super::initWithNibNameBundle("", nullptr)) return nullptr;
   auto me = self<CalculatorViewController>();
   NSNotificationCenter::defaultCenter()->addObserverSelectorNameObject(
       me, &CalculatorViewController::displayTableViewButtonPressed, kCalculatorKeyboardButtonPressedNotification,
