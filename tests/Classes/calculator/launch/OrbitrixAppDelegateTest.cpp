@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "Classes/calculator/reference/LookupViewController.h"
 #include "Classes/converters/units/UnitConvertViewController.h"
@@ -283,8 +284,11 @@ TEST_F(Launch, SetUpTabItemsKeepTheirColoursUntilSelectedAndPlainOnesAreTinted) 
 TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
   auto d = launchOn("phone375");
   auto all = tabs(d);
+  // The tabs whose screens are built show them instead.
+  const std::set<std::string> built{"TriangleSolverViewController", "SolverTableViewcontroller"};
   for (std::size_t i = 1; i < all.size(); ++i) {
     auto screen = root(all[i]);
+    if (built.count(screen->className())) continue;
     EXPECT_EQ(labelText(screen->view()), QVStandInScreen::textForTitle(screen->title())) << i;
   }
   EXPECT_EQ(labelText(root(all[3])->view()), "Reference: not built yet");
