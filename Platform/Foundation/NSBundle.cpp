@@ -1,10 +1,12 @@
 #include "Platform/Foundation/NSBundle.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSFileManager.h"
@@ -76,6 +78,17 @@ std::string NSBundle::pathForResourceOfTypeInDirectory(const std::string& name, 
   std::string file = extension.empty() ? name : name + "." + extension;
   std::string candidate = stringByAppendingPathComponent(stringByAppendingPathComponent(path_, subpath), file);
   return NSFileManager::defaultManager()->fileExistsAtPath(candidate) ? candidate : "";
+}
+
+bool NSBundle::containsFileAtPath(const std::string& path) const {
+  if (path.empty() || path_.empty()) return false;
+  char resolvedFile[PATH_MAX];
+  char resolvedFolder[PATH_MAX];
+  if (!realpath(path.c_str(), resolvedFile) || !realpath(path_.c_str(), resolvedFolder)) return false;
+  std::string folder = resolvedFolder;
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  struct stat info {};
+  return std::string_view(resolvedFile).starts_with(folder) && stat(resolvedFile, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 Ref<NSDictionary> NSBundle::infoDictionary() const {

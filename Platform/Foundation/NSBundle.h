@@ -32,6 +32,10 @@ class NSBundle : public NSObject {
   std::string pathForResourceOfTypeInDirectory(const std::string& name, const std::string& type,
                                                const std::string& subpath) const;
 
+  // Whether the path, with symbolic links and "." and ".." resolved, names an existing regular file
+  // inside this bundle's folder (what may be shown from a file address).
+  bool containsFileAtPath(const std::string& path) const;
+
   // Info.plist of the bundle, read once (an empty dictionary when it is missing or unreadable).
   Ref<NSDictionary> infoDictionary() const;
   Ref<NSObject> objectForInfoDictionaryKey(const std::string& key) const;
