@@ -3,6 +3,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "Classes/calculator/HXKeyboardUserStateModel.h"
 #include "Classes/calculator/HXRequirementsAdditions.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionList.h"
@@ -38,6 +39,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 Ref<Model> Model::init() {
   NSObject::init();
+  mainKeyboardUserState_ = alloc<HXKeyboardUserStateModel>()->init();
   return self<Model>();
 }
 

@@ -141,7 +141,8 @@ class Model : public QVFilePathObject, public EngineContext {
   }
   Ref<HXStatModel> statModel() const { return statModel_; }
   void setStatModel(const Ref<HXStatModel>& model) { statModel_ = model; }
-  // The programmable keys of the main keyboard; nil until they exist.
+  // The programmable keys of the main keyboard (an HXKeyboardUserStateModel); a new model and an
+  // archive without them start with none defined.
   std::shared_ptr<KeyboardUserState> mainKeyboardUserStateModel() const override { return mainKeyboardUserState_; }
   void setMainKeyboardUserStateModel(std::shared_ptr<KeyboardUserState> state) { mainKeyboardUserState_ = state; }
   // Made, with its first turn started, when none exists.

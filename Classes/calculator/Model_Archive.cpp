@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Classes/calculator/HXKeyboardUserStateModel.h"
 #include "Classes/calculator/Model.h"
 
 #include "Classes/calculator/DebugModel.h"
@@ -88,7 +89,8 @@ std::set<std::string> Model::archivedClassNames() {
                            "Calculation",
                            "CalculationHalf",
                            "RowAndColumn",
-                           "MatrixExpression"}) {
+                           "MatrixExpression",
+                           "HXKeyboardUserStateModel"}) {
     names.insert(name);
   }
   return names;
@@ -277,12 +279,10 @@ void Model::decodeFromUnarchiver(NSKeyedUnarchiver& coder) {
   }
   tStartForParametricGraph_ = doubleOr(coder, "tStartForParametricGraph", 0.0);
   tEndForParametricGraph_ = doubleOr(coder, "tEndForParametricGraph", 10.0);
-  if (coder.containsValueForKey("mainKeyboardUserStateModelKey")) {
-    if (auto keys =
-            std::dynamic_pointer_cast<KeyboardUserState>(coder.decodeObjectForKey("mainKeyboardUserStateModelKey"))) {
-      mainKeyboardUserState_ = keys;
-    }
-  }
+  // An archive without the programmable keys (or with something else under their key) starts
+  // with none defined.
+  auto keys = coder.decodeObjectOfClassForKey<HXKeyboardUserStateModel>("mainKeyboardUserStateModelKey");
+  mainKeyboardUserState_ = keys ? keys : alloc<HXKeyboardUserStateModel>()->init();
   // The end of the t range starts at 10 in every launch.
   tEndForParametricGraph_ = 10.0;
   thetaStartForPolarGraph_ = doubleOr(coder, "thetaStartForPolarGraph", 0.0);

@@ -19,14 +19,14 @@ class AVAudioPlayer : public NSObject {
 
   // Makes the sound ready to start at once; the sound is decoded when the player is made, so this
   // only reports whether the player can play.
-  bool prepareToPlay();
+  virtual bool prepareToPlay();
   // Starts the sound from its beginning; YES when it was started (silently offscreen).
-  bool play();
+  virtual bool play();
   // Stops what is playing.
-  void stop();
+  virtual void stop();
 
   float volume() const { return volume_; }
-  void setVolume(float volume) { volume_ = volume; }
+  virtual void setVolume(float volume) { volume_ = volume; }
   double duration() const;
 
  private:

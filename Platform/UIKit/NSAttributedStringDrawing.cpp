@@ -16,11 +16,13 @@
 namespace {
 Ref<UIFont> defaultFont() { return UIFont::fontWithNameSize("Helvetica", 12); }
 
+// The run's own colour, from either attribute name (a colour or a CGColor under the Core Text
+// name); none when it has none, so that a label draws such runs in its own text colour.
 Ref<UIColor> colorOf(const Ref<NSDictionary>& attributes) {
   if (auto color = attributes->objectForKey<UIColor>(NSForegroundColorAttributeName)) return color;
   if (auto cg = attributes->objectForKey<CGColor>(kCTForegroundColorAttributeName))
     return UIColor::colorWithCGColor(cg);
-  return UIColor::blackColor();
+  return attributes->objectForKey<UIColor>(kCTForegroundColorAttributeName);
 }
 // Draws the block with the shadow of its first character, when it has one: the text's shape in
 // the shadow's colour at the shadow's offset, then the text. Blur is not drawn.
@@ -46,6 +48,14 @@ CGSize drawWithShadow(const TextBlock& block, const Ref<NSShadow>& shadow, CGRec
   cairo_restore(cr);
   cairo_pattern_destroy(text);
   return drawn;
+}
+
+// Drawn on its own, a run without a colour is black, as the platform's default attributes are.
+TextBlock blackWhereUncoloured(TextBlock block) {
+  for (auto& run : block.runs) {
+    if (!run.color) run.color = UIColor::blackColor();
+  }
+  return block;
 }
 
 Ref<NSShadow> shadowOf(const NSAttributedString& text) {
@@ -80,12 +90,14 @@ CGSize NSAttributedString::size() const {
 }
 
 CGSize NSAttributedString::drawAtPoint(CGPoint point) const {
-  TextBlock block = textBlock();
+  TextBlock block = blackWhereUncoloured(textBlock());
   block.lineBreakMode = NSLineBreakByWordWrapping;
   return drawWithShadow(block, shadowOf(*this), CGRect{point, kTextNoLimit});
 }
 
-CGSize NSAttributedString::drawInRect(CGRect rect) const { return drawWithShadow(textBlock(), shadowOf(*this), rect); }
+CGSize NSAttributedString::drawInRect(CGRect rect) const {
+  return drawWithShadow(blackWhereUncoloured(textBlock()), shadowOf(*this), rect);
+}
 
 CGRect NSAttributedString::boundingRectWithSizeOptionsContext(CGSize size, NSInteger options,
                                                               const Ref<NSObject>&) const {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "Platform/CoreGraphics/CGGradient.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
+#include "Platform/UIKit/UIGraphics.h"
 #include "Platform/UIKit/UIImage.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
@@ -196,6 +198,22 @@ std::vector<UIViewScriptText> UIButton::scriptTexts() const {
   return {{isKey ? "key" : "button", currentTitle(), currentTitleColor()}};
 }
 
+void UIButton::setShowsTouchWhenHighlighted(bool shows) {
+  showsTouchWhenHighlighted_ = shows;
+  setNeedsDisplay();
+}
+
 void UIButton::drawRect(CGRect) {
   if (auto bg = currentBackgroundImage()) bg->drawInRect(backgroundRectForBounds(bounds()));
+  if (showsTouchWhenHighlighted_ && isHighlighted()) {
+    auto c = UIGraphicsGetCurrentContext();
+    if (!c) return;
+    // White, strongest at the centre and fading out over a circle a little smaller than the button.
+    const CGFloat components[] = {1, 1, 1, 0.75, 1, 1, 1, 0};
+    const CGFloat locations[] = {0, 1};
+    auto glow = CGGradientCreateWithColorComponents(CGColorSpaceCreateDeviceRGB(), components, locations, 2);
+    const CGPoint centre = CGPointMake(CGRectGetMidX(bounds()), CGRectGetMidY(bounds()));
+    const CGFloat radius = std::min(bounds().size.width, bounds().size.height) * 0.6;
+    CGContextDrawRadialGradient(c, glow, centre, 0, centre, radius, 0);
+  }
 }

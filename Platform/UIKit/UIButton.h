@@ -57,6 +57,9 @@ class UIButton : public UIControl {
   void setImageEdgeInsets(UIEdgeInsets insets);
   Ref<UIColor> tintColor() const;
   void setTintColor(const Ref<UIColor>& color);
+  // While highlighted, a soft white glow centred on the button.
+  bool showsTouchWhenHighlighted() const { return showsTouchWhenHighlighted_; }
+  void setShowsTouchWhenHighlighted(bool shows);
 
   void setHighlighted(bool highlighted) override;
   void setSelected(bool selected) override;
@@ -90,4 +93,5 @@ class UIButton : public UIControl {
   Ref<UIImageView> imageView_;
   UIEdgeInsets contentEdgeInsets_, titleEdgeInsets_, imageEdgeInsets_;
   Ref<UIColor> tintColor_;
+  bool showsTouchWhenHighlighted_ = false;
 };

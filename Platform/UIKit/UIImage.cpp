@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "Platform/CoreGraphics/CGImageCoding.h"
 #include "Platform/Foundation/NSAtomicFile.h"
@@ -63,9 +64,10 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name) { return imageNamedInB
 Ref<UIImage> UIImage::imageNamedInBundle(const std::string& name, const Ref<NSBundle>& bundle) {
   if (name.empty() || !bundle) return nullptr;
   // Named images are shared and kept for the run, as the platform's image cache does; only found
-  // images are kept, so a resource added later is still found.
-  static std::map<std::pair<std::string, std::string>, Ref<UIImage>> cache;
-  auto key = std::make_pair(bundle->bundlePath(), name);
+  // images are kept, so a resource added later is still found. Each screen scale has its own:
+  // the file chosen and an SVG's pixels depend on it.
+  static std::map<std::tuple<std::string, std::string, CGFloat>, Ref<UIImage>> cache;
+  auto key = std::make_tuple(bundle->bundlePath(), name, screenScale());
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::vector<std::string> candidates;
   if (!NSPathUtilities::pathExtension(name).empty()) candidates.push_back(name);

@@ -32,8 +32,9 @@ class UIImage : public NSObject {
   static Ref<UIImage> imageWithContentsOfFile(const std::string& path);
   // PNG or SVG bytes; an SVG is drawn at the scale given (0: the screen's).
   static Ref<UIImage> imageWithDataScale(std::string_view bytes, CGFloat scale);
-  // The image of that name in the main bundle, kept for later requests: the name as a file when
-  // it has an extension, else NAME@Sx.png for the screen's scale S, NAME.png, NAME.svg.
+  // The image of that name in the main bundle, kept for later requests at the same screen scale:
+  // the name as a file when it has an extension, else NAME@Sx.png for the screen's scale S,
+  // NAME.png, NAME.svg.
   static Ref<UIImage> imageNamed(const std::string& name);
   static Ref<UIImage> imageNamedInBundle(const std::string& name, const Ref<NSBundle>& bundle);
 

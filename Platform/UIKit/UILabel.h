@@ -23,15 +23,15 @@ class UILabel : public UIView {
   std::string text() const { return text_; }
   virtual void setText(const std::string& text);
   Ref<NSAttributedString> attributedText() const { return attributedText_; }
-  void setAttributedText(const Ref<NSAttributedString>& text);
+  virtual void setAttributedText(const Ref<NSAttributedString>& text);
   virtual Ref<UIFont> font() const { return font_; }
-  void setFont(const Ref<UIFont>& font);
+  virtual void setFont(const Ref<UIFont>& font);
   Ref<UIColor> textColor() const { return textColor_; }
   void setTextColor(const Ref<UIColor>& color);
   Ref<UIColor> highlightedTextColor() const { return highlightedTextColor_; }
   void setHighlightedTextColor(const Ref<UIColor>& color);
   NSTextAlignment textAlignment() const { return alignment_; }
-  void setTextAlignment(NSTextAlignment alignment);
+  virtual void setTextAlignment(NSTextAlignment alignment);
   NSInteger numberOfLines() const { return numberOfLines_; }
   virtual void setNumberOfLines(NSInteger lines);
   NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }

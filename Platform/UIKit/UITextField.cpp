@@ -5,7 +5,9 @@
 
 #include "Platform/CoreGraphics/CGPath.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/Foundation/NSDeclaredProperty.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
+#include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSStringUTF16.h"
 #include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIButton.h"
@@ -16,6 +18,16 @@
 #include "Platform/UIKit/UITouch.h"
 
 NS_REGISTER_CLASS(UITextField);
+// What style sheets set by name.
+NS_REGISTER_ACTION(UITextField, "setFont:", [](UITextField& field, const Ref<NSObject>& font) {
+  field.setFont(cast<UIFont>(font));
+});
+NS_REGISTER_ACTION(UITextField, "setTextColor:", [](UITextField& field, const Ref<NSObject>& color) {
+  field.setTextColor(cast<UIColor>(color));
+});
+NS_REGISTER_ACTION(UITextField, "setMinimumFontSize:", [](UITextField& field, const Ref<NSObject>& size) {
+  if (auto number = cast<NSNumber>(size)) field.setMinimumFontSize(number->doubleValue());
+});
 
 namespace {
 // The platform's text fields write 17-point text unless told otherwise.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "Platform/Foundation/NSDeclaredProperty.h"
 #include "Platform/Foundation/NSStringUTF16.h"
 #include "Platform/UIKit/NSAttributedString.h"
 #include "Platform/UIKit/UIButton.h"
@@ -12,6 +13,12 @@
 #include "Platform/UIKit/UITouch.h"
 
 NS_REGISTER_CLASS(UITextView);
+// What style sheets set by name.
+NS_REGISTER_ACTION(UITextView,
+                   "setFont:", [](UITextView& view, const Ref<NSObject>& font) { view.setFont(cast<UIFont>(font)); });
+NS_REGISTER_ACTION(UITextView, "setTextColor:", [](UITextView& view, const Ref<NSObject>& color) {
+  view.setTextColor(cast<UIColor>(color));
+});
 
 namespace {
 // The platform's text views write 12-point text unless told otherwise.

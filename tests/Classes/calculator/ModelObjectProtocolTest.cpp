@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include "Classes/calculator/HXKeyboardUserStateModel.h"
 #include "Classes/calculator/Model.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
+#include "Classes/expression/Token.h"
 #include "Classes/matrices/MatrixList.h"
 #include "Classes/matrices/QVEWTAMatrix.h"
 #include "Classes/statistics/HXStatModel.h"
@@ -15,6 +17,13 @@
 #include "tests/support/ScratchFolder.h"
 
 using model_test::ModelTest;
+
+OBJECT_PROTOCOL_SAMPLES(HXKeyboardUserStateModel, object_protocol::Equality::identity) {
+  auto defined = alloc<HXKeyboardUserStateModel>()->init();
+  defined->setProgrammingEnabled(true);
+  defined->setSecondaryTokenForKeyWithTitle(Token::tokenWithString("sin("), "+");
+  return {alloc<HXKeyboardUserStateModel>()->init(), defined};
+}
 
 [[maybe_unused]] static const bool modelHasSamples = object_protocol::recordClassWithSamples("Model");
 

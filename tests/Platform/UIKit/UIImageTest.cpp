@@ -4,6 +4,7 @@
 
 #include "Platform/CoreGraphics/CGImageCoding.h"
 #include "Platform/Foundation/NSBundle.h"
+#include "Platform/Host/HostDevice.h"
 #include "Platform/UIKit/UIGraphics.h"
 #include "tests/support/BitmapFixture.h"
 #include "tests/support/ScratchFolder.h"
@@ -78,6 +79,18 @@ TEST(UIImage, FindsNamedImagesInABundle) {
   EXPECT_EQ(minus->size(), CGSizeMake(10, 5));
   EXPECT_FALSE(UIImage::imageNamedInBundle("times", bundle));
   EXPECT_FALSE(UIImage::imageNamedInBundle("", bundle));
+
+  // Another screen scale has images of its own: the file chosen and an SVG's pixels depend on it.
+  const HostDeviceConfiguration before = HostCurrentDevice();
+  HostSetCurrentDevice({before.model, before.landscape, 1});
+  auto plainPlus = UIImage::imageNamedInBundle("plus", bundle);
+  auto plainMinus = UIImage::imageNamedInBundle("minus", bundle);
+  HostSetCurrentDevice(before);
+  ASSERT_TRUE(plainPlus && plainMinus);
+  EXPECT_EQ(plainPlus->scale(), 1);
+  EXPECT_EQ(CGImageGetWidth(plainMinus->CGImage()), 10u);
+  EXPECT_EQ(CGImageGetWidth(minus->CGImage()), 20u);
+  EXPECT_EQ(UIImage::imageNamedInBundle("minus", bundle), minus);
 }
 
 TEST(UIImage, DrawsWithBlendModeAndAlpha) {

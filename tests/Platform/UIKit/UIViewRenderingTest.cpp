@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/QuartzCore/CALayer.h"
+#include "Platform/UIKit/UIButton.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIGraphics.h"
 #include "Platform/UIKit/UIWindow.h"
@@ -106,6 +107,31 @@ TEST(UIViewRendering, LayerCornersAndBorderShapeTheView) {
   EXPECT_PIXEL(ctx, 11, 11, 255, 255, 255, 255);
   EXPECT_PIXEL(ctx, 20, 20, 0, 255, 0, 255);
   EXPECT_PIXEL(ctx, 20, 11, 0, 0, 255, 255);
+}
+
+TEST(UIViewRendering, AButtonThatShowsTouchGlowsAtItsCentreWhileHighlighted) {
+  auto window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, 40, 40));
+  window->setBackgroundColor(UIColor::blackColor());
+  auto button = alloc<UIButton>()->initWithFrame(CGRectMake(0, 0, 40, 40));
+  window->addSubview(button);
+  auto ctx = makeBitmap(40, 40);
+  auto render = [&] {
+    window->layoutPass();
+    window->renderRectInContext(ctx, window->bounds());
+  };
+  button->setHighlighted(true);
+  render();
+  EXPECT_PIXEL(ctx, 20, 20, 0, 0, 0, 255) << "no glow unless asked for";
+  button->setShowsTouchWhenHighlighted(true);
+  render();
+  const CGPixel centre = CGBitmapContextGetPixel(ctx, 20, 20);
+  EXPECT_GT(centre.r, 150) << pixelText(centre);
+  EXPECT_EQ(centre.r, centre.b) << "white";
+  EXPECT_PIXEL(ctx, 1, 1, 0, 0, 0, 255);  // it fades out before the corners
+  EXPECT_GT(CGBitmapContextGetPixel(ctx, 20, 20).r, CGBitmapContextGetPixel(ctx, 30, 20).r);
+  button->setHighlighted(false);
+  render();
+  EXPECT_PIXEL(ctx, 20, 20, 0, 0, 0, 255);
 }
 
 namespace {

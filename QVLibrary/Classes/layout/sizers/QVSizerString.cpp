@@ -6,6 +6,7 @@
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/NSStringDrawing.h"
 #include "Platform/UIKit/UILabel.h"
+#include "Platform/UIKit/UITextField.h"
 #include "Platform/UIKit/UITextView.h"
 #include "QVLibrary/Classes/layout/QVStringValueProtocols.h"
 
@@ -20,6 +21,7 @@ std::string QVSizerString::textOfObject(const Ref<NSObject>& object, bool useDis
   if (auto* input = dynamic_cast<const QVInputDisplayString*>(object.get())) return input->toInputDisplayString();
   if (const auto label = cast<UILabel>(object)) return label->text();
   if (const auto textView = cast<UITextView>(object)) return textView->text();
+  if (const auto field = cast<UITextField>(object)) return field->text();
   return object->description();
 }
 
