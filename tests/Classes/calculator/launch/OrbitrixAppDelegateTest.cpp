@@ -107,8 +107,8 @@ TEST_F(Launch, TheFirstLaunchBuildsTwelveTabsInOrderUnderTheCalculator) {
       bool wrapped = i != 2 && i != 8 && i != 9 && i != 10;
       EXPECT_EQ(bool(cast<UINavigationController>(all[i])), wrapped) << device << " tab " << i;
     }
-    EXPECT_EQ(cast<LookupViewController>(root(all[3]))->object()->description(), "Formula List");
-    EXPECT_EQ(cast<LookupViewController>(root(all[11]))->object()->description(), "Help List");
+    EXPECT_EQ(cast<LookupViewController>(root(all[3]))->listTitle(), "Reference");
+    EXPECT_EQ(cast<LookupViewController>(root(all[11]))->listTitle(), "Help");
     EXPECT_EQ(cast<QVLocalWebViewController>(all[10])->filename(),
               std::string(device) == "tablet" ? "iTunesLinks-ipad" : "iTunesLinks-iphone");
     // Four tabs and More on a phone, seven and More on a tablet; the calculator is selected.
