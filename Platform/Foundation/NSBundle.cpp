@@ -39,14 +39,30 @@ std::string NSBundle::mainBundlePathFromEnvironment() {
   return ORBITRIX_SOURCE_RESOURCES;
 }
 
+namespace {
+Ref<NSBundle>& mainBundleSlot() {
+  static Ref<NSBundle> main;
+  return main;
+}
+}  // namespace
+
 Ref<NSBundle> NSBundle::mainBundle() {
-  static const Ref<NSBundle> main = [] {
+  static std::once_flag once;
+  std::call_once(once, [] {
     // The main bundle exists even before its folder does, so that lookups in it simply fail.
     auto bundle = alloc<NSBundle>();
     bundle->path_ = mainBundlePathFromEnvironment();
-    return bundle;
-  }();
-  return main;
+    mainBundleSlot() = bundle;
+  });
+  return mainBundleSlot();
+}
+
+std::string NSBundle::setMainBundlePathForTesting(const std::string& path) {
+  const std::string previous = mainBundle()->bundlePath();
+  auto bundle = alloc<NSBundle>();
+  bundle->path_ = path.empty() ? mainBundlePathFromEnvironment() : NSPathUtilities::standardizedPath(path);
+  mainBundleSlot() = bundle;
+  return previous;
 }
 
 Ref<NSBundle> NSBundle::bundleWithPath(const std::string& path) {

@@ -19,6 +19,9 @@ class NSBundle : public NSObject {
   static Ref<NSBundle> mainBundle();
   // The folder the main bundle would use now (the rule above, not cached).
   static std::string mainBundlePathFromEnvironment();
+  // For tests: the main bundle becomes a bundle of that folder (an empty path: the folder of the
+  // rule above again). Answers the previous main bundle's folder.
+  static std::string setMainBundlePathForTesting(const std::string& path);
   // The bundle of a folder, the same object for the same folder; nil when the path is no folder.
   static Ref<NSBundle> bundleWithPath(const std::string& path);
   Ref<NSBundle> initWithPath(const std::string& path);

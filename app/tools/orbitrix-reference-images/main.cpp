@@ -2,8 +2,8 @@
 //
 //   orbitrix-reference-images SOURCE_FOLDER OUTPUT_FOLDER
 //
-// Every SOURCE_FOLDER/NAME.markup becomes OUTPUT_FOLDER/NAME.png (one pixel a point) and
-// OUTPUT_FOLDER/NAME@2x.png (two pixels a point, for sharp screens): its text, Pango markup
+// Every SOURCE_FOLDER/NAME.markup becomes OUTPUT_FOLDER/NAME@2x.png (two pixels a point, for sharp
+// screens) and OUTPUT_FOLDER/NAME.png (that picture halved, one pixel a point): its text, Pango markup
 // (<i>, <b>, <sup>, <sub>, <span ...>), laid out with Pango and drawn with cairo on white.
 // Lines at the top beginning with "%" set options:
 //   % width POINTS     the image's width (default 290; at most 300)
@@ -121,21 +121,22 @@ PangoLayout* layoutFor(cairo_t* cr, const Source& source, double& height) {
   return layout;
 }
 
-bool writeImage(const Source& source, double scale, const std::filesystem::path& out, std::string& error) {
-  // Measured on a scratch surface at the scale, so that both images have the same height in points.
+// The picture at twice the size; the plain one is that picture halved, so that both show the same
+// lines at the same height in points.
+cairo_surface_t* drawSharp(const Source& source, std::string& error) {
+  constexpr double kScale = 2;
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
   cairo_t* measure = cairo_create(scratch);
-  cairo_scale(measure, scale, scale);
+  cairo_scale(measure, kScale, kScale);
   double height = 0;
   g_object_unref(layoutFor(measure, source, height));
   cairo_destroy(measure);
   cairo_surface_destroy(scratch);
 
-  const int pixelWidth = static_cast<int>(std::lround(source.width * scale));
-  const int pixelHeight = static_cast<int>(std::lround(height * scale));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
+  cairo_surface_t* surface = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, static_cast<int>(std::lround(source.width * kScale)), static_cast<int>(height * kScale));
   cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, scale, scale);
+  cairo_scale(cr, kScale, kScale);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   double ignored = 0;
@@ -145,10 +146,45 @@ bool writeImage(const Source& source, double scale, const std::filesystem::path&
   pango_cairo_show_layout(cr, layout);
   g_object_unref(layout);
   cairo_destroy(cr);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    error = "cannot draw";
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
+cairo_surface_t* halved(cairo_surface_t* sharp) {
+  const int width = cairo_image_surface_get_width(sharp) / 2;
+  const int height = cairo_image_surface_get_height(sharp) / 2;
+  cairo_surface_t* plain = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(plain);
+  cairo_scale(cr, 0.5, 0.5);
+  cairo_set_source_surface(cr, sharp, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+  // Samples beyond the edge repeat the edge, so that the border stays opaque white.
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return plain;
+}
+
+bool writePNG(cairo_surface_t* surface, const std::filesystem::path& out, std::string& error) {
   const bool written = cairo_surface_write_to_png(surface, out.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
   if (!written) error = "cannot write " + out.string();
   return written;
+}
+
+bool writeImages(const Source& source, const std::filesystem::path& output, const std::string& name,
+                 std::string& error) {
+  cairo_surface_t* sharp = drawSharp(source, error);
+  if (!sharp) return false;
+  cairo_surface_t* plain = halved(sharp);
+  const bool ok =
+      writePNG(plain, output / (name + ".png"), error) && writePNG(sharp, output / (name + "@2x.png"), error);
+  cairo_surface_destroy(plain);
+  cairo_surface_destroy(sharp);
+  return ok;
 }
 
 }  // namespace
@@ -175,8 +211,7 @@ int main(int argc, char** argv) {
     Source source;
     std::string error;
     const std::string name = file.stem().string();
-    const bool ok = readSource(file, source, error) && writeImage(source, 1, output / (name + ".png"), error) &&
-                    writeImage(source, 2, output / (name + "@2x.png"), error);
+    const bool ok = readSource(file, source, error) && writeImages(source, output, name, error);
     if (!ok) {
       std::cerr << file.filename().string() << ": " << error << "\n";
       status = 1;

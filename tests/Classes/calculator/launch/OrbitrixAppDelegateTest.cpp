@@ -282,9 +282,9 @@ TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
   auto all = tabs(d);
   for (std::size_t i = 1; i < all.size(); ++i) {
     auto screen = root(all[i]);
+    if (screen->isKindOfClass<LookupViewController>()) continue;  // the reference and help lists are built
     EXPECT_EQ(labelText(screen->view()), QVStandInScreen::textForTitle(screen->title())) << i;
   }
-  EXPECT_EQ(labelText(root(all[3])->view()), "Reference: not built yet");
   // The converter shows its navigation bar, so that its back button returns to the calculator.
   auto calculator = cast<UINavigationController>(all[0]);
   calculator->setNavigationBarHidden(true);
