@@ -263,7 +263,7 @@ int Model::fontSizeMode() {
 // --- Derived values ---
 
 int Model::nEquationsForCurrentGraph() const {
-  return (graphType_ == kFunctionGraph || graphType_ == kGuessMyFunctionGraph) ? nEquationsForFunctionGraph_ : 4;
+  return (graphType_ == kFunctionGraph || graphType_ == kGuessMyFunctionGraph) ? nEquationsForFunctionGraph() : 4;
 }
 
 int Model::nIndependentVariablesForGraphing() const {

@@ -5,6 +5,7 @@
 // (EngineContext), installed when it is made: the engine reads its settings and lists on every call,
 // never caching them.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -182,7 +183,9 @@ class Model : public QVFilePathObject, public EngineContext {
   void setGraphType(int type);
   bool playingGuessMyFunctionGame() const { return graphType_ == kGuessMyFunctionGraph; }
   void setPlayingGuessMyFunctionGame(bool playing) { setGraphType(playing ? kGuessMyFunctionGraph : kFunctionGraph); }
-  int nEquationsForFunctionGraph() const { return nEquationsForFunctionGraph_; }
+  // The stored count kept within 1 to 9, the choices of the settings: an archive may hold any
+  // number, and the graph has nine colours and eleven label rows.
+  int nEquationsForFunctionGraph() const { return std::clamp(nEquationsForFunctionGraph_, 1, 9); }
   void setNEquationsForFunctionGraph(int n) { nEquationsForFunctionGraph_ = n; }
   int polarGraphLinesType() const { return polarGraphLinesType_; }
   void setPolarGraphLinesType(int type) { polarGraphLinesType_ = type; }

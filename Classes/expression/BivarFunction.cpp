@@ -113,20 +113,24 @@ void BivarFunction::checkForFractionalPower() {
   quotient->function_ = Tables::kBivarNthRoot;
   quotient->input1_ = quotient->input2_;
   quotient->input2_ = input1_;
+  quotient->noteEdit();
   input1_ = quotient;
   input2_ = numerator;
+  noteEdit();
 }
 
 ComplexDouble BivarFunction::valueWithComplexAndComplex(ComplexDouble a, ComplexDouble b) const {
-  // The arithmetic operators, the bulk of every graph's work, without the general dispatch.
-  switch (function_) {
-    case Tables::kBivarAdd: return ComplexMath::add(a, b);
-    case Tables::kBivarSubtract: return ComplexMath::subtract(a, b);
-    case Tables::kBivarMultiply: return ComplexMath::multiply(a, b);
-    case Tables::kBivarDivide: return BivarFunctionValues::quotient(a, b);
-    case Tables::kBivarPower: return BivarFunctionValues::power(a, b);
-    default: return BivarFunctionValues::valueWithComplexAndComplex(function_, a, b);
-  }
+  return BivarFunctionValues::arithmeticValue(function_, a, b);
+}
+
+ComplexDouble BivarFunction::combinedValue(ComplexDouble a, ComplexDouble b) const {
+  // The arithmetic needs no virtual call (only operations of other codes are a subclass's own), and
+  // inlined here its parts stay in registers: as a call of its own, the compiler packed each sum's
+  // two parts through the stack, and the load of the pair then waited on two stores it could not
+  // forward, which doubled the time of every evaluation.
+  if (function_ >= Tables::kBivarAdd && function_ <= Tables::kBivarPower)
+    return BivarFunctionValues::arithmeticValue(function_, a, b);
+  return valueWithComplexAndComplex(a, b);
 }
 
 double BivarFunction::valueWithDoubleAndDouble(double x, double y) const {
@@ -143,16 +147,16 @@ std::vector<Ref<Expression>> BivarFunction::functionInputArray() const {
 
 void BivarFunction::setInputAtIndexWithExpression(int index, const Ref<Expression>& input) {
   if (index == 0) {
-    input1_ = input;
+    setInput1(input);
   } else if (checkCondition(index == 1)) {
-    input2_ = input;
+    setInput2(input);
   }
 }
 
 void BivarFunction::matchFunctionOfFunction(const Ref<Function>& other) {
   auto bivar = cast<BivarFunction>(other);
   if (!checkCondition(bivar != nullptr)) return;
-  function_ = bivar->function_;
+  setFunction(bivar->function_);
   setExistingAttributeDictionary(bivar->mutableCopyOfAttributes());
 }
 
@@ -187,19 +191,19 @@ Ref<Expression> BivarFunction::simplifiedExpressionAfterSimplifyingInputs() {
 ComplexDouble BivarFunction::value() const {
   if (!input1_ || !input2_) return complexNaN();
   const ComplexDouble a = input1_->value();
-  return valueWithComplexAndComplex(a, input2_->value());
+  return combinedValue(a, input2_->value());
 }
 
-ComplexDouble BivarFunction::valueWithVariableValue(ComplexDouble x) const {
+ComplexDouble BivarFunction::treeValueWithVariableValue(ComplexDouble x) const {
   if (!input1_ || !input2_) return complexNaN();
-  const ComplexDouble a = input1_->valueWithVariableValue(x);
-  return valueWithComplexAndComplex(a, input2_->valueWithVariableValue(x));
+  const ComplexDouble a = input1_->treeValueWithVariableValue(x);
+  return combinedValue(a, input2_->treeValueWithVariableValue(x));
 }
 
-ComplexDouble BivarFunction::valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+ComplexDouble BivarFunction::treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
   if (!input1_ || !input2_) return complexNaN();
-  const ComplexDouble a = input1_->valueWithVariableValue1Value2(x, y);
-  return valueWithComplexAndComplex(a, input2_->valueWithVariableValue1Value2(x, y));
+  const ComplexDouble a = input1_->treeValueWithVariableValue1Value2(x, y);
+  return combinedValue(a, input2_->treeValueWithVariableValue1Value2(x, y));
 }
 
 Ref<Expression> BivarFunction::expressionValueWithInfoDictionary(const Ref<NSDictionary>& info) {

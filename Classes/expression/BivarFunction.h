@@ -27,11 +27,20 @@ class BivarFunction : public Function {
   Ref<BivarFunction> initWithToken(const Ref<Token>& token);
 
   int32_t function() const { return function_; }
-  void setFunction(int32_t code) { function_ = code; }
+  void setFunction(int32_t code) {
+    function_ = code;
+    noteEdit();
+  }
   const Ref<Expression>& input1() const { return input1_; }
   const Ref<Expression>& input2() const { return input2_; }
-  void setInput1(const Ref<Expression>& input) { input1_ = input; }
-  void setInput2(const Ref<Expression>& input) { input2_ = input; }
+  void setInput1(const Ref<Expression>& input) {
+    input1_ = input;
+    noteEdit();
+  }
+  void setInput2(const Ref<Expression>& input) {
+    input2_ = input;
+    noteEdit();
+  }
   // 4 when an input is missing; else 0 for no matrix, 1 when only the second is one, 2 when only the
   // first is, 3 when both are.
   int32_t inputType() const;
@@ -54,8 +63,8 @@ class BivarFunction : public Function {
 
   // Values
   ComplexDouble value() const override;
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const override;
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override;
+  ComplexDouble treeValueWithVariableValue(ComplexDouble x) const override;
+  ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override;
   Ref<Expression> expressionValueWithInfoDictionary(const Ref<NSDictionary>& info) override;
   Ref<Expression> sigfigExpressionValueWithInfoDictionary(const Ref<NSDictionary>& info) override;
 
@@ -81,6 +90,8 @@ class BivarFunction : public Function {
   void copyFieldsInto(Expression& target) const override;
 
  private:
+  // The node's value from its inputs' values.
+  ComplexDouble combinedValue(ComplexDouble a, ComplexDouble b) const;
   Ref<Expression> evaluateWithMatrixInputs();
 
   int32_t function_ = 22;

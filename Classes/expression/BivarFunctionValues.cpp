@@ -17,9 +17,6 @@ using ComplexMath::kNaN;
 using QVIntegerConversion::saturatingInt32;
 namespace Texts = FunctionTables::Texts;
 
-// An integral test converts to a 32-bit integer and compares, so values beyond that range fail it.
-bool isIntegral(double x) { return x == static_cast<double>(saturatingInt32(x)); }
-
 bool bothReal(ComplexDouble a, ComplexDouble b) { return a.imag() == 0.0 && b.imag() == 0.0; }
 
 // A count truncated to 32 bits; NaN and infinities have no count.
@@ -30,19 +27,6 @@ bool countOf(double x, int32_t& count) {
 }
 
 bool nearlyIntegral(double x) { return std::fabs(x - std::round(x)) <= 1e-8; }
-
-ComplexDouble realPower(ComplexDouble a, ComplexDouble b) {
-  const double x = a.real(), y = b.real();
-  if (x > 0 || isIntegral(y) || (x == 0 && y > 0)) {
-    if (x == 0 && y == 0) return ComplexMath::undefinedReal();
-    // x^1 is x, and a square is one correctly rounded product: the very values pow gives, at a
-    // fraction of its cost.
-    if (y == 1) return {x, 0.0};
-    if (y == 2) return {x * x, 0.0};
-    return {std::pow(x, y), 0.0};
-  }
-  return ComplexMath::pow(a, b);
-}
 
 ComplexDouble nthRoot(ComplexDouble a, ComplexDouble b) {
   if (ComplexMath::isZero(b) || ComplexMath::isZero(a)) return ComplexMath::undefinedReal();
@@ -79,18 +63,6 @@ double bessel(bool firstKind, double order, double x) {
 }
 
 }  // namespace
-
-ComplexDouble quotient(ComplexDouble a, ComplexDouble b) {
-  if (ComplexMath::isZero(b)) return ComplexMath::undefinedReal();
-  return ComplexMath::divide(a, b);
-}
-
-ComplexDouble power(ComplexDouble first, ComplexDouble second) {
-  const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = ComplexMath::withUnsignedZeros(second);
-  if (bothReal(a, b)) return realPower(a, b);
-  if (complexIsReal(b) && isIntegral(b.real())) return ComplexMath::integerPower(a, saturatingInt32(b.real()));
-  return ComplexMath::pow(a, b);
-}
 
 ComplexDouble valueWithComplexAndComplex(int32_t code, ComplexDouble first, ComplexDouble second) {
   const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = ComplexMath::withUnsignedZeros(second);

@@ -1,5 +1,6 @@
 #include "Classes/expression/ComplexMath.h"
 
+#include <bit>
 #include <cstring>
 
 // The C library's complex functions, called directly: their special values and branch cuts are the
@@ -52,6 +53,22 @@ long double longDoublePower(long double r, int32_t k) {
     if (k & 1) result *= factor;
   }
   return result;
+}
+
+// A double split into a high half of 26 bits and the rest (Veltkamp), so that products of halves
+// are exact; for |a| well below the largest double.
+struct Halves {
+  double high, low;
+};
+Halves halves(double a) {
+  const double t = 134217729.0 * a;  // 2^27 + 1
+  const double high = t - (t - a);
+  return {high, a - high};
+}
+
+// The rounding error of the product p = a·b, exactly (Dekker), from the halves of a and b.
+double productError(double p, Halves a, Halves b) {
+  return ((a.high * b.high - p) + a.high * b.low + a.low * b.high) + a.low * b.low;
 }
 
 ComplexDouble integerPower64(ComplexDouble z, int64_t n) {
@@ -120,6 +137,41 @@ double realRoot(double b, int32_t n) {
   const long double power = longDoublePower(r, n - 1);
   const long double corrected = r - (power * r - static_cast<long double>(b)) / (static_cast<long double>(n) * power);
   return static_cast<double>(corrected);
+}
+
+double realIntegerPower(double x, int32_t n) {
+  // Inside these bounds no product below overflows, and no part carried loses a bit to underflow.
+  constexpr double kSmallest = 0x1p-900, kLargest = 0x1p900;
+  const double magnitude = std::fabs(x);
+  if (n < 3 || n > kLargestExactPower || !(magnitude >= 0x1p-300 && magnitude <= 0x1p300)) return std::pow(x, n);
+  const Halves base = halves(magnitude);
+  if (n == 3) {
+    // x·x exactly as p + e, and (p + e)·x as q + f + e·x, rounded once.
+    const double p = magnitude * magnitude, e = productError(p, base, base);
+    const double q = p * magnitude, f = productError(q, halves(p), base);
+    const double cube = q + (f + e * magnitude);
+    return x < 0 ? -cube : cube;
+  }
+  // The power as hi + lo, |lo| within half a unit in the last place of hi, left to right through
+  // the bits of n: square, and multiply by x where the bit is set.
+  double hi = magnitude, lo = 0.0;
+  for (int bit = 30 - std::countl_zero(static_cast<uint32_t>(n)); bit >= 0; --bit) {
+    const Halves h = halves(hi);
+    double p = hi * hi;
+    double e = productError(p, h, h) + 2.0 * (hi * lo);
+    hi = p + e;
+    lo = e - (hi - p);
+    if ((n >> bit) & 1) {
+      const Halves g = halves(hi);
+      p = hi * magnitude;
+      e = productError(p, g, base) + lo * magnitude;
+      hi = p + e;
+      lo = e - (hi - p);
+    }
+    if (!(hi >= kSmallest && hi <= kLargest)) return std::pow(x, n);
+  }
+  // hi is hi + lo rounded to a double.
+  return x < 0 && (n & 1) ? -hi : hi;
 }
 
 ComplexDouble integerPower(ComplexDouble z, int32_t n) { return integerPower64(z, static_cast<int64_t>(n)); }

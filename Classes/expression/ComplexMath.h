@@ -80,6 +80,14 @@ inline ComplexDouble scale(ComplexDouble z, double s) { return {z.real() * s, z.
 // the library's root corrected by one Newton step in extended precision.
 double realRoot(double b, int32_t n);
 
+// x^n for a real x and 3 ≤ n ≤ kLargestExactPower, correctly rounded (but for x^n within about
+// 2^-98 of its value of a halfway point between two doubles): the power is carried in twice the
+// precision of a double and rounded once. pow is only faithful (within 0.54 units in the last
+// place), and several times slower. Beyond the range where that precision holds (tiny, huge, zero
+// or undefined x and results) it is pow's value.
+inline constexpr int32_t kLargestExactPower = 64;
+double realIntegerPower(double x, int32_t n);
+
 // z^n by repeated squaring, with careful products; a negative n gives the reciprocal of z^−n, and
 // −n is formed in 64 bits so that n = −2147483648 is handled.
 ComplexDouble integerPower(ComplexDouble z, int32_t n);

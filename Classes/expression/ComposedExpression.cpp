@@ -15,17 +15,17 @@ Ref<ComposedExpression> ComposedExpression::newExpressionWithToken(const Ref<NSO
 
 ComplexDouble ComposedExpression::value() const {
   if (!outerFunction() || !innerFunction()) return complexNaN();
-  return outerFunction()->valueWithVariableValue(innerFunction()->value());
+  return outerFunction()->treeValueWithVariableValue(innerFunction()->value());
 }
 
-ComplexDouble ComposedExpression::valueWithVariableValue(ComplexDouble x) const {
+ComplexDouble ComposedExpression::treeValueWithVariableValue(ComplexDouble x) const {
   if (!outerFunction() || !innerFunction()) return complexNaN();
-  return outerFunction()->valueWithVariableValue(innerFunction()->valueWithVariableValue(x));
+  return outerFunction()->treeValueWithVariableValue(innerFunction()->treeValueWithVariableValue(x));
 }
 
-ComplexDouble ComposedExpression::valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+ComplexDouble ComposedExpression::treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
   if (!outerFunction() || !innerFunction()) return complexNaN();
-  return outerFunction()->valueWithVariableValue(innerFunction()->valueWithVariableValue1Value2(x, y));
+  return outerFunction()->treeValueWithVariableValue(innerFunction()->treeValueWithVariableValue1Value2(x, y));
 }
 
 NS_REGISTER_CLASS(ComposedExpression);

@@ -13,7 +13,7 @@ class ComposedExpression : public BivarFunction {
   const Ref<Expression>& innerFunction() const { return input2(); }
 
   ComplexDouble value() const override;
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const override;
+  ComplexDouble treeValueWithVariableValue(ComplexDouble x) const override;
   // The inner function at both values; the outer function at that as its one variable value.
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override;
+  ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override;
 };

@@ -60,9 +60,19 @@ Ref<Expression> Expression::simplifiedCopy() const {
   return copied ? copied->simplifiedExpression() : nullptr;
 }
 
-ComplexDouble Expression::valueWithVariableValue(ComplexDouble) const { return value(); }
+ComplexDouble Expression::treeValueWithVariableValue(ComplexDouble) const { return value(); }
 
-ComplexDouble Expression::valueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const { return value(); }
+ComplexDouble Expression::treeValueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const { return value(); }
+
+const ExpressionProgram* Expression::compileProgram() const {
+  programEdition_ = ExpressionProgram::edition();
+  program_ = ExpressionProgram::programOfTree(*this);
+  return program_.get();
+}
+
+void Expression::noteEdit() const {
+  if (inProgram_) ExpressionProgram::noteEdit();
+}
 
 double Expression::roundedRealValueWithVariableValues(ComplexDouble x, ComplexDouble y) const {
   const ComplexDouble v = valueWithVariableValue1Value2(x, y);

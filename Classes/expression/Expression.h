@@ -5,11 +5,14 @@
 // and displayed. Trees share nodes (a stored matrix, a named result), so nodes are held by Ref;
 // failures are values (ErrorExpression, NaN), never exceptions.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Classes/expression/ComplexDouble.h"
+#include "Classes/expression/ExpressionProgram.h"
 #include "Classes/expression/ExpressionProtocol.h"
 #include "Classes/expression/HXAttributesProtocol.h"
 #include "Platform/Foundation/NSObject.h"
@@ -62,7 +65,7 @@ class Expression : public NSObject,
   // (Takes a plain pointer, so that overrides hide no overload; pass `node.get()`.)
   virtual bool isEqualToExpression(const Expression* other) const;
 
-  // --- Sizing: a new multi-line calculator string sizer on every call; a matrix makes its own ---
+  // --- Sizing: a new value sizer on every call (the layout code installs it); a matrix makes its own ---
   Ref<QVSizer> makeSizer() override;
 
   // --- Copying: a new node of the same class, a mutable copy of the attributes, and each
@@ -84,8 +87,24 @@ class Expression : public NSObject,
 
   // --- Values ---
   virtual ComplexDouble value() const { return complexNaN(); }
-  virtual ComplexDouble valueWithVariableValue(ComplexDouble x) const;
-  virtual ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const;
+  // The value at a variable value: every variable stands for x. Graphs, tables and searches call
+  // this thousands of times on one tree, so the tree is compiled on the first call into a flat
+  // program (ExpressionProgram) that gives exactly what the tree's own evaluation gives, and is
+  // compiled again after an edit of the tree. One tree is evaluated by one thread at a time.
+  ComplexDouble valueWithVariableValue(ComplexDouble x) const {
+    const ExpressionProgram* program = currentProgram();
+    return program ? program->valueWithVariableValue(x) : treeValueWithVariableValue(x);
+  }
+  // The same with "y" standing for y and the other variables for x.
+  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+    const ExpressionProgram* program = currentProgram();
+    return program ? program->valueWithVariableValue1Value2(x, y) : treeValueWithVariableValue1Value2(x, y);
+  }
+  // The tree's own evaluation, node by node, which each kind of node defines for itself. A node
+  // evaluates its inputs through these; the root's program calls them for nodes it holds no flat
+  // form of.
+  virtual ComplexDouble treeValueWithVariableValue(ComplexDouble x) const;
+  virtual ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const;
   // The real part when the imaginary part is strictly within 1e-11 of 0, else NaN.
   double roundedRealValueWithVariableValues(ComplexDouble x, ComplexDouble y) const;
   double roundedRealValueWithVariableValue(ComplexDouble x) const;
@@ -137,4 +156,23 @@ class Expression : public NSObject,
   // Copies this class's own fields into a fresh node of the same class; each override calls its
   // base first.
   virtual void copyFieldsInto(Expression& target) const;
+  // Every change of a field that a program copies out of the node (a number, a function code, an
+  // input) calls this, so that the programs of the trees holding the node are compiled again.
+  void noteEdit() const;
+
+ private:
+  friend class ExpressionProgram;
+
+  // The program of the current edition, compiled when the last one is of an earlier edition.
+  const ExpressionProgram* currentProgram() const {
+    return programEdition_ == ExpressionProgram::edition() ? program_.get() : compileProgram();
+  }
+  const ExpressionProgram* compileProgram() const;
+
+  // The program of the tree below this node when it is a root, and the edition of the trees it was
+  // compiled at (0 before the first compilation); nil when the tree is better evaluated as a tree.
+  mutable std::unique_ptr<const ExpressionProgram> program_;
+  mutable uint64_t programEdition_ = 0;
+  // Whether some program holds a copy of this node's fields.
+  mutable bool inProgram_ = false;
 };

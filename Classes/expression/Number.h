@@ -31,13 +31,16 @@ class Number : public Expression, public ToDisplayString {
   static Ref<Number> newNumberWithTokenText(const std::string& text);
 
   ComplexDouble number() const { return number_; }
-  void setNumber(ComplexDouble value) { number_ = value; }
+  void setNumber(ComplexDouble value) {
+    number_ = value;
+    noteEdit();
+  }
   // No limit (2147483647) for an exact number.
   virtual int sigFigs() const { return kNoSigFigLimit; }
 
   ComplexDouble value() const override { return number_; }
-  ComplexDouble valueWithVariableValue(ComplexDouble) const override { return number_; }
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const override { return number_; }
+  ComplexDouble treeValueWithVariableValue(ComplexDouble) const override { return number_; }
+  ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble, ComplexDouble) const override { return number_; }
 
   bool isNumber() const override { return true; }
   bool knownToBeContinuous() const override { return true; }

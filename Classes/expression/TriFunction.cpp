@@ -144,18 +144,18 @@ ComplexDouble TriFunction::value() const {
   return valueWithComplexAndComplexAndComplex(input1_->value(), input2_->value(), input3_->value());
 }
 
-ComplexDouble TriFunction::valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+ComplexDouble TriFunction::treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
   if (!input1_ || !input2_ || !input3_) return complexNaN();
-  return valueWithComplexAndComplexAndComplex(input1_->valueWithVariableValue1Value2(x, y),
-                                              input2_->valueWithVariableValue1Value2(x, y),
-                                              input3_->valueWithVariableValue1Value2(x, y));
+  return valueWithComplexAndComplexAndComplex(input1_->treeValueWithVariableValue1Value2(x, y),
+                                              input2_->treeValueWithVariableValue1Value2(x, y),
+                                              input3_->treeValueWithVariableValue1Value2(x, y));
 }
 
-ComplexDouble TriFunction::valueWithVariableValue(ComplexDouble x) const {
+ComplexDouble TriFunction::treeValueWithVariableValue(ComplexDouble x) const {
   if (!input1_ || !input2_ || !input3_) return complexNaN();
-  const ComplexDouble a = input1_->valueWithVariableValue(x);
-  const ComplexDouble b = input2_->valueWithVariableValue(x);
-  const ComplexDouble c = input3_->valueWithVariableValue(x);
+  const ComplexDouble a = input1_->treeValueWithVariableValue(x);
+  const ComplexDouble b = input2_->treeValueWithVariableValue(x);
+  const ComplexDouble c = input3_->treeValueWithVariableValue(x);
   switch (triFunction_) {
     case kConditional:
       if (x.imag() != 0.0) {

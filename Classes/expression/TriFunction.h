@@ -71,8 +71,8 @@ class TriFunction : public Function {
 
   // --- Values ---
   ComplexDouble value() const override;
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const override;
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override;
+  ComplexDouble treeValueWithVariableValue(ComplexDouble x) const override;
+  ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override;
   // The value for evaluated inputs, for every code but those that need the variable (1, 10, 11).
   virtual ComplexDouble valueWithComplexAndComplexAndComplex(ComplexDouble a, ComplexDouble b, ComplexDouble c) const;
 

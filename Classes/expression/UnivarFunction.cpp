@@ -22,6 +22,7 @@ namespace Tables = FunctionTables;
 
 bool isTrigForCaching(int32_t code) { return (code >= 2 && code <= 7) || (code >= 11 && code <= 13); }
 bool isWarningGroup(int32_t code) { return code == 4 || (code >= 11 && code <= 13); }
+bool isDirectTrig(int32_t code) { return (code >= 2 && code <= 4) || (code >= 11 && code <= 13); }
 
 // The display form a conversion function asks of its value.
 const char* displayFormOfCode(int32_t code) {
@@ -101,13 +102,13 @@ std::vector<Ref<Expression>> UnivarFunction::functionInputArray() const {
 
 void UnivarFunction::setInputAtIndexWithExpression(int index, const Ref<Expression>& input) {
   checkCondition(index == 0);
-  input_ = input;
+  setInput(input);
 }
 
 void UnivarFunction::matchFunctionOfFunction(const Ref<Function>& other) {
   auto univar = cast<UnivarFunction>(other);
   if (!checkCondition(univar != nullptr)) return;
-  function_ = univar->function_;
+  setFunction(univar->function_);
   setExistingAttributeDictionary(univar->mutableCopyOfAttributes());
 }
 
@@ -122,14 +123,14 @@ ComplexDouble UnivarFunction::value() const {
   return valueWithComplex(input_->value());
 }
 
-ComplexDouble UnivarFunction::valueWithVariableValue(ComplexDouble x) const {
+ComplexDouble UnivarFunction::treeValueWithVariableValue(ComplexDouble x) const {
   if (!input_) return complexNaN();
-  return valueWithComplex(input_->valueWithVariableValue(x));
+  return valueWithComplex(input_->treeValueWithVariableValue(x));
 }
 
-ComplexDouble UnivarFunction::valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+ComplexDouble UnivarFunction::treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
   if (!input_) return complexNaN();
-  return valueWithComplex(input_->valueWithVariableValue1Value2(x, y));
+  return valueWithComplex(input_->treeValueWithVariableValue1Value2(x, y));
 }
 
 Ref<Expression> UnivarFunction::expressionValueWithInfoDictionary(const Ref<NSDictionary>& info) {
@@ -194,6 +195,13 @@ bool UnivarFunction::shouldCacheValue() const {
   // A trigonometric value depends on the angle mode, so a history row recomputes it when shown.
   if (isTrigForCaching(function_)) return false;
   return Function::shouldCacheValue();
+}
+
+bool UnivarFunction::containsTrig() const {
+  // Asking whether the input is constant evaluates it; that changes no state of the tree.
+  if (isDirectTrig(function_) && input_ && !std::const_pointer_cast<Expression>(input_)->appearsToBeConstant())
+    return true;
+  return Function::containsTrig();
 }
 
 bool UnivarFunction::knownToBeContinuous() const {

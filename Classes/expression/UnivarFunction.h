@@ -23,9 +23,15 @@ class UnivarFunction : public Function {
   Ref<UnivarFunction> initWithToken(const Ref<Token>& token);
 
   int32_t function() const { return function_; }
-  void setFunction(int32_t code) { function_ = code; }
+  void setFunction(int32_t code) {
+    function_ = code;
+    noteEdit();
+  }
   const Ref<Expression>& input() const { return input_; }
-  void setInput(const Ref<Expression>& input) { input_ = input; }
+  void setInput(const Ref<Expression>& input) {
+    input_ = input;
+    noteEdit();
+  }
   // 1 when the input is a matrix, else 0.
   int32_t uvfInputType() const;
   // The function's name in descriptions and messages.
@@ -42,8 +48,8 @@ class UnivarFunction : public Function {
 
   // Values
   ComplexDouble value() const override;
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const override;
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override;
+  ComplexDouble treeValueWithVariableValue(ComplexDouble x) const override;
+  ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override;
   Ref<Expression> expressionValueWithInfoDictionary(const Ref<NSDictionary>& info) override;
   Ref<Expression> sigfigExpressionValueWithInfoDictionary(const Ref<NSDictionary>& info) override;
 
@@ -53,6 +59,9 @@ class UnivarFunction : public Function {
 
   // Other questions
   bool shouldCacheValue() const override;
+  // A direct trigonometric function (sin, cos, tan, sec, csc, cot) of an input that varies, or
+  // any trigonometry inside the input: the graph then labels x in multiples of π.
+  bool containsTrig() const override;
   bool knownToBeContinuous() const override;
   Ref<Expression> descendantSatisfyingFlag(const std::string& flag) override;
   std::optional<std::string> evaluationWarning() const override;

@@ -20,11 +20,17 @@ using ComplexMath::kNaN;
 using QVIntegerConversion::saturatingInt32;
 namespace Texts = FunctionTables::Texts;
 
-ComplexDouble realValue(double x) { return {x, 0.0}; }
+ComplexDouble realNumber(double x) { return {x, 0.0}; }
 
 // Results that are numerically zero for a nonzero angle (sin 180°, cos 90°) are made exactly zero.
 ComplexDouble snapped(ComplexDouble result, ComplexDouble z) {
   if (ComplexMath::modulus(z) > 1e-15 && ComplexMath::modulus(result) < 1e-15) return {0.0, 0.0};
+  return result;
+}
+
+// The same for a real angle x and its real result (the modulus of a real number is its magnitude).
+double snappedReal(double result, double x) {
+  if (std::fabs(x) > 1e-15 && std::fabs(result) < 1e-15) return 0.0;
   return result;
 }
 
@@ -35,10 +41,18 @@ ComplexDouble sineOrCosine(bool sine, ComplexDouble angle) {
   return sine ? ComplexMath::sin(angle) : ComplexMath::cos(angle);
 }
 
-// For a real integral angle in degrees that is a multiple of 90, its quarter turn 0 to 3.
-bool exactQuarterTurn(ComplexDouble z, int32_t angleMode, int32_t& quarter) {
-  if (angleMode != kDegrees || !complexIsReal(z)) return false;
-  const double x = z.real();
+// The real angle x in radians, and a real angle in radians in the angle mode, as angleToRadians
+// and radiansToAngleMode compute their real parts.
+double realAngleInRadians(double x, int32_t angleMode) {
+  return angleMode == kDegrees ? x * ComplexMath::kPi / 180.0 : x;
+}
+double realAngleInAngleMode(double radians, int32_t angleMode) {
+  return angleMode == kDegrees ? radians * 180.0 / ComplexMath::kPi : radians;
+}
+
+// For an integral angle x in degrees that is a multiple of 90, its quarter turn 0 to 3.
+bool exactQuarterTurn(double x, int32_t angleMode, int32_t& quarter) {
+  if (angleMode != kDegrees) return false;
   const int32_t n = saturatingInt32(x);
   if (static_cast<double>(n) != x || n % 90 != 0) return false;
   quarter = ((n / 90) % 4 + 4) % 4;
@@ -55,11 +69,11 @@ constexpr QuarterTurnValues kCosecant = {{kPole, 1, kPole, -1}};
 constexpr QuarterTurnValues kSecant = {{1, kPole, -1, kPole}};
 constexpr QuarterTurnValues kCotangent = {{kPole, 0, kPole, 0}};
 
-ComplexDouble reciprocalTrig(ComplexDouble (*f)(ComplexDouble), const QuarterTurnValues& exact, ComplexDouble z,
-                             int32_t angleMode) {
-  int32_t quarter = 0;
-  if (exactQuarterTurn(z, angleMode, quarter)) return realValue(exact.values[quarter]);
-  return ComplexMath::reciprocal(f(angleToRadians(z, angleMode)));
+// The reciprocal of a real value, where it is no pole.
+bool reciprocalOf(double x, double& value) {
+  if (x == 0) return false;
+  value = 1.0 / x;
+  return true;
 }
 
 ComplexDouble refuseComplex(const char* alert) {
@@ -73,7 +87,7 @@ ComplexDouble randomInteger(double x) {
   if (!std::isfinite(r)) return ComplexMath::undefinedReal();
   const uint32_t bound = static_cast<uint32_t>(std::min(std::fabs(r), 2147483647.0));
   if (bound == 0) return {0.0, 0.0};
-  return realValue(static_cast<double>(QVRandomSource::random32() % bound));
+  return realNumber(static_cast<double>(QVRandomSource::random32() % bound));
 }
 
 }  // namespace
@@ -88,28 +102,143 @@ ComplexDouble radiansToAngleMode(ComplexDouble z, int32_t angleMode) {
   return {z.real() * 180.0 / ComplexMath::kPi, z.imag() * 180.0 / ComplexMath::kPi};
 }
 
+bool realValue(int32_t code, double x, int32_t angleMode, double& value) {
+  const bool finite = std::isfinite(x);
+  int32_t quarter = 0;
+  switch (code) {
+    case 1: value = std::fabs(x); return true;
+    case 2:
+    case 3: {
+      const double angle = realAngleInRadians(x, angleMode);
+      value = snappedReal(code == 2 ? std::sin(angle) : std::cos(angle), x);
+      return true;
+    }
+    case 4:
+      if (exactQuarterTurn(x, angleMode, quarter)) {
+        value = kTangent.values[quarter];
+        return true;
+      }
+      if (!finite) return false;
+      value = snappedReal(std::tan(realAngleInRadians(x, angleMode)), x);
+      return true;
+    case 5:
+    case 6:
+      if (!(std::fabs(x) <= 1)) return false;
+      value = realAngleInAngleMode(code == 5 ? std::asin(x) : std::acos(x), angleMode);
+      return true;
+    case 7:
+      if (!finite) return false;
+      value = realAngleInAngleMode(std::atan(x), angleMode);
+      return true;
+    case 8:
+      if (!finite || x == 0) return false;
+      value = realAngleInAngleMode(std::atan(1.0 / x), angleMode);
+      return true;
+    case 9:
+    case 10: {
+      if (!finite) return false;
+      const double reciprocal = 1.0 / x;
+      if (!(std::fabs(reciprocal) <= 1)) return false;
+      value = realAngleInAngleMode(code == 9 ? std::acos(reciprocal) : std::asin(reciprocal), angleMode);
+      return true;
+    }
+    case 11:
+    case 12:
+    case 13: {
+      const QuarterTurnValues& exact = code == 11 ? kCosecant : code == 12 ? kSecant : kCotangent;
+      if (exactQuarterTurn(x, angleMode, quarter)) {
+        value = exact.values[quarter];
+        return true;
+      }
+      if (!finite) return false;
+      const double angle = realAngleInRadians(x, angleMode);
+      return reciprocalOf(code == 11 ? std::sin(angle) : code == 12 ? std::cos(angle) : std::tan(angle), value);
+    }
+    case 14:
+    case 15:
+    case 16:
+      if (!finite) return false;
+      value = code == 14 ? std::cosh(x) : code == 15 ? std::sinh(x) : std::tanh(x);
+      return true;
+    case 17:
+    case 18:
+    case 19:
+      if (!finite) return false;
+      return reciprocalOf(code == 17 ? std::tanh(x) : code == 18 ? std::cosh(x) : std::sinh(x), value);
+    case 20: value = x * 0.017453292519943295; return true;
+    case 21: value = x * 57.29577951308232; return true;
+    case 22:
+    case 47: value = x; return true;
+    case 23:
+    case 24:
+      if (!(x > 0)) return false;
+      // The correctly rounded base-10 logarithm, so that log(1000) is exactly 3.
+      value = code == 23 ? std::log(x) : std::log10(x);
+      return true;
+    case 25:
+      if (std::isnan(x)) return false;
+      value = x < 0 ? -ComplexMath::realRoot(-x, 3) : ComplexMath::realRoot(x, 3);
+      return true;
+    case 26:
+      if (!(x >= 0)) return false;
+      value = std::sqrt(x);
+      return true;
+    case 27: value = std::tgamma(x + 1); return true;
+    case 30: value = std::round(x); return true;
+    case 36:
+      if (!finite) return false;
+      value = std::exp((x * x) * -0.5) * 0.3989422804014327;
+      return true;
+    case 39: value = (std::erf(x / 1.4142135623730951) + 1) * 0.5; return true;
+    case 46: value = x == 0 ? 1.0 : 0.0; return true;
+    case 48: value = 0.0; return true;
+    case 50: value = std::atan2(0.0, x); return true;
+    case 68: value = NumericalRoutines::inverseErrorFunction(x); return true;
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 65:
+    case 66:
+    case 67: value = valueWithDouble(code, x); return true;
+    default:  // 28, 29, 49 and the functions without a real call
+      return false;
+  }
+}
+
 ComplexDouble valueWithComplex(int32_t code, ComplexDouble input, int32_t angleMode) {
   const ComplexDouble z = ComplexMath::withUnsignedZeros(input);
   const bool real = complexIsReal(z);
   const double x = z.real();
+  double value = 0;
+  if (real && realValue(code, x, angleMode, value)) return realNumber(value);
   switch (code) {
-    case 1: return realValue(ComplexMath::modulus(z));
+    case 1: return realNumber(ComplexMath::modulus(z));
     case 2: return snapped(sineOrCosine(true, angleToRadians(z, angleMode)), z);
     case 3: return snapped(sineOrCosine(false, angleToRadians(z, angleMode)), z);
-    case 4: {
-      int32_t quarter = 0;
-      if (exactQuarterTurn(z, angleMode, quarter)) return realValue(kTangent.values[quarter]);
-      return snapped(ComplexMath::tan(angleToRadians(z, angleMode)), z);
-    }
+    case 4: return snapped(ComplexMath::tan(angleToRadians(z, angleMode)), z);
     case 5: return radiansToAngleMode(ComplexMath::asin(z), angleMode);
     case 6: return radiansToAngleMode(ComplexMath::acos(z), angleMode);
     case 7: return radiansToAngleMode(ComplexMath::atan(z), angleMode);
     case 8: return radiansToAngleMode(ComplexMath::atan(ComplexMath::reciprocal(z)), angleMode);
     case 9: return radiansToAngleMode(ComplexMath::acos(ComplexMath::reciprocal(z)), angleMode);
     case 10: return radiansToAngleMode(ComplexMath::asin(ComplexMath::reciprocal(z)), angleMode);
-    case 11: return reciprocalTrig(ComplexMath::sin, kCosecant, z, angleMode);
-    case 12: return reciprocalTrig(ComplexMath::cos, kSecant, z, angleMode);
-    case 13: return reciprocalTrig(ComplexMath::tan, kCotangent, z, angleMode);
+    case 11: return ComplexMath::reciprocal(ComplexMath::sin(angleToRadians(z, angleMode)));
+    case 12: return ComplexMath::reciprocal(ComplexMath::cos(angleToRadians(z, angleMode)));
+    case 13: return ComplexMath::reciprocal(ComplexMath::tan(angleToRadians(z, angleMode)));
     case 14: return ComplexMath::cosh(z);
     case 15: return ComplexMath::sinh(z);
     case 16: return ComplexMath::tanh(z);
@@ -119,76 +248,43 @@ ComplexDouble valueWithComplex(int32_t code, ComplexDouble input, int32_t angleM
     case 20: return ComplexMath::scale(z, 0.017453292519943295);
     case 21: return ComplexMath::scale(z, 57.29577951308232);
     case 22: return z;
-    case 23:
-      if (real && x > 0) return realValue(std::log(x));
-      return ComplexMath::log(z);
-    case 24:
-      // The correctly rounded base-10 logarithm, so that log(1000) is exactly 3.
-      if (real && x > 0) return realValue(std::log10(x));
-      return ComplexMath::scale(ComplexMath::log(z), 1.0 / 2.302585092994046);
-    case 25:
-      if (real && x < 0) return realValue(-ComplexMath::realRoot(-x, 3));
-      return QVComplex::principalCubeRoot(z);
+    case 23: return ComplexMath::log(z);
+    case 24: return ComplexMath::scale(ComplexMath::log(z), 1.0 / 2.302585092994046);
+    case 25: return QVComplex::principalCubeRoot(z);
     case 26:
       if (real && x < 0) return {0.0, std::sqrt(-x)};
       return ComplexMath::sqrt(z);
-    case 27:
-      if (real) return realValue(std::tgamma(x + 1));
-      return refuseComplex(Texts::kComplexFactorialAlert);
-    case 28: return ComplexMath::negate(z);
+    case 27: return refuseComplex(Texts::kComplexFactorialAlert);
+    case 28: return negation(z);
     case 29:
       if (!real) return ComplexMath::undefinedReal();
       return randomInteger(x);
     case 30: return {std::round(x), std::round(z.imag())};
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-      if (real) return realValue(valueWithDouble(code, x));
-      return ComplexMath::undefined();
     case 36: {
       const ComplexDouble exponent = ComplexMath::scale(ComplexMath::multiply(z, z), -0.5);
       return ComplexMath::scale(ComplexMath::exp(exponent), 0.3989422804014327);
     }
-    case 39:
-      if (real) return realValue((std::erf(x / 1.4142135623730951) + 1) * 0.5);
-      return refuseComplex(Texts::kComplexErrorFunctionArgumentAlert);
+    case 39: return refuseComplex(Texts::kComplexErrorFunctionArgumentAlert);
     case 41:
     case 42:
-    case 43:
-      if (real) return realValue(valueWithDouble(code, x));
-      UIAlertView_additions::oneShotAlertWithText(Texts::kComplexFractionAlert);
-      return z;
+    case 43: UIAlertView_additions::oneShotAlertWithText(Texts::kComplexFractionAlert); return z;
     case 44:
-    case 45:
-      if (real) return realValue(valueWithDouble(code, x));
-      return refuseComplex(Texts::kComplexRoundingAlert);
-    case 46: return realValue(ComplexMath::isZero(z) ? 1.0 : 0.0);
-    case 47: return realValue(x);
-    case 48: return realValue(z.imag());
+    case 45: return refuseComplex(Texts::kComplexRoundingAlert);
+    case 46: return realNumber(ComplexMath::isZero(z) ? 1.0 : 0.0);
+    case 47: return realNumber(x);
+    case 48: return realNumber(z.imag());
     case 49: return std::conj(z);
-    case 50: return realValue(ComplexMath::argument(z));
-    case 51:
-      if (real) return realValue(std::erf(x));
-      return refuseComplex(Texts::kComplexErfAlert);
+    case 50: return realNumber(ComplexMath::argument(z));
+    case 51: return refuseComplex(Texts::kComplexErfAlert);
     case 52:
     case 53:
     case 54:
     case 55:
     case 56:
-    case 57:
-      if (real) return realValue(valueWithDouble(code, x));
-      return refuseComplex(Texts::kComplexBesselAlert);
-    case 65:
-    case 66:
-    case 67:
-      if (real) return realValue(valueWithDouble(code, x));
-      return ComplexMath::undefined();
-    case 68:
-      if (real) return realValue(NumericalRoutines::inverseErrorFunction(x));
-      return refuseComplex(Texts::kComplexErrorFunctionArgumentAlert);
-    default:  // 0, 40 (user functions evaluate themselves), matrix functions, codes outside the table
+    case 57: return refuseComplex(Texts::kComplexBesselAlert);
+    case 68: return refuseComplex(Texts::kComplexErrorFunctionArgumentAlert);
+    default:  // 0, 31 to 35 and 65 to 67 of complex inputs, 40 (user functions evaluate themselves),
+              // matrix functions, codes outside the table
       return ComplexMath::undefined();
   }
 }

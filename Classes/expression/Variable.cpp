@@ -35,7 +35,7 @@ bool Variable::isEqualToExpression(const Expression* other) const {
   return static_cast<const Variable*>(other)->variable_ == variable_;
 }
 
-ComplexDouble Variable::valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+ComplexDouble Variable::treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
   return variable_ == 1 ? y : x;
 }
 

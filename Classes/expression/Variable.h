@@ -16,7 +16,10 @@ class Variable : public Expression {
   Ref<Variable> initWithVariableType(int variable);
 
   int variable() const { return variable_; }
-  void setVariable(int variable) { variable_ = variable; }
+  void setVariable(int variable) {
+    variable_ = variable;
+    noteEdit();
+  }
   std::string variableName() const;
   std::string description() const override { return variableName(); }
 
@@ -24,8 +27,8 @@ class Variable : public Expression {
   bool knownToBeContinuous() const override { return true; }
   bool containsVariable() const override { return true; }
   bool shouldCacheValue() const override { return false; }
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const override { return x; }
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override;
+  ComplexDouble treeValueWithVariableValue(ComplexDouble x) const override { return x; }
+  ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override;
   Ref<Expression> expressionValueWithInfoDictionary(const Ref<NSDictionary>& info) override;
 
  protected:

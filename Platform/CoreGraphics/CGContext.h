@@ -230,6 +230,12 @@ void CGContextDrawTiledImage(const CGContextRef& c, CGRect rect, const CGImageRe
 // component in an RGB space, for an empty or too large size, or a row too short.
 CGContextRef CGBitmapContextCreate(void* data, size_t width, size_t height, size_t bitsPerComponent, size_t bytesPerRow,
                                    const CGColorSpaceRef& space, uint32_t bitmapInfo);
+// One pixel of such memory: a native 32-bit word, alpha in the high byte, then red, green and
+// blue, each already premultiplied by alpha (which an opaque pixel leaves as it is).
+inline uint32_t CGBitmapPixelWord(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) {
+  return static_cast<uint32_t>(alpha) << 24 | static_cast<uint32_t>(red) << 16 | static_cast<uint32_t>(green) << 8 |
+         blue;
+}
 size_t CGBitmapContextGetWidth(const CGContextRef& c);
 size_t CGBitmapContextGetHeight(const CGContextRef& c);
 size_t CGBitmapContextGetBytesPerRow(const CGContextRef& c);

@@ -87,10 +87,7 @@ inline void fillCurrent(const CGContextRef& c, cairo_t* cr, bool evenOdd, bool p
   }
 }
 
-inline void strokeCurrent(const CGContextRef& c, cairo_t* cr) {
-  setSource(cr, c->state().stroke, c->state().alpha);
-  cairo_stroke(cr);
-  pathForget(c);
-}
+// Strokes the current path and drops it (CGContextStroke.cpp).
+void strokeCurrent(const CGContextRef& c, cairo_t* cr);
 
 }  // namespace CGContextInternal

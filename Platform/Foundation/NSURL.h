@@ -9,7 +9,7 @@
 
 class NSURL : public NSObject {
   NS_CLASS(NSURL, NSObject)
-
+ public:
   // nil for text without a scheme, and for a "scheme://" address without a usable authority (a
   // missing host, a port outside 1...65535, user information, white space). Only "file" may have
   // an empty authority.

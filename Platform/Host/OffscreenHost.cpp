@@ -204,6 +204,8 @@ bool OffscreenHost::openScreen(const std::string& className, std::string* why) {
 
 void OffscreenHost::terminate() { sendLifecycleEvent(HostLifecycleEvent::willTerminate); }
 
+bool OffscreenHost::drawPending() { return !CGRectIsNull(buffer_->render(*application_)); }
+
 CGImageRef OffscreenHost::snapshot() {
   buffer_->render(*application_);
   return buffer_->snapshot();

@@ -65,6 +65,9 @@ class OffscreenHost {
   bool runUntilIdle(double realTimeLimit = 10);
   void runFor(double seconds);
 
+  // Draws what waits to be drawn, as a display pass of a window host would; answers whether
+  // anything was drawn.
+  bool drawPending();
   // The screen as it is now, drawn first where it changed.
   CGImageRef snapshot();
   bool writeSnapshotPNG(const std::string& path);

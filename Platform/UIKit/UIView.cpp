@@ -28,7 +28,7 @@ UIView::UIView() = default;
 UIView::~UIView() = default;
 
 Ref<UIView> UIView::initWithFrame(CGRect frame) {
-  if (!NSObject::init()) return nullptr;
+  if (!super::init()) return nullptr;
   bounds_ = CGRectMake(0, 0, frame.size.width, frame.size.height);
   center_ = CGPointMake(CGRectGetMidX(frame), CGRectGetMidY(frame));
   setUp();

@@ -91,7 +91,7 @@ bool sameDocument(const Ref<NSURL>& a, const Ref<NSURL>& b) {
 }  // namespace
 
 Ref<UIWebView> UIWebView::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UIWebView>();
 }
 

@@ -100,7 +100,7 @@ Ref<FunctionSelectViewController>
 FunctionSelectViewController::initWithDictionaryAvailableVariablesLocalMetRequirementsFsvcDelegate(
     const Ref<NSDictionary>& dictionary, const std::vector<std::string>& availableVariables,
     const std::optional<std::set<std::string>>& localMetRequirements, const Ref<UIViewController>& delegate) {
-  if (!UITableViewController::initWithStyle(UITableViewStylePlain)) return nullptr;
+  if (!super::initWithStyle(UITableViewStylePlain)) return nullptr;
   fsvcDelegate_ = delegate;
   localMetRequirements_ = localMetRequirements;
   if (!availableVariables.empty()) {

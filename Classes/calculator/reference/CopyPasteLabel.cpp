@@ -12,7 +12,7 @@ constexpr CGFloat kMenuTargetSpan = 64;
 }  // namespace
 
 Ref<CopyPasteLabel> CopyPasteLabel::initWithFrame(CGRect frame) {
-  if (!UILabel::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setUserInteractionEnabled(true);
   return self<CopyPasteLabel>();
 }

@@ -64,7 +64,7 @@ std::string lowercased(std::string text) {
 }  // namespace
 
 Ref<FormulaViewController> FormulaViewController::initWithPartNames(const std::string& partNames) {
-  if (!UIViewController::initWithNibNameBundle("", nullptr)) return nullptr;
+  if (!super::initWithNibNameBundle("", nullptr)) return nullptr;
   UIViewController_QVAdditions::qvAvoidFullScreenLayout(self<UIViewController>());
   partNames_ = ReferenceEntryText::partNames(entryText(partNames));
   return self<FormulaViewController>();

@@ -18,7 +18,7 @@ constexpr CGFloat kMeasuredHeightLimit = 2000;
 
 Ref<LookupCell> LookupCell::initWithStyleReuseIdentifier(UITableViewCellStyle style,
                                                          const std::string& reuseIdentifier) {
-  if (!QVTableViewCell::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
   createTitleLabel();
   createHintLabel();
   return self<LookupCell>();

@@ -31,7 +31,7 @@ Ref<LookupViewController> LookupViewController::initWithObject(const Ref<NSObjec
 Ref<LookupViewController> LookupViewController::initWithMutableArray(const Ref<NSArray>& array) {
   Ref<NSMutableArray> list = cast<NSMutableArray>(array);
   if (!list) list = array ? NSMutableArray::arrayWithArray(array) : NSMutableArray::array();
-  if (!UITableViewController::initWithStyle(UITableViewStylePlain)) return nullptr;
+  if (!super::initWithStyle(UITableViewStylePlain)) return nullptr;
   auto trimmed = cast<NSMutableArray>(HXRequirementsAdditions::trimmedObjectWithMetSetUnwrapDictionaries(
       list, HXRequirementsProtocolHelper::genericMetRequirements(), false));
   formulaList_ = trimmed ? trimmed : NSMutableArray::array();

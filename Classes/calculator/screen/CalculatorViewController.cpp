@@ -7,7 +7,7 @@
 NS_REGISTER_CLASS(CalculatorViewController);
 
 Ref<CalculatorViewController> CalculatorViewController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   return self<CalculatorViewController>();
 }
 

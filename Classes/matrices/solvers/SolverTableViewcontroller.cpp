@@ -7,7 +7,7 @@
 NS_REGISTER_CLASS(SolverTableViewcontroller);
 
 Ref<SolverTableViewcontroller> SolverTableViewcontroller::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
 
   return self<SolverTableViewcontroller>();
 }

@@ -7,7 +7,7 @@
 NS_REGISTER_CLASS(TriangleSolverViewController);
 
 Ref<TriangleSolverViewController> TriangleSolverViewController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   setTitle("Triangle Solver");
   return self<TriangleSolverViewController>();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/ExpressionList.h"
@@ -107,6 +109,16 @@ TEST_F(ModelTest, TheGameHasItsOwnEquations) {
   EXPECT_EQ(model->currentEquations(), game->gameEquations());
   EXPECT_EQ(game->guessMyFunctionTurnState(), GuessMyFunctionGameState::kPlaying);
   EXPECT_EQ(model->guessMyFunctionGameState(), game);
+}
+
+TEST_F(ModelTest, TheNumberOfFunctionEquationsStaysWithinTheSettingsChoices) {
+  // An archive may hold any number; the graph has nine colours and eleven label rows.
+  auto model = Model::m();
+  for (auto [stored, answered] : {std::pair{12, 9}, {9, 9}, {1, 1}, {0, 1}, {-5, 1}, {INT32_MIN, 1}}) {
+    model->setNEquationsForFunctionGraph(stored);
+    EXPECT_EQ(model->nEquationsForFunctionGraph(), answered) << stored;
+    EXPECT_EQ(model->nEquationsForCurrentGraph(), answered) << stored;
+  }
 }
 
 TEST_F(ModelTest, DerivedValuesFollowTheGraphType) {

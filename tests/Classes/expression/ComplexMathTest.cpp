@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "Classes/expression/MyMath.h"
@@ -149,6 +152,48 @@ TEST(ComplexMath, IntegerPowers) {
     EXPECT_TRUE(sameComplex(ComplexMath::integerPower(c.z, c.n), c.expected))
         << complex_expect::text(c.z) << " ^ " << c.n;
   }
+}
+
+// x^n in quadruple precision: 113 bits, of which each of the at most 64 products loses less than
+// one, so that rounding it to a double gives the correctly rounded power (but for powers within
+// about 2^-100 of a halfway point, which a few thousand random values do not meet).
+double correctlyRoundedPower(double x, int32_t n) {
+  __float128 power = 1;
+  for (int32_t i = 0; i < n; ++i) power *= x;
+  return static_cast<double>(power);
+}
+
+TEST(ComplexMath, WholeRealPowersAreCorrectlyRounded) {
+  std::mt19937_64 generator(16);
+  std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+  int notAsPow = 0;
+  for (int32_t n = 3; n <= ComplexMath::kLargestExactPower; ++n) {
+    for (int i = 0; i < 400; ++i) {
+      // Magnitudes whose powers stay well inside the doubles, and of both signs.
+      const int exponent = static_cast<int>(generator() % 21) - 10;
+      const double x = std::ldexp(mantissa(generator), exponent) * (generator() % 2 ? 1 : -1);
+      const double power = ComplexMath::realIntegerPower(x, n);
+      ASSERT_EQ(std::bit_cast<uint64_t>(power), std::bit_cast<uint64_t>(correctlyRoundedPower(x, n)))
+          << x << " ^ " << n;
+      if (power != std::pow(x, n)) ++notAsPow;
+    }
+  }
+  // pow itself is within a rounding, and off it only now and then.
+  EXPECT_LT(notAsPow, 62 * 400 / 20);
+  // Zeros, infinities, NaN, results beyond the range the extra precision holds in, and the
+  // exponents outside the range: pow's values.
+  for (const double x : {0.0, -0.0, inf, -inf, nan, 1e-300, -1e300, 0x1p-301, 1e200, 1e-200, 1e90, -1e-90}) {
+    for (const int32_t n : {2, 3, 4, 7, 64, 65}) {
+      const double expected = std::pow(x, n), power = ComplexMath::realIntegerPower(x, n);
+      EXPECT_TRUE(std::bit_cast<uint64_t>(power) == std::bit_cast<uint64_t>(expected) ||
+                  (std::isnan(power) && std::isnan(expected)))
+          << x << " ^ " << n;
+    }
+  }
+  // Exact powers stay exact.
+  EXPECT_EQ(ComplexMath::realIntegerPower(-3, 5), -243);
+  EXPECT_EQ(ComplexMath::realIntegerPower(1.5, 4), 5.0625);
+  EXPECT_EQ(ComplexMath::realIntegerPower(10, 22), 1e22);
 }
 
 }  // namespace

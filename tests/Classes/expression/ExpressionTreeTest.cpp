@@ -45,7 +45,7 @@ class PairFunction : public Function {
     code_ = pair->code_;
     setExistingAttributeDictionary(pair->mutableCopyOfAttributes());
   }
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override {
+  ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override {
     if (!a_ || !b_) return complexNaN();
     return double(code_) * (a_->valueWithVariableValue1Value2(x, y) + b_->valueWithVariableValue1Value2(x, y));
   }

@@ -17,8 +17,8 @@ class LambdaNode : public Expression {
   NS_CLASS(LambdaNode, Expression)
   std::function<ComplexDouble(ComplexDouble)> f = [](ComplexDouble) { return complexNaN(); };
   ComplexDouble value() const override { return f({0, 0}); }
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const override { return f(x); }
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble) const override { return f(x); }
+  ComplexDouble treeValueWithVariableValue(ComplexDouble x) const override { return f(x); }
+  ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble) const override { return f(x); }
 };
 
 inline Ref<Expression> lambda(std::function<ComplexDouble(ComplexDouble)> f) {

@@ -19,8 +19,10 @@ class LambdaExpression : public Expression {
     return self<LambdaExpression>();
   }
   ComplexDouble value() const override { return body_({0, 0}, {0, 0}); }
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const override { return body_(x, x); }
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override { return body_(x, y); }
+  ComplexDouble treeValueWithVariableValue(ComplexDouble x) const override { return body_(x, x); }
+  ComplexDouble treeValueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const override {
+    return body_(x, y);
+  }
 
  private:
   Body body_;

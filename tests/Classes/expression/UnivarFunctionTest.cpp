@@ -138,6 +138,18 @@ TEST_F(UnivarFunctionTest, CachingAndTrigonometryFlags) {
   EXPECT_FALSE(parse({"acot(", "x", ")"})->descendantSatisfyingFlag("trig"));
 }
 
+TEST_F(UnivarFunctionTest, DirectTrigonometryOfAVaryingInputAsksForTrigAxisLabels) {
+  struct Case {
+    std::vector<std::string> tokens;
+    bool trig;
+  } cases[] = {
+      {{"sin(", "x", ")"}, true},  {{"2", "+", "sec(", "3", "x", ")"}, true}, {{"abs(", "cot(", "x", ")", ")"}, true},
+      {{"sin(", "2", ")"}, false}, {{"cos(", "x", "-", "x", ")"}, false},     {{"asin(", "x", ")"}, false},
+      {{"ln(", "x", ")"}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parse(c.tokens)->containsTrig(), c.trig) << ::testing::PrintToString(c.tokens);
+}
+
 TEST_F(UnivarFunctionTest, Continuity) {
   const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
       {{"abs(", "x", ")"}, true},

@@ -1,0 +1,82 @@
+#pragma once
+// A tree compiled into a flat program, for the trees that graphs, tables and searches evaluate at
+// thousands of variable values.
+//
+// The program is the tree's post-order walk written out once: one instruction per node, reading
+// and writing numbered registers (real and imaginary parts apart) on the stack of the run, with a
+// number carried in the instruction that reads it. A run allocates nothing, takes no lock and
+// reads the settings once. Each instruction calls the very function the node's own evaluation
+// calls (the arithmetic is inline in BivarFunctionValues, the one-input functions take their real
+// calls in UnivarFunctionValues), so the program gives the tree's value to the last bit at every
+// x: real inputs take the real calls, and a step that leaves the reals goes on in complex
+// arithmetic exactly as the tree does. Nodes with no flat form (user references with their
+// recursion guards, sums and integrals, three-input functions, matrices, random numbers) stay
+// nodes: the program calls the node's own evaluation in their place, so their alerts, guards and
+// lookups happen as in the tree.
+//
+// A program copies numbers, codes and shape out of its nodes, so each node it copies is marked;
+// an edit of a marked node moves the edition of the trees on, and every program compiled at an
+// earlier edition is compiled again before its next run.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Classes/expression/ComplexDouble.h"
+
+class Expression;
+
+class ExpressionProgram {
+ public:
+  // The values in flight a program may hold at once, besides x and y. A tree nested deeper than
+  // that (a long chain of right-nested inputs) keeps its tree evaluation.
+  static constexpr int kMaxRegisters = 64;
+
+  // The program of the tree below `root`; nil when the tree is as quick on its own (the root is a
+  // number, a variable or a node with no flat form) or needs more registers than a program has.
+  static std::unique_ptr<const ExpressionProgram> programOfTree(const Expression& root);
+
+  // The value with every variable standing for x, as Expression::treeValueWithVariableValue.
+  ComplexDouble valueWithVariableValue(ComplexDouble x) const { return run(x, x, false); }
+  // The value with "y" standing for y, as Expression::treeValueWithVariableValue1Value2.
+  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const { return run(x, y, true); }
+
+  // The edition of all trees, and the step it takes when a node that a program copied is edited.
+  static uint64_t edition() { return edition_.load(std::memory_order_relaxed); }
+  static void noteEdit();
+
+ private:
+  // What an instruction does; its inputs are registers, or one of them the instruction's constant.
+  enum class Op : uint8_t { Add, Subtract, Multiply, Divide, Power, Bivar, Univar, Negate, Node, Constant };
+  enum Inputs : uint8_t { kRegisters, kConstantFirst, kConstantSecond };
+  static constexpr uint8_t dispatchOf(Op op, Inputs inputs) {
+    return static_cast<uint8_t>(static_cast<int>(op) * 3 + inputs);
+  }
+
+  struct Instruction {
+    // dispatchOf(op, inputs), what the run switches on.
+    uint8_t dispatch = 0;
+    // Univar: whether the function reads the angle mode. Power of a constant exponent: whether the
+    // exponent is real and integral (the constant is the exponent with its zeros unsigned).
+    bool usesAngles = false;
+    bool exponentReal = false, exponentIntegral = false;
+    uint16_t result = 0, first = 0, second = 0;
+    // The function code of Bivar and Univar.
+    int32_t code = 0;
+    double constantReal = 0, constantImaginary = 0;
+    // Node: the node whose own evaluation gives the value.
+    const Expression* node = nullptr;
+  };
+
+  class Builder;
+
+  ComplexDouble run(ComplexDouble x, ComplexDouble y, bool twoVariables) const;
+
+  static inline std::atomic<uint64_t> edition_{1};
+
+  std::vector<Instruction> instructions_;
+  // The register of the tree's value; registers 0 and 1 hold x and y.
+  uint16_t resultRegister_ = 0;
+  bool readsAngleMode_ = false;
+};
