@@ -8,7 +8,6 @@
 #include "Platform/CoreGraphics/CGImageCoding.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSBundle.h"
-#include "Platform/Foundation/NSFileManager.h"
 #include "Platform/Foundation/NSPathUtilities.h"
 #include "Platform/Host/HostDevice.h"
 #include "Platform/UIKit/UIGraphics.h"
@@ -35,15 +34,6 @@ Ref<UIImage> UIImage::initWithCGImageScale(const CGImageRef& image, CGFloat scal
 }
 
 Ref<UIImage> UIImage::initWithContentsOfFile(const std::string& path) {
-  // On a sharp screen a picture drawn at twice the size beside the file ("name@2x.png") is used
-  // instead, as the platform does.
-  if (screenScale() >= 2 && scaleOfFileName(path) == 1 && NSPathUtilities::pathExtension(path) == "png") {
-    const std::string sharper = NSPathUtilities::stringByDeletingPathExtension(path) + "@2x.png";
-    if (NSFileManager::defaultManager()->fileExistsAtPath(sharper)) {
-      if (auto bytes = NSAtomicFile::readBytes(sharper, kMaxImageFileBytes); bytes && CGImageDataLooksLikePNG(*bytes))
-        return initWithCGImageScale(CGImageCreateWithPNGData(*bytes), 2);
-    }
-  }
   auto bytes = NSAtomicFile::readBytes(path, kMaxImageFileBytes);
   if (!bytes) return nullptr;
   if (CGImageDataLooksLikePNG(*bytes))

@@ -496,14 +496,16 @@ std::vector<UIWebDocument::Link> UIWebDocument::links() const {
   std::vector<Link> found;
   if (!impl_->document || impl_->width <= 0) return found;
   for (const auto& element : impl_->document->root()->select_all("a[href]")) {
+    // An inline element's boxes lie in its parent's coordinates; a block's placement is on the page.
     litehtml::position::vector boxes;
     element->get_inline_boxes(boxes);
-    CGRect frame = CGRectNull;
+    CGRect frame = rectOf(element->get_placement());
     if (!boxes.empty()) {
       frame = rectOf(boxes.front());
-    } else {
-      const auto placement = element->get_placement();
-      frame = rectOf(placement);
+      if (auto parent = element->parent()) {
+        const auto origin = parent->get_placement();
+        frame = CGRectOffset(frame, origin.x, origin.y);
+      }
     }
     found.push_back({element->get_attr("href", ""), frame});
   }

@@ -7,6 +7,7 @@
 #include "Classes/calculator/reference/ExplanationCell.h"
 #include "Classes/calculator/reference/LookupCell.h"
 #include "Classes/calculator/reference/ReferenceEntryText.h"
+#include "Platform/CoreGraphics/CGImageCoding.h"
 #include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/NSBundle.h"
 #include "Platform/Foundation/NSClassRegistry.h"
@@ -20,6 +21,7 @@
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UIImage.h"
 #include "Platform/UIKit/UINavigationController.h"
+#include "Platform/UIKit/UIScreen.h"
 #include "QVLibrary/Classes/foundation/NSString_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/QVResourceNames.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
@@ -55,6 +57,17 @@ std::optional<std::string> utf8TextOfFile(const std::string& path) {
   auto bytes = NSAtomicFile::readBytes(path, kLargestPart);
   if (!bytes || NSStringUTF16::validUTF8(*bytes) != *bytes) return std::nullopt;
   return bytes;
+}
+
+// A part's picture; on a sharp screen its twin drawn at twice the size ("NAME@2x.png") when there is one.
+Ref<UIImage> partImageAtPath(const std::string& path) {
+  if (UIScreen::mainScreen()->scale() >= 2) {
+    const std::string sharp = NSPathUtilities::stringByDeletingPathExtension(path) + "@2x.png";
+    if (auto bytes = NSAtomicFile::readBytes(sharp, kLargestPart); bytes && CGImageDataLooksLikePNG(*bytes)) {
+      if (auto image = UIImage::imageWithCGImageScale(CGImageCreateWithPNGData(*bytes), 2)) return image;
+    }
+  }
+  return UIImage::imageWithContentsOfFile(path);
 }
 
 std::string lowercased(std::string text) {
@@ -103,7 +116,7 @@ void FormulaViewController::loadExplanationImageForPart(NSInteger k) {
 void FormulaViewController::appendPartAtPath(const std::string& path) {
   const std::string type = lowercased(NSPathUtilities::pathExtension(path));
   if (type == "png") {
-    auto image = UIImage::imageWithContentsOfFile(path);
+    auto image = partImageAtPath(path);
     if (!image) return appendMissingPart();
     explanationDetails_.push_back(image);
     explanationCellHeights_.push_back(image->size().height);
@@ -142,7 +155,7 @@ void FormulaViewController::appendPartAtPath(const std::string& path) {
 
 void FormulaViewController::appendMissingPart() {
   const std::string path = NSBundle::mainBundle()->pathForResourceOfType(kMissingFileMessage, "png");
-  if (auto image = path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path)) {
+  if (auto image = path.empty() ? nullptr : partImageAtPath(path)) {
     explanationDetails_.push_back(image);
     explanationCellHeights_.push_back(image->size().height);
     return;

@@ -49,22 +49,6 @@ TEST(UIImage, LoadsPNGFilesWithTheScaleOfTheirName) {
   EXPECT_EQ(UIImagePNGRepresentation(plain), png) << "written back unchanged";
 }
 
-TEST(UIImage, ASharpScreenTakesTheDoubleSizePictureBesideAFile) {
-  ScratchFolder folder;
-  auto big = makeBitmap(8, 4);
-  const std::string plainPath = folder.write("formula.png", twoColourPNG());
-  folder.write("formula@2x.png", CGImagePNGData(CGBitmapContextCreateImage(big)).value());
-  const HostDeviceConfiguration before = HostCurrentDevice();
-  for (CGFloat scale : {1.0, 2.0, 3.0}) {
-    HostSetCurrentDevice({before.model, before.landscape, scale});
-    auto image = UIImage::imageWithContentsOfFile(plainPath);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->size(), CGSizeMake(4, 2)) << scale;
-    EXPECT_EQ(image->scale(), scale >= 2 ? 2 : 1) << scale;
-  }
-  HostSetCurrentDevice(before);
-}
-
 TEST(UIImage, DrawsSVGAtTheScaleAsked) {
   auto image = UIImage::imageWithDataScale(kSquareSVG, 2);
   ASSERT_TRUE(image);

@@ -165,6 +165,19 @@ TEST_F(EntryTest, AnEntryShowsItsTitleItsFirstPartAndAnExpanderForEachFurtherPar
   EXPECT_EQ(height(single, 0), 50);
 }
 
+TEST_F(EntryTest, ASharpScreenShowsAPicturesTwinDrawnAtTwiceTheSize) {
+  folder.write("Sharp.png", pngOfSize(40, 20));
+  folder.write("Sharp@2x.png", pngOfSize(80, 40));
+  for (CGFloat scale : {1.0, 2.0}) {
+    UIScreen::configureForDevice("phone320", false, scale);
+    auto screen = show("Sharp");
+    auto image = cast<UIImage>(screen->explanationDetails().at(0));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), CGSizeMake(40, 20)) << scale;
+    EXPECT_EQ(image->scale(), scale) << scale;
+  }
+}
+
 TEST_F(EntryTest, TheTransformTheCatEntryShowsItsPagesOneAfterTheOther) {
   auto screen = show("Transform the Cat.html; Other Systems");
   EXPECT_EQ(screen->title(), "Transform the Cat");
