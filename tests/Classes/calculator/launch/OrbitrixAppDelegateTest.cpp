@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "Classes/calculator/reference/LookupViewController.h"
 #include "Classes/converters/units/UnitConvertViewController.h"
@@ -280,9 +281,12 @@ TEST_F(Launch, SetUpTabItemsKeepTheirColoursUntilSelectedAndPlainOnesAreTinted) 
 TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
   auto d = launchOn("phone375");
   auto all = tabs(d);
+  // The tabs whose screens are built show them instead.
+  const std::set<std::string> built{"TriangleSolverViewController", "SolverTableViewcontroller",
+                                    "LookupViewController"};
   for (std::size_t i = 1; i < all.size(); ++i) {
     auto screen = root(all[i]);
-    if (screen->isKindOfClass<LookupViewController>()) continue;  // the reference and help lists are built
+    if (built.count(screen->className())) continue;
     EXPECT_EQ(labelText(screen->view()), QVStandInScreen::textForTitle(screen->title())) << i;
   }
   // The converter shows its navigation bar, so that its back button returns to the calculator.
