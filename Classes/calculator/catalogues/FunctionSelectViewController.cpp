@@ -6,6 +6,7 @@
 #include "Classes/calculator/Model.h"
 #include "Classes/calculator/keyboard/KeyboardProtocols.h"
 #include "Classes/calculator/reference/FormulaViewController.h"
+#include "Classes/calculator/screen/CalculatorViewController.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/NSString_ToDisplayString.h"
 #include "Classes/expression/NamedExpressionList.h"
@@ -15,6 +16,7 @@
 #include "Platform/Foundation/NSPropertyListSerialization.h"
 #include "Platform/Foundation/NSSet.h"
 #include "Platform/Foundation/NSStringUTF16.h"
+#include "Platform/UIKit/UIBarButtonItem.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UINavigationController.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
@@ -23,6 +25,8 @@
 #include "QVLibrary/Classes/foundation/UIView_QVAdditions.h"
 #include "QVLibrary/Classes/layout/NSDictionary_QVObjectCreationAdditions.h"
 #include "QVLibrary/Classes/layout/QVBooleanText.h"
+#include "QVLibrary/Classes/views/settings/QVListPickSettingsCell.h"
+#include "QVLibrary/Classes/views/settings/QVListPickViewController.h"
 
 NS_REGISTER_CLASS(FunctionSelectViewController);
 QV_REGISTER_CREATABLE_CLASS(FunctionSelectViewController);
@@ -31,6 +35,9 @@ namespace {
 
 constexpr const char* kCellIdentifier = "Cell";
 constexpr const char* kAngleContent = "Angles";
+constexpr const char* kAngleModeKey = "angleMode";
+// The calculator screen entering a user constant.
+constexpr int32_t kConstantEnteringMode = 5;
 constexpr const char* kInertMark = "%%";
 constexpr const char* kScreenMark = "||";
 constexpr const char* kNumberMark = "##";
@@ -392,14 +399,33 @@ void FunctionSelectViewController::tableViewAccessoryButtonTappedForRowWithIndex
 
 // --- Settings and user constants ---
 
-Ref<UITableViewCell> FunctionSelectViewController::angleCellForRow(NSInteger) {
-  auto cell = alloc<QVTableViewCell>()->initWithStyleReuseIdentifier(UITableViewCellStyleValue1, "");
-  cell->textLabel()->setText(kAngleContent);
-  cell->detailTextLabel()->setText(Model::m()->angleModeAsString());
-  return cell;
+Ref<NSArray> FunctionSelectViewController::angleModeNames() {
+  return NSArray::arrayWithObjects({NSString::stringWithString("Radians"), NSString::stringWithString("Degrees")});
 }
 
-void FunctionSelectViewController::pushAnglePickerForRow(const Ref<UITableView>&, NSInteger) {}
+Ref<UITableViewCell> FunctionSelectViewController::angleCellForRow(NSInteger) {
+  return alloc<QVListPickSettingsCell>()->initWithNameTargetKeyList(kAngleContent, Model::m(), kAngleModeKey,
+                                                                    angleModeNames());
+}
+
+void FunctionSelectViewController::pushAnglePickerForRow(const Ref<UITableView>&, NSInteger) {
+  // Coming back, viewWillAppear reloads the table, so the row shows the mode just picked.
+  pushScreen(alloc<QVListPickViewController>()->initWithTitleListTargetKey(kAngleContent, angleModeNames(), Model::m(),
+                                                                           kAngleModeKey));
+}
 
 void FunctionSelectViewController::tableViewPushUserDefinedConstantViewControllerForRowAtIndexPath(
-    const Ref<UITableView>&, const Ref<NSIndexPath>&) {}
+    const Ref<UITableView>&, const Ref<NSIndexPath>& indexPath) {
+  const auto row = static_cast<int32_t>(indexPath->row());
+  auto tokens = Model::m()->constants()->expressionTokenArray(row);
+  if (!checkCondition(tokens != nullptr)) return;
+  // Leaving the editing screen without "=" keeps the constant as it was.
+  navigationItem()->setBackBarButtonItem(alloc<UIBarButtonItem>()->initWithTitleStyleTargetAction(
+      "Cancel", UIBarButtonItemStyleBordered, nullptr, nullptr));
+  auto editor = alloc<CalculatorViewController>()->initForEntering(kConstantEnteringMode);
+  editor->setEnteringIndex(row);
+  editor->createTitleTextField();
+  editor->setDisplayModel(
+      alloc<ExpressionWithTokenArray>()->initWithTokenArray(NSMutableArray::arrayWithArray(tokens)));
+  pushScreen(editor);
+}

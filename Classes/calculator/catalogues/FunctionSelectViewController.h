@@ -99,6 +99,8 @@ class FunctionSelectViewController : public UITableViewController {
                                                                        const Ref<NSIndexPath>& indexPath);
 
  private:
+  // The angle row's items, in the order of the model's angle modes.
+  static Ref<NSArray> angleModeNames();
   Ref<UITableViewCell> angleCellForRow(NSInteger row);
   void pushAnglePickerForRow(const Ref<UITableView>& tableView, NSInteger row);
   Ref<NSDictionary> entryAtRow(NSInteger row) const;

@@ -5,19 +5,24 @@
 #include "Classes/calculator/Model.h"
 #include "Classes/calculator/keyboard/KeyboardProtocols.h"
 #include "Classes/calculator/reference/FormulaViewController.h"
+#include "Classes/calculator/screen/CalculatorViewController.h"
 #include "Classes/expression/ExpressionWithTokenArray.h"
 #include "Classes/expression/NamedExpressionList.h"
 #include "Classes/expression/Token.h"
+#include "Classes/statistics/data/HXNavigationBarTitleTextField.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSPropertyListSerialization.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
+#include "Platform/UIKit/UIBarButtonItem.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UINavigationController.h"
 #include "Platform/UIKit/UIWindow.h"
 #include "QVLibrary/Classes/foundation/QVLogOutput.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/layout/NSDictionary_QVObjectCreationAdditions.h"
+#include "QVLibrary/Classes/views/settings/QVListPickSettingsCell.h"
+#include "QVLibrary/Classes/views/settings/QVListPickViewController.h"
 #include "tests/support/ScopedMainBundle.h"
 #include "tests/support/TestData.h"
 
@@ -93,6 +98,18 @@ class CatalogueTest : public ::testing::Test {
     const auto at = std::find(shown.begin(), shown.end(), title);
     EXPECT_NE(at, shown.end()) << title;
     return at - shown.begin();
+  }
+
+  // The first user constants named so, the third holding 9.8.
+  static void defineConstants(const std::vector<std::string>& firstNames) {
+    auto constants = Model::m()->constants();
+    std::vector<std::string> names(NamedExpressionList::kNamesHeld);
+    std::copy(firstNames.begin(), firstNames.end(), names.begin());
+    constants->setNameArray(names);
+    auto tokens = NSMutableArray::array();
+    for (const char* t : {"9", ".", "8"}) tokens->addObject(Token::tokenWithString(t));
+    constants->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(
+        2, alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens), false);
   }
 
   static void pick(const Ref<FunctionSelectViewController>& catalogue, NSInteger row) {
@@ -271,16 +288,8 @@ TEST_F(CatalogueTest, WithItsOpenerGoneAPickInsertsNothingAndTheCatalogueStays) 
 }
 
 TEST_F(CatalogueTest, TheUserConstantsAreListedAsTheUserNamedThemAndInsertTheirReference) {
-  auto constants = Model::m()->constants();
-  std::vector<std::string> names(NamedExpressionList::kNamesHeld);
-  names[0] = "Angles";  // what the user typed is a constant, whatever it is
-  names[1] = "a||b%%";
-  names[2] = "g";
-  constants->setNameArray(names);
-  auto tokens = NSMutableArray::array();
-  for (const char* t : {"9", ".", "8"}) tokens->addObject(Token::tokenWithString(t));
-  constants->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(
-      2, alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens), false);
+  // What the user typed is a constant, whatever it is.
+  defineConstants({"Angles", "a||b%%", "g"});
 
   auto catalogue = open("User Constants");
   ASSERT_EQ(catalogue->tableViewNumberOfRowsInSection(catalogue->tableView(), 0), 50);
@@ -303,6 +312,70 @@ TEST_F(CatalogueTest, TheUserConstantsAreListedAsTheUserNamedThemAndInsertTheirR
   EXPECT_FALSE(below->isAboveUserDefinedConstantFSVC());
   EXPECT_TRUE(above->isAboveUserDefinedConstantFSVC());
   EXPECT_EQ(above->accessoryForRow(2), UITableViewCellAccessoryNone);
+}
+
+TEST_F(CatalogueTest, TheAnglesRowShowsTheAngleModeAndItsPickerSetsIt) {
+  auto catalogue = open("Mixed");
+  const NSInteger row = rowTitled(catalogue, "Angles");
+  const auto path = NSIndexPath::indexPathForRowInSection(row, 0);
+  auto cell = cast<QVListPickSettingsCell>(catalogue->tableViewCellForRowAtIndexPath(catalogue->tableView(), path));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->nameLabel()->text(), "Angles");
+  EXPECT_EQ(cell->valueLabel()->text(), "Radians");
+
+  pick(catalogue, row);
+  auto picker = cast<QVListPickViewController>(navigation->topViewController());
+  ASSERT_TRUE(picker);
+  EXPECT_EQ(picker->title(), "Angles");
+  EXPECT_EQ(picker->targetKey(), "angleMode");
+  EXPECT_EQ(picker->valueList()->count(), 2u);
+  window->layoutPass();
+  picker->tableViewDidSelectRowAtIndexPath(picker->tableView(), NSIndexPath::indexPathForRowInSection(1, 0));
+  window->layoutPass();
+  EXPECT_EQ(Model::m()->angleMode(), 1);
+  EXPECT_EQ(navigation->topViewController(), catalogue);
+  EXPECT_TRUE(opener->picked.empty()) << "the row inserts nothing";
+  cell = cast<QVListPickSettingsCell>(catalogue->tableViewCellForRowAtIndexPath(catalogue->tableView(), path));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->valueLabel()->text(), "Degrees");
+}
+
+TEST_F(CatalogueTest, TheDetailButtonOfAUserConstantEditsACopyUnderItsName) {
+  defineConstants({"", "", "g"});
+
+  auto catalogue = open("User Constants");
+  auto edit = [&] {
+    catalogue->tableViewAccessoryButtonTappedForRowWithIndexPath(catalogue->tableView(),
+                                                                 NSIndexPath::indexPathForRowInSection(2, 0));
+    window->layoutPass();
+    return cast<CalculatorViewController>(navigation->topViewController());
+  };
+  auto editor = edit();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->entering(), 5);
+  EXPECT_EQ(editor->enteringIndex(), 2);
+  ASSERT_TRUE(editor->titleTextField());
+  EXPECT_EQ(editor->titleTextField()->text(), "g");
+  ASSERT_TRUE(catalogue->navigationItem()->backBarButtonItem());
+  EXPECT_EQ(catalogue->navigationItem()->backBarButtonItem()->title(), "Cancel");
+  ASSERT_TRUE(editor->displayModel());
+  EXPECT_EQ(editor->displayModel()->toInputDisplayString(), "9.8");
+
+  // Typing changes only the copy: going back ("Cancel") keeps the constant.
+  editor->displayModel()->insertTokenAtIndex(Token::tokenWithString("1"), 0);
+  navigation->popViewControllerAnimated(false);
+  window->layoutPass();
+  EXPECT_EQ(catalogue->subtitleForRow(2), "g=9.8");
+
+  // "=" stores the edit, and the catalogue shows it when it comes back.
+  editor = edit();
+  ASSERT_TRUE(editor);
+  editor->displayModel()->insertTokenAtIndex(Token::tokenWithString("1"), 0);
+  editor->equalsButtonPressed();
+  window->layoutPass();
+  EXPECT_EQ(navigation->topViewController(), catalogue);
+  EXPECT_EQ(catalogue->subtitleForRow(2), "g=19.8");
+  EXPECT_TRUE(opener->picked.empty());
 }
 
 TEST_F(CatalogueTest, TheUserConstantsRowLeavesWhileTheGuessingGameIsPlayed) {
