@@ -11,6 +11,7 @@
 #include "Classes/calculator/reference/FormulaViewController.h"
 #include "Classes/calculator/reference/LookupViewController.h"
 #include "Platform/Foundation/NSRunLoop.h"
+#include "Platform/Foundation/NSString.h"
 #include "Platform/Host/HostDevice.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UINavigationController.h"
