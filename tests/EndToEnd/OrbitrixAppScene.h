@@ -9,6 +9,7 @@
 
 #include "Classes/calculator/Model.h"
 #include "Classes/calculator/launch/OrbitrixAppDelegate.h"
+#include "Classes/layout/views/CalculatorSizableObjectFactory.h"
 #include "Platform/Foundation/RunLoopClock.h"
 #include "Platform/Host/HostScript.h"
 #include "Platform/Host/OffscreenHost.h"
@@ -38,6 +39,8 @@ struct OrbitrixAppScene {
   void launch() {
     UIApplication::sharedApplication()->resetForTesting();
     Model::installFreshModelForTesting();
+    // The application's views of math objects, as the launch installs them.
+    QVSizableObjectFactory::setFactory(alloc<CalculatorSizableObjectFactory>());
     auto app = std::make_shared<UIKitHostApplication>([this] {
       delegate = alloc<OrbitrixAppDelegate>();
       return delegate;

@@ -95,8 +95,10 @@ class ViewControllerWithKeyboard : public UIViewController,
 
   // --- Commands ---
   void qvDeleteBackward() override;
-  void leftButtonPressed();
-  void rightButtonPressed();
+  // The cursor of the editing object one place left or right; the matrix entry screen goes on
+  // across its entries.
+  virtual void leftButtonPressed();
+  virtual void rightButtonPressed();
   void clearCurrent();
   // Empties the entry; the third clear in a row (the clear key pressed right after itself) calls
   // clearAll.
