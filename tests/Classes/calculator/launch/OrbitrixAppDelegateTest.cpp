@@ -10,6 +10,7 @@
 #include "Classes/graphing/equations/EquationsViewController.h"
 #include "Classes/graphing/graph/GraphViewController.h"
 #include "Classes/graphing/table/ValueTableViewController.h"
+#include "Classes/layout/views/CalculatorSizableObjectFactory.h"
 #include "Classes/statistics/plots/HXStatisticsPlotViewController.h"
 #include "Platform/AVFoundation/AVAudioSession.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
@@ -35,6 +36,7 @@ class Launch : public ModelTest {
 
   void TearDown() override {
     UIApplication::sharedApplication()->resetForTesting();
+    QVSizableObjectFactory::setFactory(nullptr);
     ModelTest::TearDown();
   }
 
@@ -121,6 +123,7 @@ TEST_F(Launch, TheFirstLaunchBuildsTwelveTabsInOrderUnderTheCalculator) {
     EXPECT_TRUE(d->window()->isKeyWindow());
     EXPECT_EQ(QVApp::myIDOfThisApp(), 101);
     EXPECT_EQ(AVAudioSession::sharedInstance()->category(), AVAudioSessionCategoryAmbient);
+    EXPECT_TRUE(cast<CalculatorSizableObjectFactory>(QVSizableObjectFactory::factory()));
   }
 }
 
