@@ -51,12 +51,6 @@ struct MatrixEntryScene : OrbitrixAppScene {
     auto c = matrix(name)->editingRowAndColumn();
     return c ? std::to_string(c->row()) + "," + std::to_string(c->column()) : "none";
   }
-  std::string keepSnapshot(const std::string& name) {
-    auto shot = host->snapshot();
-    std::string path = std::string(ORBITRIX_BINARY_DIR) + "/" + name + ".png";
-    if (auto png = shot ? CGImagePNGData(shot) : std::nullopt) NSAtomicFile::writeBytes(path, *png);
-    return path;
-  }
 };
 }  // namespace
 

@@ -9,11 +9,19 @@
 #include "Classes/matrices/MatrixModel.h"
 #include "Platform/CoreGraphics/CGImageCoding.h"
 #include "Platform/Foundation/NSAtomicFile.h"
+#include "Platform/UIKit/UINavigationController.h"
+#include "Platform/UIKit/UITabBarController.h"
 #include "tests/EndToEnd/OrbitrixAppScene.h"
 
 namespace {
 struct ExplorerScene : OrbitrixAppScene {
-  ExplorerScene() { EXPECT_EQ(play("open-screen TransformationExplorerViewControllerLinear\n"), ""); }
+  ExplorerScene() {
+    // The explorer is reached through the functions catalogue, which shows the navigation bar; the
+    // calculator tab under it hides its own.
+    auto nav = cast<UINavigationController>(delegate->tabBarController()->selectedViewController());
+    if (nav) nav->setNavigationBarHiddenAnimated(false, false);
+    EXPECT_EQ(play("open-screen TransformationExplorerViewControllerLinear\n"), "");
+  }
 
   // Presses the "+" of the entry (row-major order) that many times.
   std::string plus(int entry, int times) {

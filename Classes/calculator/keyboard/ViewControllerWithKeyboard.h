@@ -116,8 +116,11 @@ class ViewControllerWithKeyboard : public UIViewController,
   UIStatusBarStyle preferredStatusBarStyle() const override { return UIStatusBarStyleLightContent; }
   CGRect statusBarFrame();
 
- private:
+ protected:
+  // The catalogue of that list, once the catalogue screen exists.
   void pushFunctionCatalogue(const std::string& listName);
+
+ private:
   // Answers whether there was a navigation controller to push it on.
   bool pushScreen(const Ref<UIViewController>& screen);
 

@@ -8,9 +8,12 @@
 #include "Platform/UIKit/UINavigationItem.h"
 #include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/UIViewController_QVAdditions.h"
+#include "QVLibrary/Classes/layout/NSDictionary_QVObjectCreationAdditions.h"
 
 NS_REGISTER_CLASS(TransformationExplorerViewControllerGeneric);
 NS_REGISTER_CLASS(TransformationExplorerViewControllerLinear);
+// The functions catalogue names the linear explorer under "class".
+QV_REGISTER_CREATABLE_CLASS(TransformationExplorerViewControllerLinear);
 
 namespace {
 // The help pages: the first part, then the second under an expander captioned "Other Systems".

@@ -14,7 +14,11 @@
 #include "Classes/matrices/explorer/AdjustableNumberMatrixEntryView.h"
 #include "Classes/matrices/explorer/CatView.h"
 #include "Classes/matrices/explorer/TransformationExplorerDriverView.h"
+#include "Classes/matrices/explorer/TransformationExplorerViewController.h"
+#include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSString.h"
 #include "Platform/UIKit/UIFont.h"
+#include "QVLibrary/Classes/layout/NSDictionary_QVObjectCreationAdditions.h"
 #include "tests/Classes/matrices/MatricesTestSupport.h"
 
 namespace {
@@ -129,4 +133,14 @@ TEST_F(ExplorerMatrix, AMatrixTheButtonsCannotMakeBecomesTheIdentity) {
   MatrixModel::m()->setExplorerLinearTransformation(kept);
   TransformationExplorerDriverViewLinear::repairExplorerLinearTransformation();
   EXPECT_EQ(MatrixModel::m()->explorerLinearTransformation(), kept);
+}
+
+TEST_F(ExplorerMatrix, ACatalogueEntryMakesTheLinearExplorerByName) {
+  auto entry = NSDictionary::dictionaryWithEntries(
+      {{"class", NSString::stringWithString("TransformationExplorerViewControllerLinear")}});
+  auto made = NSDictionary_QVObjectCreationAdditions::qvNewObjectWithParent(entry, nullptr);
+  EXPECT_TRUE(cast<TransformationExplorerViewControllerLinear>(made));
+  auto affine = NSDictionary::dictionaryWithEntries(
+      {{"class", NSString::stringWithString("TransformationExplorerViewControllerAffine")}});
+  EXPECT_FALSE(NSDictionary_QVObjectCreationAdditions::qvNewObjectWithParent(affine, nullptr)) << "not offered";
 }
