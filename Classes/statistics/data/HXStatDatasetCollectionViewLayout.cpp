@@ -133,6 +133,8 @@ bool HXStatDatasetCollectionViewLayout::updateWidthForColumnAtIndexWithCellConte
 void HXStatDatasetCollectionViewLayout::updateLayoutWithChangeOfWidthForColumnAtIndexByAmount(NSInteger index,
                                                                                               CGFloat amount) {
   if (index < 0) return;
+  // The view places its cells again from the moved attributes.
+  invalidateLayout();
   for (std::size_t c = static_cast<std::size_t>(index); c < columns_.size(); ++c) {
     for (const auto& attributes : columns_[c]) {
       if (c == static_cast<std::size_t>(index)) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Classes/layout/StyleSheetModel.h"
+#include "Platform/UIKit/UIFont.h"
 #include "QVLibrary/Classes/layout/sizers/QVSizerString.h"
 #include "tests/Classes/statistics/data/StatScreensTestSupport.h"
 
@@ -69,7 +70,9 @@ TEST_F(GridLayoutTest, ColumnsFitTheirWidestTextAndWidenButNeverNarrow) {
   makeLayout();
   const CGFloat padding = HXStatDatasetCollectionViewLayout::columnContentWidthPaddingForLayout();
   EXPECT_EQ(padding, 12);
-  const CGFloat fromScratch = std::ceil(15 * 9 + padding);  // 15 characters of 0.6 × 15 points
+  // 15 characters, each 0.6 of the sheet's font size wide.
+  const CGFloat fontSize = StyleSheetModel::sharedInstance()->stylesheetForKey("statCell")->font()->pointSize();
+  const CGFloat fromScratch = std::ceil(15 * 0.6 * fontSize + padding);
   EXPECT_EQ(layout->widthForColumnAtIndex(1), fromScratch);
   EXPECT_EQ(frameAt(0, 2).origin.x, 125 + fromScratch);
 
