@@ -1,5 +1,5 @@
 // One drawing of each statistics plot on a phone375 plot area at scale 2, against the 8 ms frame
-// target of ScreenRedraw: a histogram and a box plot of a 10,000-value column (each drawing sorts
+// target of screen_redraw: a histogram and a box plot of a 10,000-value column (each drawing sorts
 // and bins the column again), a scatter plot of 2,000 points with a degree-10 fit (fitted once per
 // point list), and one pan step of that plot, which must not fit again. The sort and tally alone
 // are reported too, to tell the computing from the drawing.

@@ -33,7 +33,7 @@ void CalculationList::encodeWithCoder(NSCoder& coder) const {
 }
 
 Ref<NSObject> CalculationList::initWithCoder(NSCoder& coder) {
-  QVChild::initWithCoder(coder);
+  super::initWithCoder(coder);
   calculationArray_.clear();
   if (auto list = cast<NSArray>(coder.decodeObjectForKey(kCalculationArrayKey))) {
     for (const auto& item : *list) {

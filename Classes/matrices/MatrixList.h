@@ -13,7 +13,7 @@ class QVEWTAMatrix;
 
 class MatrixList : public NSObject {
   NS_CLASS(MatrixList, NSObject)
-
+ public:
   // Ten 2 × 2 identities, named.
   Ref<MatrixList> init();
 

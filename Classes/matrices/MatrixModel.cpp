@@ -36,7 +36,7 @@ Ref<MatrixModel> MatrixModel::init() { return setupWithCoder(nullptr); }
 Ref<NSObject> MatrixModel::initWithCoder(NSCoder& coder) { return setupWithCoder(&coder); }
 
 Ref<MatrixModel> MatrixModel::setupWithCoder(NSCoder* coder) {
-  NSObject::init();
+  super::init();
   roundToIntegers_ =
       coder && coder->containsValueForKey(kRoundToIntegersKey) ? coder->decodeBoolForKey(kRoundToIntegersKey) : true;
   explorerLinearTransformation_ = decodedMatrix(coder, kLinearKey, 2, 2);

@@ -12,7 +12,7 @@ class NSDictionary;
 
 class NSBundle : public NSObject {
   NS_CLASS(NSBundle, NSObject)
-
+ public:
   // The application's resources: $ORBITRIX_RESOURCES when set; else, once installed, the folder
   // "resources" next to the executable or "../share/orbitrix/resources" beside its folder; else
   // the source tree's resources/. Found once per run.

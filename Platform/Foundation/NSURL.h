@@ -8,7 +8,7 @@
 
 class NSURL : public NSObject {
   NS_CLASS(NSURL, NSObject)
-
+ public:
   // nil for text that is not "scheme://host[:port][/path][?query]".
   static Ref<NSURL> URLWithString(const std::string& text);
 

@@ -7,7 +7,7 @@
 
 class NSURLError : public NSObject {
   NS_CLASS(NSURLError, NSObject)
-
+ public:
   // The platform's URL-loading error codes that this layer reports.
   static constexpr long kUnknown = -1;
   static constexpr long kCancelled = -999;

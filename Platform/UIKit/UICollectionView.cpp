@@ -21,7 +21,7 @@ NSInteger shiftedIndex(NSInteger index, const std::vector<NSInteger>& inserted) 
 Ref<UICollectionView> UICollectionView::initWithFrameCollectionViewLayout(CGRect frame,
                                                                           const Ref<UICollectionViewLayout>& layout) {
   layout_ = layout;
-  if (!UIScrollView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   if (layout_) layout_->setCollectionView(self<UICollectionView>());
   setBackgroundColor(UIColor::blackColor());
   return self<UICollectionView>();

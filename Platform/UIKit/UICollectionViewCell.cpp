@@ -5,7 +5,7 @@
 NS_REGISTER_CLASS(UICollectionViewCell);
 
 Ref<UICollectionViewCell> UICollectionViewCell::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UICollectionViewCell>();
 }
 

@@ -7,7 +7,7 @@ NS_REGISTER_CLASS(UICollectionViewController);
 
 Ref<UICollectionViewController> UICollectionViewController::initWithCollectionViewLayout(
     const Ref<UICollectionViewLayout>& layout) {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   layout_ = layout;
   return self<UICollectionViewController>();
 }

@@ -9,6 +9,7 @@
 
 class UIFont : public NSObject {
   NS_CLASS(UIFont, NSObject)
+ public:
   // Each answers nullptr for a size that is not finite and above 0.
   static Ref<UIFont> systemFontOfSize(CGFloat size);
   static Ref<UIFont> boldSystemFontOfSize(CGFloat size);

@@ -18,7 +18,7 @@ constexpr CGFloat kGroupedGap = 18;
 
 Ref<UITableView> UITableView::initWithFrameStyle(CGRect frame, UITableViewStyle style) {
   style_ = style;
-  if (!UIScrollView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UITableView>();
 }
 

@@ -21,7 +21,7 @@ constexpr CGFloat kMultiTapDistance = 25;
 Ref<UIWindow> UIWindow::init() { return initWithFrame(UIScreen::mainScreen()->bounds()); }
 
 Ref<UIWindow> UIWindow::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UIWindow>();
 }
 

@@ -7,7 +7,7 @@
 NS_REGISTER_CLASS(LookupViewController);
 
 Ref<LookupViewController> LookupViewController::initWithObject(const Ref<NSObject>& object) {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   object_ = object;
   return self<LookupViewController>();
 }

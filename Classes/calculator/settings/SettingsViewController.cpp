@@ -7,7 +7,7 @@
 NS_REGISTER_CLASS(SettingsViewController);
 
 Ref<SettingsViewController> SettingsViewController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
 
   return self<SettingsViewController>();
 }

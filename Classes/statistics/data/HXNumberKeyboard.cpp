@@ -31,7 +31,7 @@ const std::vector<std::string>& HXNumberKeyboard::keyParameterTexts() {
 }
 
 Ref<HXNumberKeyboard> HXNumberKeyboard::initWithParent(const Ref<UIView>& parent) {
-  if (!QVChildView::initWithParent(parent)) return nullptr;
+  if (!super::initWithParent(parent)) return nullptr;
   setBackgroundColor(UIColor::blackColor());
   numberKeyboardViewState_ = kExpanded;
   createButtons();

@@ -10,7 +10,7 @@ NS_REGISTER_CLASS(HXStatDatasetCollectionView);
 
 Ref<HXStatDatasetCollectionView> HXStatDatasetCollectionView::initWithFrameCollectionViewLayout(
     CGRect frame, const Ref<UICollectionViewLayout>& layout) {
-  if (!UICollectionView::initWithFrameCollectionViewLayout(frame, layout)) return nullptr;
+  if (!super::initWithFrameCollectionViewLayout(frame, layout)) return nullptr;
   setDirectionalLockEnabled(true);
   setBackgroundColor(UIColor::colorWithWhiteAlpha(0.88, 1));
   return self<HXStatDatasetCollectionView>();

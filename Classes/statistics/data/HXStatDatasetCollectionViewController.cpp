@@ -30,7 +30,7 @@ Ref<HXStatDatasetCollectionViewController>
 HXStatDatasetCollectionViewController::initWithDatasetAndFriendsKeyboardInputHandler(
     const Ref<HXStatDatasetAndFriends>& entry, const Ref<HXStatKeyboardInputHandler>& handler) {
   auto layout = alloc<HXStatDatasetCollectionViewLayout>()->initWithDatasetAndFriends(entry);
-  if (!UICollectionViewController::initWithCollectionViewLayout(layout)) return nullptr;
+  if (!super::initWithCollectionViewLayout(layout)) return nullptr;
   keyboardInputHandler_ = handler;
   datasetAndFriends_ = entry;
   hxCollectionViewLayout_ = layout;

@@ -43,7 +43,7 @@ Ref<QVGraphicsModel> graphicsModel() {
 
 Ref<HXStatDatasetCollectionViewLayout> HXStatDatasetCollectionViewLayout::initWithDatasetAndFriends(
     const Ref<HXStatDatasetAndFriends>& entry) {
-  UICollectionViewLayout::init();
+  super::init();
   datasetAndFriends_ = entry;
   return self<HXStatDatasetCollectionViewLayout>();
 }

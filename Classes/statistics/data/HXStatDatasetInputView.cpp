@@ -20,7 +20,7 @@ HXStatDatasetInputView::~HXStatDatasetInputView() { NSNotificationCenter::defaul
 
 Ref<HXStatDatasetInputView> HXStatDatasetInputView::initWithFrameDatasetAndFriendsKeyboardInputHandler(
     CGRect frame, const Ref<HXStatDatasetAndFriends>& entry, const Ref<HXStatKeyboardInputHandler>& handler) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   auto me = self<HXStatDatasetInputView>();
   datasetAndFriends_ = entry;
   viewController_ =

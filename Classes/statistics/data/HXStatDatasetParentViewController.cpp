@@ -30,7 +30,7 @@ Ref<HXStatDatasetParentViewController>
 HXStatDatasetParentViewController::initWithNibNameBundleDatasetAndFriendsIDataset(
     const std::string& nibName, const Ref<NSObject>& bundle, const Ref<HXStatDatasetAndFriends>& entry,
     NSInteger iDataset) {
-  if (!UIViewController::initWithNibNameBundle(nibName, bundle)) return nullptr;
+  if (!super::initWithNibNameBundle(nibName, bundle)) return nullptr;
   datasetAndFriends_ = entry;
   iDataset_ = iDataset;
   keyboardInputHandler_ =

@@ -24,7 +24,7 @@ bool isOnlyLineBreaks(const std::string& text) {
 
 Ref<HXStatKeyboardInputHandler> HXStatKeyboardInputHandler::initWithParentViewController(
     const Ref<HXStatDatasetParentViewController>& parent) {
-  NSObject::init();
+  super::init();
   parentViewController_ = parent;
   return self<HXStatKeyboardInputHandler>();
 }

@@ -21,7 +21,7 @@
 NS_REGISTER_CLASS(HXStatsViewController);
 
 Ref<HXStatsViewController> HXStatsViewController::initWithNibNameBundle(const std::string&, const Ref<NSObject>&) {
-  if (!UITableViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   setTitle("Data");
   UITabBarItem_HXAdditions::hxSetupWithImage(tabBarItem(), UIImage_HXAdditions::hxImageNamed(tabBarItemImageName()));
   return self<HXStatsViewController>();

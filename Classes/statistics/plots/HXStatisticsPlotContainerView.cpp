@@ -23,7 +23,7 @@ NSInteger currentPlotType() {
 }  // namespace
 
 Ref<HXStatisticsPlotContainerView> HXStatisticsPlotContainerView::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   createContentView();
   return self<HXStatisticsPlotContainerView>();
 }

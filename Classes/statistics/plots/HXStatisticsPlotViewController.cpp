@@ -20,7 +20,7 @@ HXStatisticsPlotViewController::~HXStatisticsPlotViewController() {
 }
 
 Ref<HXStatisticsPlotViewController> HXStatisticsPlotViewController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   auto me = self<HXStatisticsPlotViewController>();
   updateTitleAndIcon();
   NSNotificationCenter::defaultCenter()->addObserverSelectorNameObject(

@@ -8,7 +8,7 @@
 NS_REGISTER_CLASS(QVLocalWebViewController);
 
 Ref<QVLocalWebViewController> QVLocalWebViewController::initWithDictionary(const Ref<NSDictionary>& dictionary) {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   if (!dictionary) return self<QVLocalWebViewController>();
   if (auto content = dictionary->objectForKey<NSString>("content")) filename_ = content->string();
   if (auto title = dictionary->objectForKey<NSString>("barTitle")) setTitle(title->string());
