@@ -48,7 +48,7 @@ Form formOf(const Expression& node) {
 }  // namespace
 
 // Emits the post-order walk. While it runs, an operand is a variable (0 or 1), a constant
-// (kConstant + its index) or a value in flight (kInFlight + its depth); the registers of the
+// (kConstantOperand + its index) or a value in flight (kInFlightOperand + its depth); the registers of the
 // values in flight follow x and y.
 class ExpressionProgram::Builder {
  public:
@@ -57,50 +57,55 @@ class ExpressionProgram::Builder {
   bool build(const Expression& root) {
     const uint32_t result = emit(root);
     if (2 + maxInFlight_ > static_cast<uint32_t>(kMaxRegisters)) return false;
-    program_.resultRegister_ = registerOf(result);
+    if (result & kConstantOperand) program_.constantValue_ = constants_[result - kConstantOperand];
     return true;
   }
 
  private:
-  static constexpr uint32_t kConstant = 1u << 20, kInFlight = 1u << 21;
+  static constexpr uint32_t kConstantOperand = 1u << 20, kInFlightOperand = 1u << 21;
 
   static uint16_t registerOf(uint32_t operand) {
-    return static_cast<uint16_t>(operand & kInFlight ? 2 + (operand - kInFlight) : operand);
+    return static_cast<uint16_t>(operand & kInFlightOperand ? 2 + (operand - kInFlightOperand) : operand);
   }
 
   uint32_t constant(ComplexDouble value) {
     constants_.push_back(value);
-    return kConstant + static_cast<uint32_t>(constants_.size() - 1);
+    return kConstantOperand + static_cast<uint32_t>(constants_.size() - 1);
   }
 
   // Appends an instruction of the inputs, one of which may be a constant (two constants: the
   // first is put in a register first). The inputs are released before the result is taken, so the
   // result may take an input's register: a run reads an instruction's inputs before it writes.
   uint32_t append(Op op, Instruction instruction, uint32_t first, std::optional<uint32_t> second) {
-    if ((first & kConstant) && second && (*second & kConstant)) first = append(Op::Constant, {}, first, std::nullopt);
-    if (first & kConstant) {
-      instruction.dispatch = dispatchOf(op, kConstantFirst);
-      setConstant(instruction, first);
-    } else if (second && (*second & kConstant)) {
-      instruction.dispatch = dispatchOf(op, kConstantSecond);
-      setConstant(instruction, *second);
-    } else {
-      instruction.dispatch = dispatchOf(op, kRegisters);
-    }
-    instruction.first = registerOf(first & kConstant ? 0 : first);
-    instruction.second = registerOf(second && !(*second & kConstant) ? *second : 0);
-    if (second && (*second & kInFlight)) --inFlight_;
-    if (first & kInFlight) --inFlight_;
-    const uint32_t result = kInFlight + inFlight_++;
+    if ((first & kConstantOperand) && second && (*second & kConstantOperand))
+      first = append(Op::Constant, {}, first, std::nullopt);
+    const Source firstSource = sourceOf(first), secondSource = second ? sourceOf(*second) : kRegister;
+    instruction.dispatch = dispatchOf(op, firstSource, secondSource);
+    if (firstSource == kConstant) setConstant(instruction, first);
+    if (secondSource == kConstant) setConstant(instruction, *second);
+    instruction.first = firstSource == kRegister ? registerOf(first) : 0;
+    instruction.second = second && secondSource == kRegister ? registerOf(*second) : 0;
+    if (second && (*second & kInFlightOperand)) --inFlight_;
+    if (first & kInFlightOperand) --inFlight_;
+    const uint32_t result = kInFlightOperand + inFlight_++;
     maxInFlight_ = std::max(maxInFlight_, inFlight_);
     instruction.result = registerOf(result);
     program_.instructions_.push_back(instruction);
+    previous_ = result;
     return result;
   }
 
+  // The value in flight at the top was made by the instruction just before exactly when it is the
+  // operand that instruction left: no instruction has run since.
+  Source sourceOf(uint32_t operand) const {
+    if (operand & kConstantOperand) return kConstant;
+    return previous_ && operand == *previous_ ? kPrevious : kRegister;
+  }
+
   void setConstant(Instruction& instruction, uint32_t operand) const {
-    ComplexDouble value = constants_[operand - kConstant];
-    if (instruction.dispatch == dispatchOf(Op::Power, kConstantSecond)) {
+    ComplexDouble value = constants_[operand - kConstantOperand];
+    if (instruction.dispatch == dispatchOf(Op::Power, kRegister, kConstant) ||
+        instruction.dispatch == dispatchOf(Op::Power, kPrevious, kConstant)) {
       // What the power works out about a number for an exponent, worked out once.
       const auto exponent = BivarFunctionValues::Exponent::of(value);
       value = exponent.value;
@@ -119,18 +124,21 @@ class ExpressionProgram::Builder {
       case Form::Variable: return static_cast<const Variable&>(node).variable() == 1 ? 1 : 0;
       case Form::Univar: {
         const auto& univar = static_cast<const UnivarFunction&>(node);
+        const int32_t code = univar.function();
         const uint32_t input = emit(*univar.input());
-        if (univar.function() == Tables::kUnivarNegation) return append(Op::Negate, {}, input, std::nullopt);
         // As the node passes it on: only the trigonometric functions see the angle mode.
-        Instruction instruction{.usesAngles = univar.function() >= 2 && univar.function() <= 13,
-                                .code = univar.function()};
-        program_.readsAngleMode_ = program_.readsAngleMode_ || instruction.usesAngles;
-        return append(Op::Univar, instruction, input, std::nullopt);
+        const bool usesAngles = code >= 2 && code <= 13;
+        if (const auto folded = foldedUnivar(code, usesAngles, input)) return constant(*folded);
+        if (code == Tables::kUnivarNegation) return append(Op::Negate, {}, input, std::nullopt);
+        program_.readsAngleMode_ = program_.readsAngleMode_ || usesAngles;
+        const Op op = UnivarFunctionValues::isCommonFunction(code) ? Op::CommonUnivar : Op::Univar;
+        return append(op, Instruction{.usesAngles = usesAngles, .code = code}, input, std::nullopt);
       }
       case Form::Bivar: {
         const auto& bivar = static_cast<const BivarFunction&>(node);
         const uint32_t first = emit(*bivar.input1());
         const uint32_t second = emit(*bivar.input2());
+        if (const auto folded = foldedBivar(bivar.function(), first, second)) return constant(*folded);
         switch (bivar.function()) {
           case Tables::kBivarAdd: return append(Op::Add, {}, first, second);
           case Tables::kBivarSubtract: return append(Op::Subtract, {}, first, second);
@@ -147,9 +155,34 @@ class ExpressionProgram::Builder {
     return append(Op::Node, instruction, 0, std::nullopt);
   }
 
+  // A function of numbers is worked out once, by the function the run would call, where the value
+  // cannot change between runs and working it out has no side effect: no angle mode, no random
+  // draw, and no alert (the functions that alert do so only for complex inputs).
+  std::optional<ComplexDouble> foldedUnivar(int32_t code, bool usesAngles, uint32_t input) const {
+    if (!(input & kConstantOperand) || usesAngles) return std::nullopt;
+    const ComplexDouble z = constants_[input - kConstantOperand];
+    if (code == Tables::kUnivarNegation) return UnivarFunctionValues::negation(z);
+    double value = 0;
+    if (z.imag() != 0.0 || !UnivarFunctionValues::realValue(code, z.real() == 0.0 ? 0.0 : z.real(),
+                                                            UnivarFunctionValues::kRadians, value)) {
+      return std::nullopt;
+    }
+    return ComplexDouble{value, 0.0};
+  }
+
+  std::optional<ComplexDouble> foldedBivar(int32_t code, uint32_t first, uint32_t second) const {
+    if (!(first & kConstantOperand) || !(second & kConstantOperand)) return std::nullopt;
+    const ComplexDouble a = constants_[first - kConstantOperand], b = constants_[second - kConstantOperand];
+    const bool alertFree = code <= Tables::kBivarLogBase || code == Tables::kBivarNthRoot;
+    if (!alertFree && (a.imag() != 0.0 || b.imag() != 0.0)) return std::nullopt;
+    return BivarFunctionValues::arithmeticValue(code, a, b);
+  }
+
   ExpressionProgram& program_;
   std::vector<ComplexDouble> constants_;
   uint32_t inFlight_ = 0, maxInFlight_ = 0;
+  // The operand the last instruction left.
+  std::optional<uint32_t> previous_;
 };
 
 std::unique_ptr<const ExpressionProgram> ExpressionProgram::programOfTree(const Expression& root) {
@@ -164,19 +197,33 @@ void ExpressionProgram::noteEdit() { edition_.fetch_add(1, std::memory_order_rel
 
 namespace {
 
-// A one-input function of a real input takes its real call here, as valueWithComplex would after
-// making a −0 part 0; the rest goes through valueWithComplex.
-ComplexDouble univarValue(int32_t code, ComplexDouble z, int32_t angleMode) {
+// A one-input function of a real input takes its real call, as valueWithComplex would after making
+// a −0 part 0; the rest goes through valueWithComplex.
+inline ComplexDouble univarValue(const auto& instruction, ComplexDouble z, int32_t angleMode) {
+  const int32_t mode = instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians;
   double value = 0;
-  if (z.imag() == 0.0 && UnivarFunctionValues::realValue(code, z.real() == 0.0 ? 0.0 : z.real(), angleMode, value)) {
+  if (z.imag() == 0.0 &&
+      UnivarFunctionValues::realValue(instruction.code, z.real() == 0.0 ? 0.0 : z.real(), mode, value)) {
     return {value, 0.0};
   }
-  return UnivarFunctionValues::valueWithComplex(code, z, angleMode);
+  return UnivarFunctionValues::valueWithComplex(instruction.code, z, mode);
+}
+
+// The same for the functions of commonRealValue, with their real calls inline.
+inline ComplexDouble commonUnivarValue(const auto& instruction, ComplexDouble z, int32_t angleMode) {
+  const int32_t mode = instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians;
+  double value = 0;
+  if (z.imag() == 0.0 &&
+      UnivarFunctionValues::commonRealValue(instruction.code, z.real() == 0.0 ? 0.0 : z.real(), mode, value)) {
+    return {value, 0.0};
+  }
+  return UnivarFunctionValues::valueWithComplex(instruction.code, z, mode);
 }
 
 }  // namespace
 
 ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoVariables) const {
+  if (instructions_.empty()) return constantValue_;
   // The parts apart: a pair written as two doubles and read back as one would wait on the stores.
   double re[kMaxRegisters], im[kMaxRegisters];
   re[0] = x.real();
@@ -185,62 +232,98 @@ ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoV
   im[1] = y.imag();
   const int32_t angleMode = readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians;
 
+  // The value of the instruction before.
+  ComplexDouble v{0.0, 0.0};
   for (const Instruction& instruction : instructions_) {
     const auto input = [&](uint16_t index) { return ComplexDouble{re[index], im[index]}; };
     const auto constant = [&] { return ComplexDouble{instruction.constantReal, instruction.constantImaginary}; };
-    ComplexDouble v;
     switch (instruction.dispatch) {
-// The three cases of a two-input instruction: both inputs in registers, or one the constant.
+// The cases of a two-input instruction by the sources of its inputs a and b (two constants are
+// never met, nor the value before as both inputs). `constantExponent`: whether b is the constant.
 #define ORBITRIX_TWO_INPUTS(OP, VALUE)                                               \
-  case dispatchOf(Op::OP, kRegisters): {                                             \
+  case dispatchOf(Op::OP, kRegister, kRegister): {                                   \
     const ComplexDouble a = input(instruction.first), b = input(instruction.second); \
+    [[maybe_unused]] constexpr bool constantExponent = false;                        \
     v = VALUE;                                                                       \
     break;                                                                           \
   }                                                                                  \
-  case dispatchOf(Op::OP, kConstantFirst): {                                         \
-    const ComplexDouble a = constant(), b = input(instruction.second);               \
-    v = VALUE;                                                                       \
-    break;                                                                           \
-  }                                                                                  \
-  case dispatchOf(Op::OP, kConstantSecond): {                                        \
+  case dispatchOf(Op::OP, kRegister, kConstant): {                                   \
     const ComplexDouble a = input(instruction.first), b = constant();                \
+    [[maybe_unused]] constexpr bool constantExponent = true;                         \
     v = VALUE;                                                                       \
     break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kRegister, kPrevious): {                                   \
+    const ComplexDouble a = input(instruction.first), b = v;                         \
+    [[maybe_unused]] constexpr bool constantExponent = false;                        \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kConstant, kRegister): {                                   \
+    const ComplexDouble a = constant(), b = input(instruction.second);               \
+    [[maybe_unused]] constexpr bool constantExponent = false;                        \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kConstant, kPrevious): {                                   \
+    const ComplexDouble a = constant(), b = v;                                       \
+    [[maybe_unused]] constexpr bool constantExponent = false;                        \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kPrevious, kRegister): {                                   \
+    const ComplexDouble a = v, b = input(instruction.second);                        \
+    [[maybe_unused]] constexpr bool constantExponent = false;                        \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kPrevious, kConstant): {                                   \
+    const ComplexDouble a = v, b = constant();                                       \
+    [[maybe_unused]] constexpr bool constantExponent = true;                         \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }
+// The cases of a one-input instruction by the source of its input z.
+#define ORBITRIX_ONE_INPUT(OP, VALUE)                 \
+  case dispatchOf(Op::OP, kRegister): {               \
+    const ComplexDouble z = input(instruction.first); \
+    v = VALUE;                                        \
+    break;                                            \
+  }                                                   \
+  case dispatchOf(Op::OP, kConstant): {               \
+    const ComplexDouble z = constant();               \
+    v = VALUE;                                        \
+    break;                                            \
+  }                                                   \
+  case dispatchOf(Op::OP, kPrevious): {               \
+    const ComplexDouble z = v;                        \
+    v = VALUE;                                        \
+    break;                                            \
   }
       ORBITRIX_TWO_INPUTS(Add, BivarFunctionValues::arithmeticValue(Tables::kBivarAdd, a, b))
       ORBITRIX_TWO_INPUTS(Subtract, BivarFunctionValues::arithmeticValue(Tables::kBivarSubtract, a, b))
       ORBITRIX_TWO_INPUTS(Multiply, BivarFunctionValues::arithmeticValue(Tables::kBivarMultiply, a, b))
       ORBITRIX_TWO_INPUTS(Divide, BivarFunctionValues::arithmeticValue(Tables::kBivarDivide, a, b))
+      // A constant exponent was worked out once: it is kept with its zeros unsigned.
+      ORBITRIX_TWO_INPUTS(Power, constantExponent ? BivarFunctionValues::powerWithExponent(
+                                                        a, {b, instruction.exponentReal, instruction.exponentIntegral})
+                                                  : BivarFunctionValues::power(a, b))
       ORBITRIX_TWO_INPUTS(Bivar, BivarFunctionValues::valueWithComplexAndComplex(instruction.code, a, b))
+      ORBITRIX_ONE_INPUT(Univar, univarValue(instruction, z, angleMode))
+      ORBITRIX_ONE_INPUT(CommonUnivar, commonUnivarValue(instruction, z, angleMode))
+      ORBITRIX_ONE_INPUT(Negate, UnivarFunctionValues::negation(z))
+      ORBITRIX_ONE_INPUT(Constant, z)
 #undef ORBITRIX_TWO_INPUTS
-      case dispatchOf(Op::Power, kRegisters):
-        v = BivarFunctionValues::power(input(instruction.first), input(instruction.second));
-        break;
-      case dispatchOf(Op::Power, kConstantFirst):
-        v = BivarFunctionValues::power(constant(), input(instruction.second));
-        break;
-      case dispatchOf(Op::Power, kConstantSecond):
-        v = BivarFunctionValues::powerWithExponent(
-            input(instruction.first), {constant(), instruction.exponentReal, instruction.exponentIntegral});
-        break;
-      case dispatchOf(Op::Univar, kRegisters):
-      case dispatchOf(Op::Univar, kConstantFirst):
-        v = univarValue(
-            instruction.code,
-            instruction.dispatch == dispatchOf(Op::Univar, kRegisters) ? input(instruction.first) : constant(),
-            instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians);
-        break;
-      case dispatchOf(Op::Negate, kRegisters): v = UnivarFunctionValues::negation(input(instruction.first)); break;
-      case dispatchOf(Op::Negate, kConstantFirst): v = UnivarFunctionValues::negation(constant()); break;
-      case dispatchOf(Op::Constant, kConstantFirst): v = constant(); break;
-      case dispatchOf(Op::Node, kRegisters):
-        v = twoVariables ? instruction.node->treeValueWithVariableValue1Value2(x, y)
-                         : instruction.node->treeValueWithVariableValue(x);
+#undef ORBITRIX_ONE_INPUT
+      case dispatchOf(Op::Node):
+        // x and y from their registers, which nothing writes over.
+        v = twoVariables ? instruction.node->treeValueWithVariableValue1Value2(input(0), input(1))
+                         : instruction.node->treeValueWithVariableValue(input(0));
         break;
       default: __builtin_unreachable();  // the builder makes no other instruction
     }
     re[instruction.result] = v.real();
     im[instruction.result] = v.imag();
   }
-  return {re[resultRegister_], im[resultRegister_]};
+  return v;
 }

@@ -47,15 +47,31 @@ class ExpressionProgram {
   static void noteEdit();
 
  private:
-  // What an instruction does; its inputs are registers, or one of them the instruction's constant.
-  enum class Op : uint8_t { Add, Subtract, Multiply, Divide, Power, Bivar, Univar, Negate, Node, Constant };
-  enum Inputs : uint8_t { kRegisters, kConstantFirst, kConstantSecond };
-  static constexpr uint8_t dispatchOf(Op op, Inputs inputs) {
-    return static_cast<uint8_t>(static_cast<int>(op) * 3 + inputs);
+  // What an instruction does.
+  enum class Op : uint8_t {
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    Bivar,
+    Univar,
+    // The one-input functions graphs draw most: negation, and those of commonRealValue.
+    Negate,
+    CommonUnivar,
+    Node,
+    Constant
+  };
+  // Where an input comes from: a register, the instruction's constant, or the instruction just
+  // before, whose value the run still holds (a value that is read right after it is made, the
+  // common case, never waits for its store).
+  enum Source : uint8_t { kRegister, kConstant, kPrevious };
+  static constexpr uint8_t dispatchOf(Op op, Source first = kRegister, Source second = kRegister) {
+    return static_cast<uint8_t>(static_cast<int>(op) * 9 + first * 3 + second);
   }
 
   struct Instruction {
-    // dispatchOf(op, inputs), what the run switches on.
+    // dispatchOf(op, its sources), what the run switches on.
     uint8_t dispatch = 0;
     // Univar: whether the function reads the angle mode. Power of a constant exponent: whether the
     // exponent is real and integral (the constant is the exponent with its zeros unsigned).
@@ -75,8 +91,9 @@ class ExpressionProgram {
 
   static inline std::atomic<uint64_t> edition_{1};
 
+  // The last instruction gives the tree's value; registers 0 and 1 hold x and y.
   std::vector<Instruction> instructions_;
-  // The register of the tree's value; registers 0 and 1 hold x and y.
-  uint16_t resultRegister_ = 0;
+  // The value of a tree of numbers alone, which needs no instruction.
+  ComplexDouble constantValue_{0.0, 0.0};
   bool readsAngleMode_ = false;
 };
