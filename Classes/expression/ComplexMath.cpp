@@ -55,22 +55,6 @@ long double longDoublePower(long double r, int32_t k) {
   return result;
 }
 
-// A double split into a high half of 26 bits and the rest (Veltkamp), so that products of halves
-// are exact; for |a| well below the largest double.
-struct Halves {
-  double high, low;
-};
-Halves halves(double a) {
-  const double t = 134217729.0 * a;  // 2^27 + 1
-  const double high = t - (t - a);
-  return {high, a - high};
-}
-
-// The rounding error of the product p = a·b, exactly (Dekker), from the halves of a and b.
-double productError(double p, Halves a, Halves b) {
-  return ((a.high * b.high - p) + a.high * b.low + a.low * b.high) + a.low * b.low;
-}
-
 ComplexDouble integerPower64(ComplexDouble z, int64_t n) {
   if (n < 0) return reciprocal(integerPower64(z, -n));
   if (n == 0) return {1.0, 0.0};
@@ -139,19 +123,12 @@ double realRoot(double b, int32_t n) {
   return static_cast<double>(corrected);
 }
 
-double realIntegerPower(double x, int32_t n) {
+double realIntegerPowerBySquaring(double x, int32_t n) {
   // Inside these bounds no product below overflows, and no part carried loses a bit to underflow.
   constexpr double kSmallest = 0x1p-900, kLargest = 0x1p900;
   const double magnitude = std::fabs(x);
   if (n < 3 || n > kLargestExactPower || !(magnitude >= 0x1p-300 && magnitude <= 0x1p300)) return std::pow(x, n);
   const Halves base = halves(magnitude);
-  if (n == 3) {
-    // x·x exactly as p + e, and (p + e)·x as q + f + e·x, rounded once.
-    const double p = magnitude * magnitude, e = productError(p, base, base);
-    const double q = p * magnitude, f = productError(q, halves(p), base);
-    const double cube = q + (f + e * magnitude);
-    return x < 0 ? -cube : cube;
-  }
   // The power as hi + lo, |lo| within half a unit in the last place of hi, left to right through
   // the bits of n: square, and multiply by x where the bit is set.
   double hi = magnitude, lo = 0.0;

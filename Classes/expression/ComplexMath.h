@@ -27,12 +27,14 @@ inline ComplexDouble undefinedReal() { return {kNaN, 0.0}; }
 
 inline bool isZero(ComplexDouble z) { return z.real() == 0.0 && z.imag() == 0.0; }
 
+// x with a zero made +0: −0 + 0 is +0, and adding 0 changes no other double (one addition, where a
+// comparison and a choice would cost graphs more).
+inline double unsignedZero(double x) { return x + 0.0; }
+
 // The value with every zero part made +0. The calculator has one zero: a negated real number
 // (−8 − 0i) is the real number −8, on the principal side of every branch cut, so ln(−1) is πi and
 // (−8)^0.5 is 2.83i whichever way the −8 was formed.
-inline ComplexDouble withUnsignedZeros(ComplexDouble z) {
-  return {z.real() == 0.0 ? 0.0 : z.real(), z.imag() == 0.0 ? 0.0 : z.imag()};
-}
+inline ComplexDouble withUnsignedZeros(ComplexDouble z) { return {unsignedZero(z.real()), unsignedZero(z.imag())}; }
 
 // Recovers the infinite result that the plain product formula lost to NaN in both parts.
 ComplexDouble recoverProduct(double a, double b, double c, double d);
@@ -86,7 +88,36 @@ double realRoot(double b, int32_t n);
 // place), and several times slower. Beyond the range where that precision holds (tiny, huge, zero
 // or undefined x and results) it is pow's value.
 inline constexpr int32_t kLargestExactPower = 64;
-double realIntegerPower(double x, int32_t n);
+inline double realIntegerPower(double x, int32_t n);
+// The general case of realIntegerPower: left to right through the bits of n.
+double realIntegerPowerBySquaring(double x, int32_t n);
+
+// a split into a high half of 26 bits and the rest (Veltkamp), so that products of halves are
+// exact; for |a| well below the largest double.
+struct Halves {
+  double high, low;
+};
+inline Halves halves(double a) {
+  const double t = 134217729.0 * a;  // 2^27 + 1
+  const double high = t - (t - a);
+  return {high, a - high};
+}
+// The rounding error of the product p = a·b, exactly (Dekker), from the halves of a and b.
+inline double productError(double p, Halves a, Halves b) {
+  return ((a.high * b.high - p) + a.high * b.low + a.low * b.high) + a.low * b.low;
+}
+
+// Cubes, the most common of the powers, inline.
+inline double realIntegerPower(double x, int32_t n) {
+  const double magnitude = std::fabs(x);
+  if (n != 3 || !(magnitude >= 0x1p-300 && magnitude <= 0x1p300)) return realIntegerPowerBySquaring(x, n);
+  // x·x exactly as p + e, and (p + e)·x as q + f + e·x, rounded once.
+  const Halves base = halves(magnitude);
+  const double p = magnitude * magnitude, e = productError(p, base, base);
+  const double q = p * magnitude, f = productError(q, halves(p), base);
+  const double cube = q + (f + e * magnitude);
+  return x < 0 ? -cube : cube;
+}
 
 // z^n by repeated squaring, with careful products; a negative n gives the reciprocal of z^−n, and
 // −n is formed in 64 bits so that n = −2147483648 is handled.

@@ -111,9 +111,24 @@ class ExpressionProgram::Builder {
       value = exponent.value;
       instruction.exponentReal = exponent.real;
       instruction.exponentIntegral = exponent.integral;
+      instruction.exponentWhole = static_cast<uint8_t>(exponent.whole);
     }
     instruction.constantReal = value.real();
     instruction.constantImaginary = value.imag();
+  }
+
+  // The instruction of a one-input function (the negation apart).
+  static Op univarOp(int32_t code) {
+    switch (code) {
+      case 1: return Op::Abs;
+      case 2: return Op::Sine;
+      case 3: return Op::Cosine;
+      case 4: return Op::Tangent;
+      case 23: return Op::Ln;
+      case 24: return Op::Log;
+      case 26: return Op::SquareRoot;
+      default: return Op::Univar;
+    }
   }
 
   uint32_t emit(const Expression& node) {
@@ -131,8 +146,7 @@ class ExpressionProgram::Builder {
         if (const auto folded = foldedUnivar(code, usesAngles, input)) return constant(*folded);
         if (code == Tables::kUnivarNegation) return append(Op::Negate, {}, input, std::nullopt);
         program_.readsAngleMode_ = program_.readsAngleMode_ || usesAngles;
-        const Op op = UnivarFunctionValues::isCommonFunction(code) ? Op::CommonUnivar : Op::Univar;
-        return append(op, Instruction{.usesAngles = usesAngles, .code = code}, input, std::nullopt);
+        return append(univarOp(code), Instruction{.usesAngles = usesAngles, .code = code}, input, std::nullopt);
       }
       case Form::Bivar: {
         const auto& bivar = static_cast<const BivarFunction&>(node);
@@ -145,6 +159,7 @@ class ExpressionProgram::Builder {
           case Tables::kBivarMultiply: return append(Op::Multiply, {}, first, second);
           case Tables::kBivarDivide: return append(Op::Divide, {}, first, second);
           case Tables::kBivarPower: return append(Op::Power, {}, first, second);
+          case Tables::kBivarNthRoot: return append(Op::Root, {}, first, second);
           default: return append(Op::Bivar, Instruction{.code = bivar.function()}, first, second);
         }
       }
@@ -163,7 +178,7 @@ class ExpressionProgram::Builder {
     const ComplexDouble z = constants_[input - kConstantOperand];
     if (code == Tables::kUnivarNegation) return UnivarFunctionValues::negation(z);
     double value = 0;
-    if (z.imag() != 0.0 || !UnivarFunctionValues::realValue(code, z.real() == 0.0 ? 0.0 : z.real(),
+    if (z.imag() != 0.0 || !UnivarFunctionValues::realValue(code, ComplexMath::unsignedZero(z.real()),
                                                             UnivarFunctionValues::kRadians, value)) {
       return std::nullopt;
     }
@@ -203,21 +218,23 @@ inline ComplexDouble univarValue(const auto& instruction, ComplexDouble z, int32
   const int32_t mode = instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians;
   double value = 0;
   if (z.imag() == 0.0 &&
-      UnivarFunctionValues::realValue(instruction.code, z.real() == 0.0 ? 0.0 : z.real(), mode, value)) {
+      UnivarFunctionValues::realValue(instruction.code, ComplexMath::unsignedZero(z.real()), mode, value)) {
     return {value, 0.0};
   }
   return UnivarFunctionValues::valueWithComplex(instruction.code, z, mode);
 }
 
-// The same for the functions of commonRealValue, with their real calls inline.
-inline ComplexDouble commonUnivarValue(const auto& instruction, ComplexDouble z, int32_t angleMode) {
-  const int32_t mode = instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians;
+// The same for a function of commonRealValue, with its real call inline.
+template <int32_t code>
+inline ComplexDouble commonUnivarValue(ComplexDouble z, int32_t angleMode) {
+  static_assert(UnivarFunctionValues::isCommonFunction(code));
+  const int32_t mode = code >= 2 && code <= 4 ? angleMode : UnivarFunctionValues::kRadians;
   double value = 0;
   if (z.imag() == 0.0 &&
-      UnivarFunctionValues::commonRealValue(instruction.code, z.real() == 0.0 ? 0.0 : z.real(), mode, value)) {
+      UnivarFunctionValues::commonRealValue(code, ComplexMath::unsignedZero(z.real()), mode, value)) {
     return {value, 0.0};
   }
-  return UnivarFunctionValues::valueWithComplex(instruction.code, z, mode);
+  return UnivarFunctionValues::valueWithComplex(code, z, mode);
 }
 
 }  // namespace
@@ -306,11 +323,19 @@ ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoV
       ORBITRIX_TWO_INPUTS(Divide, BivarFunctionValues::arithmeticValue(Tables::kBivarDivide, a, b))
       // A constant exponent was worked out once: it is kept with its zeros unsigned.
       ORBITRIX_TWO_INPUTS(Power, constantExponent ? BivarFunctionValues::powerWithExponent(
-                                                        a, {b, instruction.exponentReal, instruction.exponentIntegral})
+                                                        a, b, instruction.exponentReal, instruction.exponentIntegral,
+                                                        instruction.exponentWhole)
                                                   : BivarFunctionValues::power(a, b))
+      ORBITRIX_TWO_INPUTS(Root, BivarFunctionValues::root(a, b))
       ORBITRIX_TWO_INPUTS(Bivar, BivarFunctionValues::valueWithComplexAndComplex(instruction.code, a, b))
       ORBITRIX_ONE_INPUT(Univar, univarValue(instruction, z, angleMode))
-      ORBITRIX_ONE_INPUT(CommonUnivar, commonUnivarValue(instruction, z, angleMode))
+      ORBITRIX_ONE_INPUT(Abs, commonUnivarValue<1>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Sine, commonUnivarValue<2>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Cosine, commonUnivarValue<3>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Tangent, commonUnivarValue<4>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Ln, commonUnivarValue<23>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Log, commonUnivarValue<24>(z, angleMode))
+      ORBITRIX_ONE_INPUT(SquareRoot, commonUnivarValue<26>(z, angleMode))
       ORBITRIX_ONE_INPUT(Negate, UnivarFunctionValues::negation(z))
       ORBITRIX_ONE_INPUT(Constant, z)
 #undef ORBITRIX_TWO_INPUTS

@@ -54,11 +54,19 @@ class ExpressionProgram {
     Multiply,
     Divide,
     Power,
+    Root,
     Bivar,
     Univar,
-    // The one-input functions graphs draw most: negation, and those of commonRealValue.
+    // The one-input functions graphs draw most: negation, and those of commonRealValue, whose real
+    // calls are inline.
     Negate,
-    CommonUnivar,
+    Abs,
+    Sine,
+    Cosine,
+    Tangent,
+    Ln,
+    Log,
+    SquareRoot,
     Node,
     Constant
   };
@@ -73,11 +81,13 @@ class ExpressionProgram {
   struct Instruction {
     // dispatchOf(op, its sources), what the run switches on.
     uint8_t dispatch = 0;
-    // Univar: whether the function reads the angle mode. Power of a constant exponent: whether the
-    // exponent is real and integral (the constant is the exponent with its zeros unsigned).
+    // Univar: whether the function reads the angle mode.
     bool usesAngles = false;
+    // Power of a constant exponent: BivarFunctionValues::Exponent of it (the constant is the
+    // exponent with its zeros unsigned).
     bool exponentReal = false, exponentIntegral = false;
     uint16_t result = 0, first = 0, second = 0;
+    uint8_t exponentWhole = 0;
     // The function code of Bivar and Univar.
     int32_t code = 0;
     double constantReal = 0, constantImaginary = 0;
