@@ -55,9 +55,10 @@ double bessel(bool firstKind, double order, double x) {
 ComplexDouble powerOfOtherExponent(ComplexDouble a, ComplexDouble b, bool real, bool integral) {
   if (a.imag() == 0.0 && real) {
     const double x = a.real(), y = b.real();
-    if (!(x > 0 || integral || (x == 0 && y > 0))) return ComplexMath::pow(a, b);
+    double value = 0;
+    if (realPowerOfOtherExponent(x, y, integral, value)) return {value, 0.0};
     if (x == 0 && y == 0) return ComplexMath::undefinedReal();
-    return {std::pow(x, y), 0.0};
+    return ComplexMath::pow(a, b);
   }
   if (real && integral) return ComplexMath::integerPower(a, static_cast<int32_t>(b.real()));
   return ComplexMath::pow(a, b);

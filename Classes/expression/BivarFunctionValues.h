@@ -44,6 +44,24 @@ struct Exponent {
   int32_t whole;
 };
 
+// x^n for a real x and a whole n from 1 to kLargestExactPower: x^1 is x, a square is one correctly
+// rounded product, and a higher whole power is rounded once from twice a double's precision: the
+// values pow comes within a rounding of, at a fraction of its cost.
+inline double wholePower(double x, int32_t n) {
+  if (n == 1) return x;
+  if (n == 2) return x * x;
+  return ComplexMath::realIntegerPower(x, n);
+}
+
+// x^y for a real base and exponent with unsigned zeros, the exponent not a whole one from 1 to
+// kLargestExactPower, where the power is a real call: a negative base needs an integral exponent,
+// and 0^0 is undefined. False where it is not (the complex power, or the undefined 0^0, decides).
+inline bool realPowerOfOtherExponent(double x, double y, bool integral, double& value) {
+  if (!(x > 0 || integral || (x == 0 && y > 0)) || (x == 0 && y == 0)) return false;
+  value = std::pow(x, y);
+  return true;
+}
+
 // The power of every exponent but a real whole one from 1 to kLargestExactPower, for a base and an
 // exponent with unsigned zeros (and the exponent's facts, as Exponent): powerWithExponent's rest, out
 // of line.
@@ -55,18 +73,37 @@ ComplexDouble powerOfOtherExponent(ComplexDouble a, ComplexDouble b, bool real, 
 inline ComplexDouble powerWithExponent(ComplexDouble first, ComplexDouble b, bool real, bool integral, int32_t whole) {
   const ComplexDouble a = ComplexMath::withUnsignedZeros(first);
   if (a.imag() != 0.0 || whole == 0) return powerOfOtherExponent(a, b, real, integral);
-  // x^1 is x, a square is one correctly rounded product, and a higher whole power is rounded once
-  // from twice a double's precision: the values pow comes within a rounding of, at a fraction of
-  // its cost.
-  const double x = a.real();
-  if (whole == 1) return {x, 0.0};
-  if (whole == 2) return {x * x, 0.0};
-  return {ComplexMath::realIntegerPower(x, whole), 0.0};
+  return {wholePower(a.real(), whole), 0.0};
 }
 
 inline ComplexDouble power(ComplexDouble a, ComplexDouble b) {
   const Exponent exponent = Exponent::of(b);
   return powerWithExponent(a, exponent.value, exponent.real, exponent.integral, exponent.whole);
+}
+
+// power({base, 0}, second) for base > 0, in fewer steps (e^x, 2^x): the base needs no unsigning,
+// and the exponent's facts alone choose the way.
+inline ComplexDouble powerOfPositiveBase(double base, ComplexDouble second) {
+  const Exponent exponent = Exponent::of(second);
+  if (!exponent.real) return ComplexMath::pow({base, 0.0}, exponent.value);
+  if (exponent.whole == 0) return {std::pow(base, exponent.value.real()), 0.0};
+  return powerWithExponent({base, 0.0}, exponent.value, true, exponent.integral, exponent.whole);
+}
+
+// The real index-th root of a real radicand, both with unsigned zeros, as root below takes it:
+// false where the root is undefined (a zero index or radicand) or a complex power.
+inline bool realRootValue(double index, double radicand, double& value) {
+  if (index == 0 || radicand == 0 || !isIntegral(index)) return false;
+  const auto n = static_cast<int32_t>(index);
+  if (n > 0 && radicand > 0) {
+    value = ComplexMath::realRoot(radicand, n);
+    return true;
+  }
+  if (n > 0 && n % 2 == 1) {
+    value = -ComplexMath::realRoot(-radicand, n);
+    return true;
+  }
+  return false;
 }
 
 // Code 10: the b-th root of a (b, then a, as the node holds them: nroot(b, a)); undefined for a
@@ -76,11 +113,8 @@ inline ComplexDouble power(ComplexDouble a, ComplexDouble b) {
 inline ComplexDouble root(ComplexDouble first, ComplexDouble second) {
   const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = ComplexMath::withUnsignedZeros(second);
   if (ComplexMath::isZero(b) || ComplexMath::isZero(a)) return ComplexMath::undefinedReal();
-  if (a.imag() == 0.0 && b.imag() == 0.0 && isIntegral(a.real())) {
-    const auto n = static_cast<int32_t>(a.real());
-    if (n > 0 && b.real() > 0) return {ComplexMath::realRoot(b.real(), n), 0.0};
-    if (n > 0 && n % 2 == 1) return {-ComplexMath::realRoot(-b.real(), n), 0.0};
-  }
+  double value = 0;
+  if (a.imag() == 0.0 && b.imag() == 0.0 && realRootValue(a.real(), b.real(), value)) return {value, 0.0};
   return ComplexMath::pow(b, ComplexMath::reciprocal(a));
 }
 

@@ -1,6 +1,8 @@
 #include "Classes/expression/ExpressionProgram.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <typeinfo>
 
@@ -18,6 +20,11 @@
 namespace {
 
 namespace Tables = FunctionTables;
+
+constexpr double kLargestDouble = std::numeric_limits<double>::max();
+
+// Whether z is a finite real number (its imaginary part 0 or −0).
+bool finiteReal(ComplexDouble z) { return z.imag() == 0.0 && std::fabs(z.real()) <= kLargestDouble; }
 
 // rand( draws from the shared random source at each evaluation: it stays a node of its own.
 constexpr int32_t kUnivarRandom = 29;
@@ -104,6 +111,9 @@ class ExpressionProgram::Builder {
 
   void setConstant(Instruction& instruction, uint32_t operand) const {
     ComplexDouble value = constants_[operand - kConstantOperand];
+    // The real run holds finite real numbers only.
+    if (!(value.imag() == 0.0 && std::isfinite(value.real()))) program_.runsReal_ = false;
+    instruction.positiveBase = value.imag() == 0.0 && value.real() > 0;
     if (instruction.dispatch == dispatchOf(Op::Power, kRegister, kConstant) ||
         instruction.dispatch == dispatchOf(Op::Power, kPrevious, kConstant)) {
       // What the power works out about a number for an exponent, worked out once.
@@ -247,56 +257,260 @@ ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoV
   im[0] = x.imag();
   re[1] = y.real();
   im[1] = y.imag();
-  const int32_t angleMode = readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians;
-
-  // The value of the instruction before.
+  const Run run{re, im, readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians, twoVariables};
+  if (!runsReal_ || !finiteReal(x) || !finiteReal(y)) return runComplex(run, 0, {0.0, 0.0});
   ComplexDouble v{0.0, 0.0};
-  for (const Instruction& instruction : instructions_) {
+  const size_t next = runReal(run, v);
+  return next == instructions_.size() ? v : runComplex(run, next, v);
+}
+
+namespace {
+
+// The real powers and roots of finite real inputs with zero imaginary parts, as the complex
+// functions of BivarFunctionValues take them; NaN where those take a complex call or are undefined.
+
+// power(a, b).
+inline double realPower(double a, double b) {
+  const double x = ComplexMath::unsignedZero(a), y = ComplexMath::unsignedZero(b);
+  const bool integral = BivarFunctionValues::isIntegral(y);
+  if (integral && y >= 1 && y <= ComplexMath::kLargestExactPower) {
+    return BivarFunctionValues::wholePower(x, static_cast<int32_t>(y));
+  }
+  double value = 0;
+  return BivarFunctionValues::realPowerOfOtherExponent(x, y, integral, value) ? value : ComplexMath::kNaN;
+}
+
+// powerWithExponent(a, b, ...) of an exponent b worked out once (its zeros unsigned).
+template <typename Instruction>
+inline double realPowerOfExponent(double a, double b, const Instruction& instruction) {
+  const double x = ComplexMath::unsignedZero(a);
+  if (instruction.exponentWhole != 0) return BivarFunctionValues::wholePower(x, instruction.exponentWhole);
+  double value = 0;
+  return BivarFunctionValues::realPowerOfOtherExponent(x, b, instruction.exponentIntegral, value) ? value
+                                                                                                  : ComplexMath::kNaN;
+}
+
+// powerOfPositiveBase(base, b).
+inline double realPowerOfPositiveBase(double base, double b) {
+  const double y = ComplexMath::unsignedZero(b);
+  if (BivarFunctionValues::isIntegral(y) && y >= 1 && y <= ComplexMath::kLargestExactPower) {
+    return BivarFunctionValues::wholePower(base, static_cast<int32_t>(y));
+  }
+  return std::pow(base, y);
+}
+
+// root(a, b).
+inline double realRoot(double a, double b) {
+  double value = 0;
+  return BivarFunctionValues::realRootValue(ComplexMath::unsignedZero(a), ComplexMath::unsignedZero(b), value)
+             ? value
+             : ComplexMath::kNaN;
+}
+
+}  // namespace
+
+size_t ExpressionProgram::runReal(const Run& run, ComplexDouble& v) const {
+  double* const re = run.re;
+  double* const im = run.im;
+  // The parts of the value of the instruction before.
+  double previousReal = 0, previousImaginary = 0;
+  const size_t count = instructions_.size();
+  for (size_t k = 0; k < count; ++k) {
+    const Instruction& instruction = instructions_[k];
+    // The value's parts: what the complex run gives, as long as the inputs are finite and real.
+    double r = 0, i = 0;
+    switch (instruction.dispatch) {
+// The cases of a two-input instruction by the sources of its inputs a + ia·i and b + ib·i (two
+// constants are never met, nor the value before as both inputs). `constantExponent`,
+// `constantBase`: whether b, or a, is the constant.
+#define ORBITRIX_REAL_TWO_INPUTS(OP, ...)                                                           \
+  case dispatchOf(Op::OP, kRegister, kRegister): {                                                  \
+    [[maybe_unused]] const double a = re[instruction.first], ia = im[instruction.first];            \
+    [[maybe_unused]] const double b = re[instruction.second], ib = im[instruction.second];          \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;                 \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kRegister, kConstant): {                                                  \
+    [[maybe_unused]] const double a = re[instruction.first], ia = im[instruction.first];            \
+    [[maybe_unused]] const double b = instruction.constantReal, ib = instruction.constantImaginary; \
+    [[maybe_unused]] constexpr bool constantExponent = true, constantBase = false;                  \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kRegister, kPrevious): {                                                  \
+    [[maybe_unused]] const double a = re[instruction.first], ia = im[instruction.first];            \
+    [[maybe_unused]] const double b = previousReal, ib = previousImaginary;                         \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;                 \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kConstant, kRegister): {                                                  \
+    [[maybe_unused]] const double a = instruction.constantReal, ia = instruction.constantImaginary; \
+    [[maybe_unused]] const double b = re[instruction.second], ib = im[instruction.second];          \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = true;                  \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kConstant, kPrevious): {                                                  \
+    [[maybe_unused]] const double a = instruction.constantReal, ia = instruction.constantImaginary; \
+    [[maybe_unused]] const double b = previousReal, ib = previousImaginary;                         \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = true;                  \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kPrevious, kRegister): {                                                  \
+    [[maybe_unused]] const double a = previousReal, ia = previousImaginary;                         \
+    [[maybe_unused]] const double b = re[instruction.second], ib = im[instruction.second];          \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;                 \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kPrevious, kConstant): {                                                  \
+    [[maybe_unused]] const double a = previousReal, ia = previousImaginary;                         \
+    [[maybe_unused]] const double b = instruction.constantReal, ib = instruction.constantImaginary; \
+    [[maybe_unused]] constexpr bool constantExponent = true, constantBase = false;                  \
+    __VA_ARGS__ break;                                                                              \
+  }
+// The cases of a one-input instruction by the source of its input a + ia·i.
+#define ORBITRIX_REAL_ONE_INPUT(OP, ...)                                                 \
+  case dispatchOf(Op::OP, kRegister): {                                                  \
+    [[maybe_unused]] const double a = re[instruction.first], ia = im[instruction.first]; \
+    __VA_ARGS__ break;                                                                   \
+  }                                                                                      \
+  case dispatchOf(Op::OP, kConstant): {                                                  \
+    [[maybe_unused]] const double a = instruction.constantReal;                          \
+    [[maybe_unused]] const double ia = instruction.constantImaginary;                    \
+    __VA_ARGS__ break;                                                                   \
+  }                                                                                      \
+  case dispatchOf(Op::OP, kPrevious): {                                                  \
+    [[maybe_unused]] const double a = previousReal, ia = previousImaginary;              \
+    __VA_ARGS__ break;                                                                   \
+  }
+// A one-input function whose real call gives the value, or NaN where the complex run takes over.
+// (The call writes a value of its own, so that r need never leave a register.)
+#define ORBITRIX_REAL_FUNCTION(OP, FUNCTION, CODE)                                                                   \
+  ORBITRIX_REAL_ONE_INPUT(OP, {                                                                                      \
+    const int32_t mode = instruction.usesAngles ? run.angleMode : UnivarFunctionValues::kRadians;                    \
+    double value = 0;                                                                                                \
+    r = UnivarFunctionValues::FUNCTION(CODE, ComplexMath::unsignedZero(a), mode, value) ? value : ComplexMath::kNaN; \
+  })
+      // The arithmetic is ComplexMath's, written out for inputs with zero imaginary parts: the
+      // signs of those zeros are carried, for they reach the value's imaginary part, and a
+      // product's real part when it is zero. A division by 0 (undefined) leaves the finite reals.
+      ORBITRIX_REAL_TWO_INPUTS(Add, r = a + b; i = ia + ib;)
+      ORBITRIX_REAL_TWO_INPUTS(Subtract, r = a - b; i = ia - ib;)
+      ORBITRIX_REAL_TWO_INPUTS(Multiply, r = a * b - ia * ib; i = a * ib + ia * b;)
+      ORBITRIX_REAL_TWO_INPUTS(Divide, r = a / b; i = ia / b;)
+      // A constant exponent was worked out once, with its zeros unsigned.
+      ORBITRIX_REAL_TWO_INPUTS(Power, r = constantExponent ? realPowerOfExponent(a, b, instruction)
+                                          : constantBase && instruction.positiveBase ? realPowerOfPositiveBase(a, b)
+                                                                                     : realPower(a, b);)
+      ORBITRIX_REAL_TWO_INPUTS(Root, r = realRoot(a, b);)
+      // The other two-input functions run as in the complex run; a value that is not a finite real
+      // number hands over as it is.
+      ORBITRIX_REAL_TWO_INPUTS(Bivar, {
+        v = BivarFunctionValues::valueWithComplexAndComplex(instruction.code, {a, ia}, {b, ib});
+        if (!finiteReal(v)) goto handOverAfter;
+        r = v.real();
+        i = v.imag();
+      })
+      ORBITRIX_REAL_FUNCTION(Univar, realValue, instruction.code)
+      ORBITRIX_REAL_FUNCTION(Abs, commonRealValue, 1)
+      ORBITRIX_REAL_FUNCTION(Sine, commonRealValue, 2)
+      ORBITRIX_REAL_FUNCTION(Cosine, commonRealValue, 3)
+      ORBITRIX_REAL_FUNCTION(Tangent, commonRealValue, 4)
+      ORBITRIX_REAL_FUNCTION(Ln, commonRealValue, 23)
+      ORBITRIX_REAL_FUNCTION(Log, commonRealValue, 24)
+      ORBITRIX_REAL_FUNCTION(SquareRoot, commonRealValue, 26)
+      // The negation of a number with unsigned zeros: its imaginary part is −0.
+      ORBITRIX_REAL_ONE_INPUT(Negate, r = -ComplexMath::unsignedZero(a); i = -0.0;)
+      ORBITRIX_REAL_ONE_INPUT(Constant, r = a; i = ia;)
+#undef ORBITRIX_REAL_TWO_INPUTS
+#undef ORBITRIX_REAL_ONE_INPUT
+#undef ORBITRIX_REAL_FUNCTION
+      case dispatchOf(Op::Node):
+        // The node's own evaluation runs once: a value that is not a finite real number hands over
+        // as it is.
+        v = run.twoVariables ? instruction.node->treeValueWithVariableValue1Value2({re[0], im[0]}, {re[1], im[1]})
+                             : instruction.node->treeValueWithVariableValue({re[0], im[0]});
+        if (!finiteReal(v)) goto handOverAfter;
+        r = v.real();
+        i = v.imag();
+        break;
+      default: __builtin_unreachable();  // the builder makes no other instruction
+    }
+    // An infinite or undefined value: the complex run works the instruction out again, for the
+    // complex value there may differ from the real one (an infinite product has an undefined
+    // imaginary part).
+    if (!(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
+    re[instruction.result] = r;
+    im[instruction.result] = i;
+    previousReal = r;
+    previousImaginary = i;
+    continue;
+  // The instruction leaves the finite reals: the complex run takes it over, from its inputs, which
+  // are still in their registers.
+  handOverBefore:
+    v = {previousReal, previousImaginary};
+    return k;
+  // The instruction's value is not a finite real number: the complex run goes on from it.
+  handOverAfter:
+    re[instruction.result] = v.real();
+    im[instruction.result] = v.imag();
+    return k + 1;
+  }
+  v = {previousReal, previousImaginary};
+  return count;
+}
+
+ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first, ComplexDouble v) const {
+  double* const re = run.re;
+  double* const im = run.im;
+  const int32_t angleMode = run.angleMode;
+  // v: the value of the instruction before.
+  for (size_t k = first; k < instructions_.size(); ++k) {
+    const Instruction& instruction = instructions_[k];
     const auto input = [&](uint16_t index) { return ComplexDouble{re[index], im[index]}; };
     const auto constant = [&] { return ComplexDouble{instruction.constantReal, instruction.constantImaginary}; };
     switch (instruction.dispatch) {
 // The cases of a two-input instruction by the sources of its inputs a and b (two constants are
-// never met, nor the value before as both inputs). `constantExponent`: whether b is the constant.
+// never met, nor the value before as both inputs). `constantExponent`, `constantBase`: whether b,
+// or a, is the constant.
 #define ORBITRIX_TWO_INPUTS(OP, VALUE)                                               \
   case dispatchOf(Op::OP, kRegister, kRegister): {                                   \
     const ComplexDouble a = input(instruction.first), b = input(instruction.second); \
-    [[maybe_unused]] constexpr bool constantExponent = false;                        \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;  \
     v = VALUE;                                                                       \
     break;                                                                           \
   }                                                                                  \
   case dispatchOf(Op::OP, kRegister, kConstant): {                                   \
     const ComplexDouble a = input(instruction.first), b = constant();                \
-    [[maybe_unused]] constexpr bool constantExponent = true;                         \
+    [[maybe_unused]] constexpr bool constantExponent = true, constantBase = false;   \
     v = VALUE;                                                                       \
     break;                                                                           \
   }                                                                                  \
   case dispatchOf(Op::OP, kRegister, kPrevious): {                                   \
     const ComplexDouble a = input(instruction.first), b = v;                         \
-    [[maybe_unused]] constexpr bool constantExponent = false;                        \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;  \
     v = VALUE;                                                                       \
     break;                                                                           \
   }                                                                                  \
   case dispatchOf(Op::OP, kConstant, kRegister): {                                   \
     const ComplexDouble a = constant(), b = input(instruction.second);               \
-    [[maybe_unused]] constexpr bool constantExponent = false;                        \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = true;   \
     v = VALUE;                                                                       \
     break;                                                                           \
   }                                                                                  \
   case dispatchOf(Op::OP, kConstant, kPrevious): {                                   \
     const ComplexDouble a = constant(), b = v;                                       \
-    [[maybe_unused]] constexpr bool constantExponent = false;                        \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = true;   \
     v = VALUE;                                                                       \
     break;                                                                           \
   }                                                                                  \
   case dispatchOf(Op::OP, kPrevious, kRegister): {                                   \
     const ComplexDouble a = v, b = input(instruction.second);                        \
-    [[maybe_unused]] constexpr bool constantExponent = false;                        \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;  \
     v = VALUE;                                                                       \
     break;                                                                           \
   }                                                                                  \
   case dispatchOf(Op::OP, kPrevious, kConstant): {                                   \
     const ComplexDouble a = v, b = constant();                                       \
-    [[maybe_unused]] constexpr bool constantExponent = true;                         \
+    [[maybe_unused]] constexpr bool constantExponent = true, constantBase = false;   \
     v = VALUE;                                                                       \
     break;                                                                           \
   }
@@ -322,10 +536,12 @@ ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoV
       ORBITRIX_TWO_INPUTS(Multiply, BivarFunctionValues::arithmeticValue(Tables::kBivarMultiply, a, b))
       ORBITRIX_TWO_INPUTS(Divide, BivarFunctionValues::arithmeticValue(Tables::kBivarDivide, a, b))
       // A constant exponent was worked out once: it is kept with its zeros unsigned.
-      ORBITRIX_TWO_INPUTS(Power, constantExponent ? BivarFunctionValues::powerWithExponent(
-                                                        a, b, instruction.exponentReal, instruction.exponentIntegral,
-                                                        instruction.exponentWhole)
-                                                  : BivarFunctionValues::power(a, b))
+      ORBITRIX_TWO_INPUTS(
+          Power, constantExponent
+                     ? BivarFunctionValues::powerWithExponent(a, b, instruction.exponentReal,
+                                                              instruction.exponentIntegral, instruction.exponentWhole)
+                 : constantBase && instruction.positiveBase ? BivarFunctionValues::powerOfPositiveBase(a.real(), b)
+                                                            : BivarFunctionValues::power(a, b))
       ORBITRIX_TWO_INPUTS(Root, BivarFunctionValues::root(a, b))
       ORBITRIX_TWO_INPUTS(Bivar, BivarFunctionValues::valueWithComplexAndComplex(instruction.code, a, b))
       ORBITRIX_ONE_INPUT(Univar, univarValue(instruction, z, angleMode))
@@ -342,8 +558,8 @@ ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoV
 #undef ORBITRIX_ONE_INPUT
       case dispatchOf(Op::Node):
         // x and y from their registers, which nothing writes over.
-        v = twoVariables ? instruction.node->treeValueWithVariableValue1Value2(input(0), input(1))
-                         : instruction.node->treeValueWithVariableValue(input(0));
+        v = run.twoVariables ? instruction.node->treeValueWithVariableValue1Value2(input(0), input(1))
+                             : instruction.node->treeValueWithVariableValue(input(0));
         break;
       default: __builtin_unreachable();  // the builder makes no other instruction
     }

@@ -9,7 +9,14 @@
 // calls (the arithmetic is inline in BivarFunctionValues, the one-input functions take their real
 // calls in UnivarFunctionValues), so the program gives the tree's value to the last bit at every
 // x: real inputs take the real calls, and a step that leaves the reals goes on in complex
-// arithmetic exactly as the tree does. Nodes with no flat form (user references with their
+// arithmetic exactly as the tree does.
+//
+// A run at a real x (and y) starts in real arithmetic: while every value is a finite real number,
+// each instruction works on doubles what the complex instruction would give (the signs of the zero
+// imaginary parts are carried along, for the last bit of the value depends on them). The first
+// instruction whose value would leave the finite reals (a square root of a negative number, a pole,
+// an overflow) hands the registers to the complex run, which goes on from that instruction: the
+// value at that x is the tree's, only slower. Nodes with no flat form (user references with their
 // recursion guards, sums and integrals, three-input functions, matrices, random numbers) stay
 // nodes: the program calls the node's own evaluation in their place, so their alerts, guards and
 // lookups happen as in the tree.
@@ -19,6 +26,7 @@
 // earlier edition is compiled again before its next run.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -88,6 +96,8 @@ class ExpressionProgram {
     bool exponentReal = false, exponentIntegral = false;
     uint16_t result = 0, first = 0, second = 0;
     uint8_t exponentWhole = 0;
+    // Power of a constant base: whether the base is a real number above 0.
+    bool positiveBase = false;
     // The function code of Bivar and Univar.
     int32_t code = 0;
     double constantReal = 0, constantImaginary = 0;
@@ -97,7 +107,21 @@ class ExpressionProgram {
 
   class Builder;
 
+  // What the two runs of an evaluation share: the registers, and the settings read once.
+  struct Run {
+    double* re;
+    double* im;
+    int32_t angleMode;
+    bool twoVariables;
+  };
+
   ComplexDouble run(ComplexDouble x, ComplexDouble y, bool twoVariables) const;
+  // The real run: from the first instruction, while every value is a finite real number, in real
+  // arithmetic that gives the complex run's values to the last bit. The index of the instruction the
+  // complex run goes on from, with v the value of the one before it.
+  size_t runReal(const Run& run, ComplexDouble& v) const;
+  // The complex run, from the instruction `first` with v the value of the one before it.
+  ComplexDouble runComplex(const Run& run, size_t first, ComplexDouble v) const;
 
   static inline std::atomic<uint64_t> edition_{1};
 
@@ -106,4 +130,6 @@ class ExpressionProgram {
   // The value of a tree of numbers alone, which needs no instruction.
   ComplexDouble constantValue_{0.0, 0.0};
   bool readsAngleMode_ = false;
+  // Whether the real run may start: every number of the program is a finite real number.
+  bool runsReal_ = true;
 };
