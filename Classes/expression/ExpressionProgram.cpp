@@ -249,21 +249,6 @@ inline ComplexDouble commonUnivarValue(ComplexDouble z, int32_t angleMode) {
 
 }  // namespace
 
-ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoVariables) const {
-  if (instructions_.empty()) return constantValue_;
-  // The parts apart: a pair written as two doubles and read back as one would wait on the stores.
-  double re[kMaxRegisters], im[kMaxRegisters];
-  re[0] = x.real();
-  im[0] = x.imag();
-  re[1] = y.real();
-  im[1] = y.imag();
-  const Run run{re, im, readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians, twoVariables};
-  if (!runsReal_ || !finiteReal(x) || !finiteReal(y)) return runComplex(run, 0, {0.0, 0.0});
-  ComplexDouble v{0.0, 0.0};
-  const size_t next = runReal(run, v);
-  return next == instructions_.size() ? v : runComplex(run, next, v);
-}
-
 namespace {
 
 // The real powers and roots of finite real inputs with zero imaginary parts, as the complex
@@ -282,7 +267,7 @@ inline double realPower(double a, double b) {
 
 // powerWithExponent(a, b, ...) of an exponent b worked out once (its zeros unsigned).
 template <typename Instruction>
-inline double realPowerOfExponent(double a, double b, const Instruction& instruction) {
+[[gnu::always_inline]] inline double realPowerOfExponent(double a, double b, const Instruction& instruction) {
   const double x = ComplexMath::unsignedZero(a);
   if (instruction.exponentWhole != 0) return BivarFunctionValues::wholePower(x, instruction.exponentWhole);
   double value = 0;
@@ -309,7 +294,7 @@ inline double realRoot(double a, double b) {
 
 }  // namespace
 
-size_t ExpressionProgram::runReal(const Run& run, ComplexDouble& v) const {
+inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) const {
   double* const re = run.re;
   double* const im = run.im;
   // The parts of the value of the instruction before.
@@ -319,6 +304,8 @@ size_t ExpressionProgram::runReal(const Run& run, ComplexDouble& v) const {
     const Instruction& instruction = instructions_[k];
     // The value's parts: what the complex run gives, as long as the inputs are finite and real.
     double r = 0, i = 0;
+    // The value of an instruction that runs as in the complex run.
+    ComplexDouble v{0.0, 0.0};
     switch (instruction.dispatch) {
 // The cases of a two-input instruction by the sources of its inputs a + ia·i and b + ib·i (two
 // constants are never met, nor the value before as both inputs). `constantExponent`,
@@ -446,23 +433,27 @@ size_t ExpressionProgram::runReal(const Run& run, ComplexDouble& v) const {
   // The instruction leaves the finite reals: the complex run takes it over, from its inputs, which
   // are still in their registers.
   handOverBefore:
-    v = {previousReal, previousImaginary};
-    return k;
+    next = k;
+    return {0.0, 0.0};
   // The instruction's value is not a finite real number: the complex run goes on from it.
   handOverAfter:
     re[instruction.result] = v.real();
     im[instruction.result] = v.imag();
-    return k + 1;
+    next = k + 1;
+    return {0.0, 0.0};
   }
-  v = {previousReal, previousImaginary};
-  return count;
+  next = count;
+  return {previousReal, previousImaginary};
 }
 
-ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first, ComplexDouble v) const {
+ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first) const {
   double* const re = run.re;
   double* const im = run.im;
   const int32_t angleMode = run.angleMode;
-  // v: the value of the instruction before.
+  // The value of the instruction before, which is still in its register.
+  ComplexDouble v = first == 0
+                        ? ComplexDouble{0.0, 0.0}
+                        : ComplexDouble{re[instructions_[first - 1].result], im[instructions_[first - 1].result]};
   for (size_t k = first; k < instructions_.size(); ++k) {
     const Instruction& instruction = instructions_[k];
     const auto input = [&](uint16_t index) { return ComplexDouble{re[index], im[index]}; };
@@ -567,4 +558,19 @@ ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first, Comple
     im[instruction.result] = v.imag();
   }
   return v;
+}
+
+ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoVariables) const {
+  if (instructions_.empty()) return constantValue_;
+  // The parts apart: a pair written as two doubles and read back as one would wait on the stores.
+  double re[kMaxRegisters], im[kMaxRegisters];
+  re[0] = x.real();
+  im[0] = x.imag();
+  re[1] = y.real();
+  im[1] = y.imag();
+  const Run run{re, im, readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians, twoVariables};
+  if (!runsReal_ || !finiteReal(x) || !finiteReal(y)) return runComplex(run, 0);
+  size_t next = 0;
+  const ComplexDouble v = runReal(run, next);
+  return next == instructions_.size() ? v : runComplex(run, next);
 }

@@ -117,11 +117,12 @@ class ExpressionProgram {
 
   ComplexDouble run(ComplexDouble x, ComplexDouble y, bool twoVariables) const;
   // The real run: from the first instruction, while every value is a finite real number, in real
-  // arithmetic that gives the complex run's values to the last bit. The index of the instruction the
-  // complex run goes on from, with v the value of the one before it.
-  size_t runReal(const Run& run, ComplexDouble& v) const;
-  // The complex run, from the instruction `first` with v the value of the one before it.
-  ComplexDouble runComplex(const Run& run, size_t first, ComplexDouble v) const;
+  // arithmetic that gives the complex run's values to the last bit. The value, with `next` the count
+  // of instructions; else `next` is the instruction the complex run goes on from. Inline in the
+  // run, so that its values stay in registers.
+  [[gnu::always_inline]] inline ComplexDouble runReal(const Run& run, size_t& next) const;
+  // The complex run, from the instruction `first`, the registers holding the values before it.
+  ComplexDouble runComplex(const Run& run, size_t first) const;
 
   static inline std::atomic<uint64_t> edition_{1};
 

@@ -36,7 +36,7 @@ inline constexpr bool isCommonFunction(int32_t code) {
 }
 // realValue of the common functions, and false for the others. Inline, for graphs call them at every sample: realValue
 // and the programs compiled from trees both take them from here.
-inline bool commonRealValue(int32_t code, double x, int32_t angleMode, double& value) {
+[[gnu::always_inline]] inline bool commonRealValue(int32_t code, double x, int32_t angleMode, double& value) {
   // Results that are numerically zero for a nonzero angle (sin 180°, cos 90°) are made exactly zero.
   const auto snapped = [x](double result) { return std::fabs(x) > 1e-15 && std::fabs(result) < 1e-15 ? 0.0 : result; };
   const auto radians = [x, angleMode] { return angleMode == kDegrees ? x * ComplexMath::kPi / 180.0 : x; };
