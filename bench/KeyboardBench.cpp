@@ -1,7 +1,7 @@
 // The calculator keyboard's costs: making and placing all its keys (done on every appearance,
 // rotation and key definition), phone and wide tablet, with a budget of 1 ms each; and one key
 // press through the window to a redrawn frame on phone375 at scale 2, against the 8 ms frame
-// target of ScreenRedraw.
+// target of screen_redraw.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 

@@ -1,5 +1,5 @@
 // One drawing of each statistics plot on a phone375 plot area at scale 2, against the 8 ms frame
-// target of ScreenRedraw: a histogram and a box plot of a 10,000-value column (each drawing sorts
+// target of screen_redraw: a histogram and a box plot of a 10,000-value column (each drawing sorts
 // and bins the column again), a scatter plot of 2,000 points with a degree-10 fit (fitted once per
 // point list), and one pan step of that plot, which must not fit again. The sort and tally alone
 // are reported too, to tell the computing from the drawing.
@@ -27,6 +27,7 @@
 #include "Platform/Host/HostDevice.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "bench/BenchFrame.h"
 
 namespace {
 const HostDeviceConfiguration kPhone{*HostDeviceModelNamed("phone375"), false, 2};
@@ -75,13 +76,8 @@ struct Frame {
   }
   ~Frame() { cairo_surface_destroy(surface); }
   void draw() {
-    cairo_t* cr = cairo_create(surface);
-    auto context = CGContextCreateWithCairo(cr);
-    CGContextScaleCTM(context, kPhone.scale, kPhone.scale);
     view->setNeedsDisplay();
-    window->renderRectInContext(context, window->bounds());
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    drawWindowIntoSurface(window, surface, kPhone.scale);
     benchmark::ClobberMemory();
   }
   Ref<UIView> view;

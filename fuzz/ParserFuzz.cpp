@@ -1,9 +1,7 @@
 // libFuzzer target for the expression pipeline: the input is a token array written one token text per
 // line, as an archive or the pasteboard may hand it over. Each array is parsed, evaluated and shown
 // every way the program does; the sanitizers catch what goes wrong.
-//   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
-//         -DORBITRIX_FUZZ=ON -DORBITRIX_TESTS=OFF && cmake --build build/fuzz --target ParserFuzz
-//   build/fuzz/fuzz/ParserFuzz -max_len=512
+// Building and running the targets: docs/ARCHITECTURE.md, "Fuzzing".
 
 #include <cstddef>
 #include <cstdint>

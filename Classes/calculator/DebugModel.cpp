@@ -6,7 +6,7 @@
 NS_REGISTER_CLASS(DebugModel);
 
 Ref<DebugModel> DebugModel::init() {
-  if (!NSObject::init()) return nullptr;
+  if (!super::init()) return nullptr;
   debugString_.clear();
   auto me = self<DebugModel>();
   NSNotificationCenter::defaultCenter()->addObserverNameObject(

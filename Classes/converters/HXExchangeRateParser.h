@@ -9,7 +9,7 @@
 
 class HXExchangeRateParser : public NSObject, public NSXMLParserDelegate {
   NS_CLASS(HXExchangeRateParser, NSObject)
-
+ public:
   Ref<HXExchangeRateParser> initWithCurrencyQuantityExchangeRateData(const Ref<HXQuantity>& currencyQuantity,
                                                                      std::string exchangeRateData);
   // Runs the XML reader over the document. Rates read before an error stay set. Answers whether

@@ -15,7 +15,7 @@ class UnitConverterModel;
 
 class HXExchangeRateUpdater : public NSObject, public NSURLConnectionDelegate {
   NS_CLASS(HXExchangeRateUpdater, NSObject)
-
+ public:
   // The document's path on the publisher's host.
   static constexpr const char* kRatesPath = "/stats/eurofxref/eurofxref-daily.xml";
   // The host when ORBITRIX_RATES_HOST does not name another ("host" or "host:port").

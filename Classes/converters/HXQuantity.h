@@ -14,7 +14,7 @@ class HXQuantityState;
 
 class HXQuantity : public NSObject {
   NS_CLASS(HXQuantity, NSObject)
-
+ public:
   Ref<HXQuantity> init();
   // nil for a nil dictionary. Units are trimmed by the met requirements (each unit dictionary may
   // carry its own "requires") and sorted by order, then factor.

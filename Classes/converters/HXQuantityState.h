@@ -10,7 +10,7 @@
 
 class HXQuantityState : public NSObject {
   NS_CLASS(HXQuantityState, NSObject)
-
+ public:
   Ref<HXQuantityState> init();
   // The older form: a pair of unit names (left, right); fewer than two give no names.
   Ref<HXQuantityState> initWithArray(const Ref<NSArray>& names);

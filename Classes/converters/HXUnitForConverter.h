@@ -11,7 +11,7 @@
 
 class HXUnitForConverter : public NSObject {
   NS_CLASS(HXUnitForConverter, NSObject)
-
+ public:
   Ref<HXUnitForConverter> init();
   // A unit from a resource dictionary ("name", "plural", "abbreviation", "conversion", "offset",
   // "customSortOrder"); values are read through their text, so numbers and strings serve alike.

@@ -24,7 +24,7 @@ inline constexpr const char* HXUnitConverterShouldReloadNotification = "HXUnitCo
 
 class UnitConverterModel : public NSObject {
   NS_CLASS(UnitConverterModel, NSObject)
-
+ public:
   // The shared instance: made on first use under a lock, published, then loaded from its file. It
   // lives until the process ends.
   static Ref<UnitConverterModel> ucm();

@@ -60,7 +60,7 @@ Ref<NSAttributedString> ApproximateNumber::attributedInputDisplayStringValue() c
 }
 
 Ref<NSObject> ApproximateNumber::initWithCoder(NSCoder& coder) {
-  Number::initWithCoder(coder);
+  super::initWithCoder(coder);
   sigFigs_ = kNoSigFigLimit;
   return self<ApproximateNumber>();
 }

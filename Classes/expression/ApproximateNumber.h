@@ -6,7 +6,7 @@
 
 class ApproximateNumber : public Number {
   NS_CLASS(ApproximateNumber, Number)
-
+ public:
   Ref<ApproximateNumber> initWithComplexSigFigs(ComplexDouble value, int sigFigs);
   // The other number's value with no significant figures (0).
   Ref<ApproximateNumber> initWithNumber(const Ref<Number>& number);

@@ -69,7 +69,7 @@ Ref<DecimalComplex> DecimalComplex::initWithComplex(ComplexDouble z) {
 Ref<DecimalComplex> DecimalComplex::initWithDouble(double x) { return initWithComplex({x, 0.0}); }
 
 Ref<DecimalComplex> DecimalComplex::initWithRealPartImaginaryPart(const NSDecimal& real, const NSDecimal& imaginary) {
-  NSObject::init();
+  super::init();
   real_ = real;
   imaginary_ = imaginary;
   return self<DecimalComplex>();

@@ -23,7 +23,7 @@ void checkDecimalProductBound(const NSDecimal& value);
 
 class DecimalComplex : public NSObject, public ComplexNumberWrapperProtocol {
   NS_CLASS(DecimalComplex, NSObject)
-
+ public:
   Ref<DecimalComplex> initWithComplex(ComplexDouble z);
   Ref<DecimalComplex> initWithDouble(double x);
   Ref<DecimalComplex> initWithRealPartImaginaryPart(const NSDecimal& real, const NSDecimal& imaginary);

@@ -5,7 +5,7 @@
 
 class EmptyExpression : public Expression {
   NS_CLASS(EmptyExpression, Expression)
-
+ public:
   bool isEmpty() const override { return true; }
   bool isGraphable() const override { return false; }
   std::string displayStringValue() const override;

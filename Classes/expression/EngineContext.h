@@ -63,8 +63,9 @@ class EngineContext {
     if (auto* context = current_.load(std::memory_order_acquire)) return *context;
     return installedOrPlain();
   }
-  // Installs a context (nil puts a fresh PlainEngineContext back).
-  static void install(std::shared_ptr<EngineContext> context);
+  // Installs a context (nil puts a fresh PlainEngineContext back) and answers the one it replaces
+  // (nil when none was installed), so that a test can put it back.
+  static std::shared_ptr<EngineContext> install(std::shared_ptr<EngineContext> context);
 
  private:
   // Read on every call of the engine, so without a lock.

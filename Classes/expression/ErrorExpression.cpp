@@ -4,7 +4,7 @@
 #include "Platform/Foundation/NSClassRegistry.h"
 
 Ref<ErrorExpression> ErrorExpression::initWithString(const std::string& errorString) {
-  Expression::init();
+  super::init();
   errorString_ = errorString;
   return self<ErrorExpression>();
 }

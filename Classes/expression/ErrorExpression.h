@@ -5,7 +5,7 @@
 
 class ErrorExpression : public Expression {
   NS_CLASS(ErrorExpression, Expression)
-
+ public:
   Ref<ErrorExpression> initWithString(const std::string& errorString);
   static Ref<ErrorExpression> newErrorExpressionWithString(const std::string& errorString);
   // The fixed errors.

@@ -65,7 +65,7 @@ class Expression : public NSObject,
   // (Takes a plain pointer, so that overrides hide no overload; pass `node.get()`.)
   virtual bool isEqualToExpression(const Expression* other) const;
 
-  // --- Sizing: a new multi-line calculator string sizer on every call; a matrix makes its own ---
+  // --- Sizing: a new value sizer on every call (the layout code installs it); a matrix makes its own ---
   Ref<QVSizer> makeSizer() override;
 
   // --- Copying: a new node of the same class, a mutable copy of the attributes, and each

@@ -19,7 +19,7 @@ Ref<ExpressionList> ExpressionList::newFunctionEquationsList() {
 }
 
 Ref<ExpressionList> ExpressionList::initWithMaxN(int32_t max, NSInteger n) {
-  NSObject::init();
+  super::init();
   expressionTokenArrays_ = NSMutableArray::array();
   growToMaxN(max, n);
   return self<ExpressionList>();

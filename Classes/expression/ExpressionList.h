@@ -19,7 +19,7 @@ class NSMutableArray;
 
 class ExpressionList : public NSObject {
   NS_CLASS(ExpressionList, NSObject)
-
+ public:
   // The user's function equations: 50 empty entries "y1" ... "y50" over "x".
   static constexpr int32_t kMaxFunctionEquations = 50;
   static Ref<ExpressionList> newFunctionEquationsList();

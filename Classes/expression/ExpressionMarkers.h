@@ -6,7 +6,7 @@
 
 class LeftParen : public Expression {
   NS_CLASS(LeftParen, Expression)
-
+ public:
   bool canBeFollowedBySubtraction() const override { return false; }
   bool needsToBePairedWithARightParen() const override { return true; }
   std::string description() const override { return "("; }
@@ -14,14 +14,14 @@ class LeftParen : public Expression {
 
 class RightParen : public Expression {
   NS_CLASS(RightParen, Expression)
-
+ public:
   bool canBePrecededByImpliedMultiplication() const override { return false; }
   std::string description() const override { return ")"; }
 };
 
 class Comma : public Expression {
   NS_CLASS(Comma, Expression)
-
+ public:
   bool canBeFollowedBySubtraction() const override { return false; }
   bool canBePrecededByImpliedMultiplication() const override { return false; }
   std::string description() const override { return ","; }

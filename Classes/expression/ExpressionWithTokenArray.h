@@ -74,7 +74,7 @@ class ExpressionWithTokenArray : public NSObject, public QVInputProtocol, public
   float graphLineWidthMultiplier() const;
   std::string description() const override;
 
-  // Sizing: a new one-line calculator string sizer on every call.
+  // Sizing: a new one-line entry sizer on every call (the layout code installs it).
   Ref<QVSizer> makeSizer() override;
 
   // --- The input protocol ---

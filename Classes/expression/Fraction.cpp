@@ -18,7 +18,7 @@ int32_t unknownAsZero(int32_t value) { return value == Fraction::kUnknown ? 0 : 
 }  // namespace
 
 Ref<Fraction> Fraction::init() {
-  NSObject::init();
+  super::init();
   numerator_ = kUnknown;
   denominator_ = kUnknown;
   whole_ = 0;
@@ -30,7 +30,7 @@ Ref<Fraction> Fraction::initWithNumeratorDenominator(int32_t numerator, int32_t 
 }
 
 Ref<Fraction> Fraction::initWithNumeratorDenominatorWhole(int32_t numerator, int32_t denominator, int32_t whole) {
-  NSObject::init();
+  super::init();
   numerator_ = numerator;
   denominator_ = denominator;
   whole_ = whole;

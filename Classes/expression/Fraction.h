@@ -14,7 +14,7 @@
 
 class Fraction : public NSObject {
   NS_CLASS(Fraction, NSObject)
-
+ public:
   // 2^31 − 2: a field that is not known.
   static constexpr int32_t kUnknown = 2147483646;
 

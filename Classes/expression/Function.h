@@ -9,7 +9,7 @@
 
 class Function : public Expression {
   NS_CLASS(Function, Expression)
-
+ public:
   // The set inputs, in order; the base has none.
   virtual std::vector<Ref<Expression>> functionInputArray() const { return {}; }
   // Sets input `index` (from 0); the base, having no such input, reports and changes nothing.

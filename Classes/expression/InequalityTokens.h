@@ -91,7 +91,7 @@ class InequalityTokens : public NSObject, public QVInputProtocol, public QVSizab
   // Keys cannot be programmed from an inequality.
   int programmabilityState() override { return 0; }
 
-  // Sizing: a new one-line calculator string sizer on every call.
+  // Sizing: a new one-line entry sizer on every call (the layout code installs it).
   Ref<QVSizer> makeSizer() override;
 
   // --- Archive: the sides and the type; the cursor is not kept ---

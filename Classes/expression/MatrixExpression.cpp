@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/expression/EngineSizers.h"
 #include "Classes/expression/MatrixTexts.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
@@ -240,3 +241,5 @@ void MatrixExpression::copyFieldsInto(Expression& target) const {
 }
 
 NS_REGISTER_CLASS(MatrixExpression);
+
+Ref<QVSizer> MatrixExpression::makeSizer() { return EngineSizers::makeMatrixSizer(); }

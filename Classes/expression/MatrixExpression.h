@@ -13,12 +13,13 @@
 
 #include "Classes/expression/ComplexDouble.h"
 #include "Classes/expression/Expression.h"
+#include "Classes/expression/MatrixProtocols.h"
 #include "Classes/expression/RowAndColumn.h"
 
 class NSArray;
 class NSMutableArray;
 
-class MatrixExpression : public Expression, public QVMatrixShape {
+class MatrixExpression : public Expression, public QVSizableAsMatrixProtocol, public MatrixContainerProtocol {
   NS_CLASS(MatrixExpression, Expression)
 
   using Row = std::vector<Ref<NSObject>>;
@@ -32,7 +33,7 @@ class MatrixExpression : public Expression, public QVMatrixShape {
   void resetWithNRowsNColumns(int32_t rows, int32_t columns);
   void reset() { resetWithNRowsNColumns(nRows(), nColumns()); }
 
-  virtual Ref<NSObject> entryAtRowColumn(int32_t row, int32_t column) const;
+  Ref<NSObject> entryAtRowColumn(int32_t row, int32_t column) const override;
   // Replaces the entry, or appends it when the column is the row's current length.
   virtual void setEntryAtRowColumn(const Ref<NSObject>& entry, int32_t row, int32_t column);
   Ref<NSObject> entryAtRowAndColumn(const Ref<RowAndColumn>& index) const;
@@ -46,7 +47,10 @@ class MatrixExpression : public Expression, public QVMatrixShape {
   // nEntries for a vector, else 2147483647.
   int64_t vectorLength() const { return isVector() ? nEntries() : 2147483647; }
   bool isMatrix() const override { return true; }
-  Ref<MatrixExpression> matrix() { return self<MatrixExpression>(); }
+  // The receiver itself: a matrix holds itself.
+  Ref<MatrixExpression> matrix() override { return self<MatrixExpression>(); }
+  // A new matrix sizer on every call (the layout code installs it).
+  Ref<QVSizer> makeSizer() override;
 
   std::string nRowsString() const;
   std::string nColumnsString() const;

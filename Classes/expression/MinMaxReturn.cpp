@@ -4,7 +4,7 @@
 #include "Platform/Foundation/NSClassRegistry.h"
 
 Ref<MinMaxReturn> MinMaxReturn::initWithXIsMinExpression(double x, bool isMin, const Ref<Expression>& expression) {
-  NSObject::init();
+  super::init();
   x_ = x;
   isMin_ = isMin;
   expression_ = expression;

@@ -8,7 +8,7 @@ class Expression;
 
 class MinMaxReturn : public NSObject {
   NS_CLASS(MinMaxReturn, NSObject)
-
+ public:
   Ref<MinMaxReturn> initWithXIsMinExpression(double x, bool isMin, const Ref<Expression>& expression);
 
   double x() const { return x_; }

@@ -8,7 +8,7 @@ Ref<MonomialInXAndY> MonomialInXAndY::init() { return initWithXPowerYPowerCoeffi
 
 Ref<MonomialInXAndY> MonomialInXAndY::initWithXPowerYPowerCoefficient(double xPower, double yPower,
                                                                       double coefficient) {
-  NSObject::init();
+  super::init();
   xPower_ = xPower;
   yPower_ = yPower;
   coefficient_ = coefficient;

@@ -7,7 +7,7 @@
 
 class MonomialInXAndY : public NSObject {
   NS_CLASS(MonomialInXAndY, NSObject)
-
+ public:
   // The zero monomial: both powers and the coefficient 0.
   Ref<MonomialInXAndY> init();
   Ref<MonomialInXAndY> initWithXPowerYPowerCoefficient(double xPower, double yPower, double coefficient);

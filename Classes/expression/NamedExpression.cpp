@@ -15,7 +15,7 @@ constexpr const char* kNameKey = "ExpressionName";
 }  // namespace
 
 Ref<NamedExpression> NamedExpression::init() {
-  NSObject::init();
+  super::init();
   name_.clear();
   epObject_ = nullptr;
   return self<NamedExpression>();

@@ -12,7 +12,7 @@ class NSArray;
 
 class NamedExpression : public NSObject, public ExpressionProtocol, public ToDisplayString {
   NS_CLASS(NamedExpression, NSObject)
-
+ public:
   // No name, no object.
   Ref<NamedExpression> init();
   // Over a new editable expression of a copy of the tokens, when they parse to a node; else nil.

@@ -12,7 +12,7 @@ Ref<NamedExpressionList> NamedExpressionList::newUserConstantsList() {
 }
 
 Ref<NamedExpressionList> NamedExpressionList::initWithMaxN(int32_t max, NSInteger n) {
-  ExpressionList::initWithMaxN(max, n);
+  super::initWithMaxN(max, n);
   nameArray_.assign(static_cast<size_t>(std::max<NSInteger>(n, 0)), "");
   return self<NamedExpressionList>();
 }

@@ -11,7 +11,7 @@
 
 class NamedExpressionList : public ExpressionList, public ExpressionListNaming {
   NS_CLASS(NamedExpressionList, ExpressionList)
-
+ public:
   // The user-defined constants: 50 empty, unnamed entries "@k1" ... "@k50".
   static constexpr int32_t kMaxUserConstants = 50;
   static Ref<NamedExpressionList> newUserConstantsList();

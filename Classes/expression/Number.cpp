@@ -75,7 +75,7 @@ std::string degreesMinutesSeconds(double value) {
 // --- Creation ---
 
 Ref<Number> Number::initWithComplex(ComplexDouble value) {
-  Expression::init();
+  super::init();
   number_ = value;
   return self<Number>();
 }

@@ -11,7 +11,7 @@ class TargetAndIndex;
 
 class NumericalIntegralOfUserdefinedFunction : public TriFunction {
   NS_CLASS(NumericalIntegralOfUserdefinedFunction, TriFunction)
-
+ public:
   // More sample intervals than this give NaN: the sum would take longer than anyone waits, and no
   // graph or result gains from it.
   static constexpr int64_t kMaxIntervals = 1000000;

@@ -9,7 +9,7 @@
 #include "Platform/Foundation/NSClassRegistry.h"
 
 Ref<PolynomialInXAndY> PolynomialInXAndY::init() {
-  Expression::init();
+  super::init();
   return self<PolynomialInXAndY>();
 }
 

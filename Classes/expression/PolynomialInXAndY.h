@@ -20,7 +20,7 @@ class BivarFunction;
 
 class PolynomialInXAndY : public Expression {
   NS_CLASS(PolynomialInXAndY, Expression)
-
+ public:
   static constexpr int32_t kMaxTerms = 10;
   // The largest whole power that is multiplied out.
   static constexpr double kMaxPower = 100;

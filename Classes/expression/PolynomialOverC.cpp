@@ -11,7 +11,7 @@
 using namespace ComplexMath;
 
 Ref<PolynomialOverC> PolynomialOverC::initWithCoefficients(const std::vector<Ref<QVComplex>>& coefficients) {
-  Expression::init();
+  super::init();
   coefficients_ = coefficients;
   solutions_.clear();
   return self<PolynomialOverC>();

@@ -14,7 +14,7 @@ class QVComplex;
 
 class PolynomialOverC : public UnivarFunction {
   NS_CLASS(PolynomialOverC, UnivarFunction)
-
+ public:
   // Index = exponent: element 0 is the constant term.
   Ref<PolynomialOverC> initWithCoefficients(const std::vector<Ref<QVComplex>>& coefficients);
 

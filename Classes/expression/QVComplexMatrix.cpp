@@ -29,13 +29,13 @@ Ref<QVComplexMatrix> matrixFromArray(int32_t rows, int32_t columns, const std::v
 }  // namespace
 
 Ref<QVComplexMatrix> QVComplexMatrix::initWithRowsColumns(int32_t rows, int32_t columns) {
-  MatrixExpression::initWithRowsColumns(rows, columns);
+  super::initWithRowsColumns(rows, columns);
   return self<QVComplexMatrix>();
 }
 
 Ref<QVComplexMatrix> QVComplexMatrix::initWithRowsColumnsBlasMatrix(int32_t rows, int32_t columns,
                                                                     const std::vector<ComplexDouble>& blas) {
-  Expression::init();
+  super::init();
   const size_t m = static_cast<size_t>(std::max(rows, 0));
   if (!checkCondition(blas.size() >= m * static_cast<size_t>(std::max(columns, 0))))
     return initWithRowsColumns(rows, columns);
@@ -296,7 +296,7 @@ void QVComplexMatrix::encodeWithCoder(NSCoder& coder) const {
 Ref<NSObject> QVComplexMatrix::initWithCoder(NSCoder& coder) {
   auto rows = cast<NSArray>(coder.decodeObjectForKey(MatrixTexts::kRowArrayKey));
   if (!rows) return initWithRowsColumns(2, 2);
-  Expression::init();
+  super::init();
   setRowArrayFromArrays(rows);
   return self<QVComplexMatrix>();
 }

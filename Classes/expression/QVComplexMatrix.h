@@ -15,7 +15,7 @@ class Number;
 
 class QVComplexMatrix : public MatrixExpression {
   NS_CLASS(QVComplexMatrix, MatrixExpression)
-
+ public:
   Ref<QVComplexMatrix> initWithRowsColumns(int32_t rows, int32_t columns);
   // Entry (i, j) is element i + j·m of the column-major array.
   Ref<QVComplexMatrix> initWithRowsColumnsBlasMatrix(int32_t rows, int32_t columns,

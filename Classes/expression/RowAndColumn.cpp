@@ -7,7 +7,7 @@
 #include "QVLibrary/Classes/foundation/QVObjectNamer.h"
 
 Ref<RowAndColumn> RowAndColumn::initWithRowColumn(int32_t row, int32_t column) {
-  NSObject::init();
+  super::init();
   row_ = row;
   column_ = column;
   return self<RowAndColumn>();

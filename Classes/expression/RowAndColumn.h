@@ -16,7 +16,7 @@ class QVMatrixShape {
 
 class RowAndColumn : public NSObject {
   NS_CLASS(RowAndColumn, NSObject)
-
+ public:
   Ref<RowAndColumn> initWithRowColumn(int32_t row, int32_t column);
   Ref<RowAndColumn> initZero() { return initWithRowColumn(0, 0); }
 

@@ -8,7 +8,7 @@
 
 class SummationOfUserdefinedFunction : public BivarFunction {
   NS_CLASS(SummationOfUserdefinedFunction, BivarFunction)
-
+ public:
   // More terms than this give NaN: no sensible sum needs them, and the loop would outlast anyone's
   // patience (or never end, once the step of 1 is lost in the limit's rounding).
   static constexpr double kMaxTerms = 1000000;

@@ -14,7 +14,7 @@ class Token;
 
 class TargetAndIndex : public NSObject {
   NS_CLASS(TargetAndIndex, NSObject)
-
+ public:
   // With a prefix: nil unless the text begins with it and is longer; the rest is read. Without
   // one: leading characters that are not digits are dropped. The leading digits of what remains
   // (0 when there are none; a number beyond the 32-bit range saturates) less 1 is the index.

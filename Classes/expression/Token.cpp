@@ -36,7 +36,7 @@ std::string userConstantName(const std::string& numberText) {
 }  // namespace
 
 Ref<Token> Token::initWithString(const std::string& text) {
-  NSObject::init();
+  super::init();
   internalRepresentation_ = text;
   return self<Token>();
 }
@@ -151,7 +151,7 @@ void Token::encodeWithCoder(NSCoder& coder) const {
 }
 
 Ref<NSObject> Token::initWithCoder(NSCoder& coder) {
-  NSObject::init();
+  super::init();
   auto text = coder.decodeObjectOfClassForKey<NSString>(ExpressionTexts::kTokenTextKey);
   internalRepresentation_ = text ? text->string() : "";
   auto attributes = coder.decodeObjectOfClassForKey<NSDictionary>(ExpressionTexts::kTokenAttributesKey);

@@ -13,7 +13,7 @@ class NSAttributedString;
 
 class Token : public NSObject, public HXAttributeHolder, public ToDisplayString {
   NS_CLASS(Token, NSObject)
-
+ public:
   Ref<Token> initWithString(const std::string& text);
   static Ref<Token> tokenWithString(const std::string& text);
   // The cursor token "_", shown in the text of inequalities.

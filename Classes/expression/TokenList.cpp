@@ -42,7 +42,7 @@ std::string compositionDisplayText(const std::string& text) {
 }  // namespace
 
 Ref<TokenList> TokenList::init() {
-  NSObject::init();
+  super::init();
   return self<TokenList>();
 }
 

@@ -15,7 +15,7 @@ class Token;
 
 class TokenList : public NSObject, public HXAttributeHolder, public ExpressionProtocol, public ToDisplayString {
   NS_CLASS(TokenList, NSObject)
-
+ public:
   Ref<TokenList> init();
   // Keeps the given array itself (no copy) and the given attributes (may be nil).
   Ref<TokenList> initWithTokenArrayAttributes(const Ref<NSMutableArray>& tokenArray,

@@ -7,7 +7,7 @@
 
 class UnivarUserdefinedFunction : public UnivarFunction {
   NS_CLASS(UnivarUserdefinedFunction, UnivarFunction)
-
+ public:
   // Code 40; the token "y" n "(" resolves against the model's equations.
   Ref<UnivarUserdefinedFunction> initWithTokenAndInput(const Ref<Token>& token, const Ref<Expression>& input);
 

@@ -17,7 +17,7 @@ Ref<UserdefinedConstant> UserdefinedConstant::newExpressionWithToken(const Ref<N
 }
 
 Ref<UserdefinedConstant> UserdefinedConstant::initWithToken(const Ref<Token>& token) {
-  Expression::init();
+  super::init();
   reference_.token = token;
   reference_.resolve(TargetAndIndex::newTargetAndIndexWithUserdefinedConstantToken(token));
   return self<UserdefinedConstant>();

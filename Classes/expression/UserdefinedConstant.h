@@ -11,7 +11,7 @@ class Token;
 
 class UserdefinedConstant : public Expression {
   NS_CLASS(UserdefinedConstant, Expression)
-
+ public:
   // A new node for a constant's token ("@k" and at least one more character), else nil.
   static Ref<UserdefinedConstant> newExpressionWithToken(const Ref<NSObject>& item);
   Ref<UserdefinedConstant> initWithToken(const Ref<Token>& token);

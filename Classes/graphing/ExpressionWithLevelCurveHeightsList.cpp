@@ -4,7 +4,7 @@
 #include "Platform/Foundation/NSClassRegistry.h"
 
 Ref<ExpressionWithLevelCurveHeightsList> ExpressionWithLevelCurveHeightsList::initWithMaxN(int32_t max, NSInteger n) {
-  ExpressionList::initWithMaxN(max, n);
+  super::initWithMaxN(max, n);
   levelCurveHeightsArray_ = NSMutableArray::arrayWithCapacity(max > 0 ? static_cast<NSUInteger>(max) : 0);
   padHeightsTo(n);
   return self<ExpressionWithLevelCurveHeightsList>();

@@ -12,7 +12,7 @@ class LevelCurveHeights;
 
 class ExpressionWithLevelCurveHeightsList : public ExpressionList {
   NS_CLASS(ExpressionWithLevelCurveHeightsList, ExpressionList)
-
+ public:
   // The list's own set-up, then fresh heights until the array holds n of them.
   Ref<ExpressionWithLevelCurveHeightsList> initWithMaxN(int32_t max, NSInteger n);
   Ref<ExpressionWithLevelCurveHeightsList> initWithMax(int32_t max) { return initWithMaxN(max, max); }

@@ -12,7 +12,7 @@ class Expression;
 
 class GraphMetaData : public NSObject {
   NS_CLASS(GraphMetaData, NSObject)
-
+ public:
   bool wasGraphed() const { return wasGraphed_; }
   void setWasGraphed(bool on) { wasGraphed_ = on; }
   bool wasSometimesComplex() const { return wasSometimesComplex_; }

@@ -9,8 +9,6 @@
 // and polar curves are in GraphViewCurveSampling.cpp, implicit curves in GraphViewImplicit.cpp,
 // the shading in GraphViewInequality.cpp and the polar web in GraphViewPolarGrid.cpp.
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +20,6 @@
 
 class Expression;
 class GraphMetaData;
-class HXHashmarkDrawer;
 class LevelCurveHeights;
 class UIColor;
 class UIFont;

@@ -3,8 +3,8 @@
 // segments and other paths join it, until it closes into a loop, which takes nothing more. Points
 // are compared exactly.
 
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "Platform/CoreGraphics/CGContext.h"
 #include "Platform/Foundation/NSObject.h"
@@ -18,13 +18,14 @@ class GraphViewPath : public NSObject {
   // Takes the points of another path that meets one of its ends; sets *madeLoop when that closed it.
   bool tryToMergePathMakingLoop(const Ref<GraphViewPath>& other, bool* madeLoop);
 
-  CGPoint firstPoint() const { return points_.front(); }
-  CGPoint lastPoint() const { return points_.back(); }
-  CGPoint pointAtIndex(long i) const { return points_[static_cast<size_t>(i)]; }
-  long count() const { return static_cast<long>(points_.size()); }
-  bool isEmpty() const { return points_.empty(); }
+  CGPoint firstPoint() const { return front_.empty() ? back_.front() : front_.back(); }
+  CGPoint lastPoint() const { return back_.empty() ? front_.front() : back_.back(); }
+  CGPoint pointAtIndex(long i) const;
+  long count() const { return static_cast<long>(front_.size() + back_.size()); }
+  bool isEmpty() const { return front_.empty() && back_.empty(); }
   bool isLoop() const { return isLoop_; }
-  const std::deque<CGPoint>& pointArray() const { return points_; }
+  // The points from first to last.
+  std::vector<CGPoint> pointArray() const;
   // A move to the first point and a line to each further one; not closed.
   void drawInContext(const CGContextRef& context) const;
 
@@ -34,6 +35,12 @@ class GraphViewPath : public NSObject {
   std::string longDescription() const;
 
  private:
-  std::deque<CGPoint> points_;
+  void append(CGPoint p) { back_.push_back(p); }
+  void prepend(CGPoint p) { front_.push_back(p); }
+
+  // The points put in front, the nearest to the first last, then the others in order: a path
+  // grows at both ends without moving what it holds.
+  std::vector<CGPoint> front_;
+  std::vector<CGPoint> back_;
   bool isLoop_ = false;
 };

@@ -6,37 +6,126 @@
 #include "Platform/Foundation/NSArray.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
-GraphViewPathAccumulator::PointKey GraphViewPathAccumulator::keyOf(CGPoint p) {
+uint64_t GraphViewPathAccumulator::keyOf(CGPoint p) {
   // Points are compared as the floats they are; 0 and −0 are one point.
   const float x = static_cast<float>(p.x) + 0.0f, y = static_cast<float>(p.y) + 0.0f;
-  return {static_cast<uint64_t>(std::bit_cast<uint32_t>(x)) << 32 | std::bit_cast<uint32_t>(y)};
+  return static_cast<uint64_t>(std::bit_cast<uint32_t>(x)) << 32 | std::bit_cast<uint32_t>(y);
+}
+
+namespace {
+size_t slotOf(uint64_t key, size_t mask) {
+  key ^= key >> 31, key *= 0x9e3779b97f4a7c15ULL, key ^= key >> 29;
+  return static_cast<size_t>(key) & mask;
+}
+}  // namespace
+
+size_t GraphViewPathAccumulator::slotAt(uint64_t key) {
+  if (2 * (usedSlots_ + 1) > slots_.size()) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(64, 2 * old.size()), Slot{});
+    usedSlots_ = 0;
+    for (const Slot& slot : old)
+      if (slot.used() && !slot.empty()) {
+        Slot& moved = slots_[slotAt(slot.key)];
+        moved.ids[0] = slot.ids[0], moved.ids[1] = slot.ids[1];
+      }
+  }
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = slotOf(key, mask);; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (slot.used() && slot.key == key) return i;
+    if (!slot.used()) {
+      slot.key = key, slot.ids[0] = kNone;
+      ++usedSlots_;
+      return i;
+    }
+  }
+}
+
+const GraphViewPathAccumulator::Slot* GraphViewPathAccumulator::findSlot(uint64_t key) const {
+  if (slots_.empty()) return nullptr;
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = slotOf(key, mask);; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (!slot.used()) return nullptr;
+    if (slot.key == key) return &slot;
+  }
+}
+
+void GraphViewPathAccumulator::eraseSlot(size_t i) {
+  // Linear probing without tombstones: the entries after the hole that may not lie before their
+  // home slot move back into it.
+  const size_t mask = slots_.size() - 1;
+  for (size_t j = i;;) {
+    slots_[i] = Slot{};
+    for (;;) {
+      j = (j + 1) & mask;
+      if (!slots_[j].used()) {
+        --usedSlots_;
+        return;
+      }
+      const size_t home = slotOf(slots_[j].key, mask);
+      const bool staysPut = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+      if (!staysPut) break;
+    }
+    slots_[i] = slots_[j];
+    i = j;
+  }
+}
+
+void GraphViewPathAccumulator::addEnd(uint64_t key, long id) {
+  Slot& slot = slots_[slotAt(key)];
+  for (int32_t& held : slot.ids)
+    if (held < 0) {
+      held = static_cast<int32_t>(id);
+      return;
+    }
+  moreEnds_[key].push_back(id);
+}
+
+void GraphViewPathAccumulator::removeEnd(uint64_t key, long id) {
+  const size_t at = slotAt(key);
+  Slot& slot = slots_[at];
+  bool removed = false;
+  for (int32_t& held : slot.ids)
+    if (!removed && held == id) held = kNone, removed = true;
+  if (auto more = moreEnds_.find(key); more != moreEnds_.end()) {
+    if (!removed) {
+      auto found = std::find(more->second.begin(), more->second.end(), id);
+      if (found != more->second.end()) more->second.erase(found);
+    }
+    if (!more->second.empty()) return;
+    moreEnds_.erase(more);
+  }
+  if (slot.empty()) eraseSlot(at);
 }
 
 void GraphViewPathAccumulator::indexEnds(long id, const GraphViewPath& path) {
   if (path.isEmpty()) return;
-  ends_[keyOf(path.firstPoint())].push_back(id);
-  ends_[keyOf(path.lastPoint())].push_back(id);
+  addEnd(keyOf(path.firstPoint()), id);
+  addEnd(keyOf(path.lastPoint()), id);
 }
 
 void GraphViewPathAccumulator::unindexEnds(long id, const GraphViewPath& path) {
   if (path.isEmpty()) return;
-  for (CGPoint end : {path.firstPoint(), path.lastPoint()}) {
-    auto it = ends_.find(keyOf(end));
-    if (it == ends_.end()) continue;
-    auto& ids = it->second;
-    auto at = std::find(ids.begin(), ids.end(), id);
-    if (at != ids.end()) ids.erase(at);
-    if (ids.empty()) ends_.erase(it);
-  }
+  removeEnd(keyOf(path.firstPoint()), id);
+  removeEnd(keyOf(path.lastPoint()), id);
 }
 
 long GraphViewPathAccumulator::earliestOpenPathAt(CGPoint p, CGPoint q, long after) const {
   long best = -1;
+  auto consider = [&](long id) {
+    if (id > after && (best < 0 || id < best)) best = id;
+  };
   for (CGPoint end : {p, q}) {
-    auto it = ends_.find(keyOf(end));
-    if (it == ends_.end()) continue;
-    for (long id : it->second)
-      if (id > after && (best < 0 || id < best)) best = id;
+    const uint64_t key = keyOf(end);
+    const Slot* slot = findSlot(key);
+    if (!slot) continue;
+    for (int32_t id : slot->ids)
+      if (id >= 0) consider(id);
+    if (!moreEnds_.empty())
+      if (auto more = moreEnds_.find(key); more != moreEnds_.end())
+        for (long id : more->second) consider(id);
   }
   return best;
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Classes/graphing/GraphViewPath.h"
@@ -33,14 +32,7 @@ class GraphViewPathAccumulator : public NSObject {
   std::string description() const override;
 
  private:
-  struct PointKey {
-    uint64_t bits;
-    bool operator==(const PointKey&) const = default;
-  };
-  struct PointKeyHash {
-    size_t operator()(const PointKey& k) const { return std::hash<uint64_t>()(k.bits); }
-  };
-  static PointKey keyOf(CGPoint p);
+  static uint64_t keyOf(CGPoint p);
   void indexEnds(long id, const GraphViewPath& path);
   void unindexEnds(long id, const GraphViewPath& path);
   // The earliest open path made after `after` with an end at p or q; -1 when none.
@@ -50,6 +42,23 @@ class GraphViewPathAccumulator : public NSObject {
   long nextId_ = 0;
   std::map<long, Ref<GraphViewPath>> open_;
   std::vector<Ref<GraphViewPath>> loops_;
-  // The open paths that start or end at a point (a path whose two ends meet there twice).
-  std::unordered_map<PointKey, std::vector<long>, PointKeyHash> ends_;
+  // The open paths that start or end at a point, in an open-addressed table keyed by the point:
+  // two ids a slot (on a pixel boundary at most two ends meet at a point), more in a side table.
+  // A slot whose ends are all gone is removed, so the table holds the open ends only.
+  static constexpr int32_t kNeverUsed = -2, kNone = -1;
+  struct Slot {
+    uint64_t key = 0;
+    int32_t ids[2] = {kNeverUsed, kNone};
+    bool used() const { return ids[0] != kNeverUsed; }
+    bool empty() const { return ids[0] < 0 && ids[1] < 0; }
+  };
+  // The index of the key's slot, made when absent.
+  size_t slotAt(uint64_t key);
+  void eraseSlot(size_t i);
+  const Slot* findSlot(uint64_t key) const;
+  void addEnd(uint64_t key, long id);
+  void removeEnd(uint64_t key, long id);
+  std::vector<Slot> slots_;
+  size_t usedSlots_ = 0;
+  std::map<uint64_t, std::vector<long>> moreEnds_;
 };

@@ -32,7 +32,7 @@ Ref<PatternedExpressionGenerator>& sharedGenerator() {
 
 Ref<GuessMyFunctionGameTurnHistory> GuessMyFunctionGameTurnHistory::initWithMysteryEWTANGuessesLevel(
     const Ref<ExpressionWithTokenArray>& mystery, NSInteger nGuesses, NSInteger level) {
-  NSObject::init();
+  super::init();
   mysteryExpression_ = mystery;
   guessesToSolve_ = nGuesses;
   level_ = level;
@@ -46,7 +46,7 @@ void GuessMyFunctionGameTurnHistory::encodeWithCoder(NSCoder& coder) const {
 }
 
 Ref<NSObject> GuessMyFunctionGameTurnHistory::initWithCoder(NSCoder& coder) {
-  NSObject::init();
+  super::init();
   mysteryExpression_ = coder.decodeObjectOfClassForKey<ExpressionWithTokenArray>("mysteryExpression");
   guessesToSolve_ = coder.decodeIntegerForKey("guessesToSolve");
   level_ = coder.decodeIntegerForKey("level");
@@ -60,7 +60,7 @@ Ref<NSMutableIndexSet> GuessMyFunctionGameState::defaultIndexSet() {
 }
 
 Ref<GuessMyFunctionGameState> GuessMyFunctionGameState::init() {
-  NSObject::init();
+  super::init();
   turnHistoryArray_ = NSMutableArray::arrayWithCapacity(maxTurns());
   turnState_ = kNoTurn;
   return self<GuessMyFunctionGameState>();

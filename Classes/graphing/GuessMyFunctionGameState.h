@@ -15,7 +15,7 @@ class PatternedExpressionGenerator;
 
 class GuessMyFunctionGameTurnHistory : public NSObject {
   NS_CLASS(GuessMyFunctionGameTurnHistory, NSObject)
-
+ public:
   Ref<GuessMyFunctionGameTurnHistory> initWithMysteryEWTANGuessesLevel(const Ref<ExpressionWithTokenArray>& mystery,
                                                                        NSInteger nGuesses, NSInteger level);
   Ref<ExpressionWithTokenArray> mysteryExpression() const { return mysteryExpression_; }
@@ -35,7 +35,7 @@ class GuessMyFunctionGameTurnHistory : public NSObject {
 
 class GuessMyFunctionGameState : public NSObject {
   NS_CLASS(GuessMyFunctionGameState, NSObject)
-
+ public:
   enum TurnState : int32_t { kNoTurn = 0, kPlaying = 1, kSolved = 2, kGivenUp = 3, kSaved = 4 };
   static constexpr NSInteger maxTurns() { return 50; }
   // Levels 0 to 10, 12 to 14 and 16.

@@ -16,7 +16,7 @@ class UILabel;
 
 class HXHashmarkDrawer : public NSObject {
   NS_CLASS(HXHashmarkDrawer, NSObject)
-
+ public:
   // reset(); drawers are made with the initialiser below.
   Ref<HXHashmarkDrawer> init();
   // partialReset(), then the window, the two colours and the grid line type (0 close together,

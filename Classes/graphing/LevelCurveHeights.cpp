@@ -28,7 +28,7 @@ double numberAt(const Ref<NSMutableArray>& array, NSInteger i) {
 }  // namespace
 
 Ref<LevelCurveHeights> LevelCurveHeights::init() {
-  NSObject::init();
+  super::init();
   heightArray_ = NSMutableArray::arrayWithCapacity(kMaxExplicitHeights);
   heightArray_->addObject(NSNumber::numberWithDouble(0.0));
   return self<LevelCurveHeights>();
@@ -116,7 +116,7 @@ void LevelCurveHeights::encodeWithCoder(NSCoder& coder) const {
 }
 
 Ref<NSObject> LevelCurveHeights::initWithCoder(NSCoder& coder) {
-  NSObject::init();
+  super::init();
   levelCurves_ = coder.decodeBoolForKey(kLevelCurvesKey);
   mode_ = coder.decodeInt32ForKey(kModeKey);
   // Only numbers are heights; a missing list is an empty one, so that "+" works again.

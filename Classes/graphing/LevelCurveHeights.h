@@ -11,7 +11,7 @@
 
 class LevelCurveHeights : public NSObject {
   NS_CLASS(LevelCurveHeights, NSObject)
-
+ public:
   // The most explicit heights the editor lets the user add.
   static constexpr NSInteger kMaxExplicitHeights = 11;
 

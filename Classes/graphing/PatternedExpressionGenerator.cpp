@@ -70,7 +70,7 @@ Ref<ExpressionWithTokenArray> hidden(const Ref<NSMutableArray>& tokens) {
 
 Ref<ConstantExpressionRandomizer> ConstantExpressionRandomizer::initWithArray(
     const std::vector<std::string>& constantLines) {
-  NSObject::init();
+  super::init();
   for (const auto& line : constantLines) {
     const size_t semicolon = line.find(';');
     if (!checkCondition(semicolon != std::string::npos)) continue;
@@ -110,7 +110,7 @@ Ref<ExpressionWithTokenArray> ConstantExpressionRandomizer::randomExpressionForK
 
 Ref<PatternExpressionGeneratorForOneLevel> PatternExpressionGeneratorForOneLevel::initWithLevelName(
     const std::string& name) {
-  NSObject::init();
+  super::init();
   levelName_ = name;
   return self<PatternExpressionGeneratorForOneLevel>();
 }
@@ -123,7 +123,7 @@ std::optional<std::string> PatternExpressionGeneratorForOneLevel::randomLine() c
 // --- PatternedExpressionGenerator ---
 
 Ref<PatternedExpressionGenerator> PatternedExpressionGenerator::initWithString(const std::string& text) {
-  NSObject::init();
+  super::init();
   const auto lines = meaningfulLines(text);
   size_t separator = 0;
   while (separator < lines.size() && lines[separator] != "%%") ++separator;

@@ -23,7 +23,7 @@ class ExpressionWithTokenArray;
 // The constants that each one-character key may stand for.
 class ConstantExpressionRandomizer : public NSObject {
   NS_CLASS(ConstantExpressionRandomizer, NSObject)
-
+ public:
   Ref<ConstantExpressionRandomizer> initWithArray(const std::vector<std::string>& constantLines);
   // The constants of a key, nil for a key that has none.
   Ref<NSMutableArray> constantsForKey(const std::string& key) const;
@@ -37,7 +37,7 @@ class ConstantExpressionRandomizer : public NSObject {
 
 class PatternExpressionGeneratorForOneLevel : public NSObject {
   NS_CLASS(PatternExpressionGeneratorForOneLevel, NSObject)
-
+ public:
   Ref<PatternExpressionGeneratorForOneLevel> initWithLevelName(const std::string& name);
   void addLine(const std::string& line) { lineArray_.push_back(line); }
   const std::string& levelName() const { return levelName_; }
@@ -52,7 +52,7 @@ class PatternExpressionGeneratorForOneLevel : public NSObject {
 
 class PatternedExpressionGenerator : public NSObject {
   NS_CLASS(PatternedExpressionGenerator, NSObject)
-
+ public:
   // How many passes resolve level references when a function is made.
   static constexpr int kMaxDepth = 5;
 

@@ -16,7 +16,7 @@ bool booleanOf(const Ref<NSObject>& value) { return QVBooleanText::readBoolean(v
 }  // namespace
 
 Ref<QVStyleSheet> CalculatorStyleSheet::init() {
-  if (!QVStyleSheet::init()) return nullptr;
+  if (!super::init()) return nullptr;
   calculationLayout_ = CalculationLayoutStringOneLine;
   matrixShouldShowBraces_ = true;
   emptyExpressionToZero_ = false;

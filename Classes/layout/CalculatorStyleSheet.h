@@ -16,7 +16,7 @@ enum CalculationLayout : int32_t {
 
 class CalculatorStyleSheet : public QVStyleSheet {
   NS_CLASS(CalculatorStyleSheet, QVStyleSheet)
-
+ public:
   Ref<QVStyleSheet> init() override;
   void setLocalPropertiesWithDictionary(const Ref<NSDictionary>& dictionary) override;
   void copyLocalIvarsFromStyleSheet(const QVStyleSheet& other) override;

@@ -14,7 +14,7 @@ Ref<QVNamedObject> StyleSheetModel::init() {
 }
 
 Ref<StyleSheetModel> StyleSheetModel::initWithSheetDictionary(const Ref<NSDictionary>& sheets) {
-  QVNamedObject::init();
+  super::init();
   stylesheetDictionary_ = NSMutableDictionary::dictionary();
   if (!sheets) return self<StyleSheetModel>();
   for (const auto& [key, value] : *sheets) {

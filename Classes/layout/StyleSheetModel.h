@@ -10,7 +10,7 @@
 
 class StyleSheetModel : public QVNamedObject {
   NS_CLASS(StyleSheetModel, QVNamedObject)
-
+ public:
   static Ref<StyleSheetModel> sharedInstance();
 
   // Reads the table from the main bundle; a missing or unreadable list gives an empty table.

@@ -1,5 +1,6 @@
 #include "Classes/matrices/Calculation.h"
 
+#include "Classes/layout/sizers/SizerCalculation.h"
 #include "Classes/matrices/CalculationHalf.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
@@ -39,3 +40,5 @@ Ref<NSObject> Calculation::initWithCoder(NSCoder& coder) {
 }
 
 NS_REGISTER_CLASS(Calculation);
+
+Ref<QVSizer> Calculation::makeSizer() { return alloc<SizerCalculationContainer>()->init(); }

@@ -3,10 +3,10 @@
 // matrix. A calculation and its view both answer the calculation they show.
 
 #include "QVLibrary/Classes/layout/QVChild.h"
+#include "QVLibrary/Classes/layout/QVSizer.h"
 
 class Calculation;
 class CalculationHalf;
-class QVSizer;
 
 class CalculationProtocol {
  public:
@@ -14,7 +14,7 @@ class CalculationProtocol {
   virtual Ref<Calculation> calculation() = 0;
 };
 
-class Calculation : public QVChild, public CalculationProtocol {
+class Calculation : public QVChild, public CalculationProtocol, public QVSizable {
   NS_CLASS(Calculation, QVChild)
 
   // Each object (either may be nil) in a new half whose parent is the calculation.
@@ -33,10 +33,8 @@ class Calculation : public QVChild, public CalculationProtocol {
   // The hook that decoding calls once both halves are read.
   void calculate() {}
 
-  // The layout code supplies the calculation sizers; nothing caches one on the calculation.
-  Ref<QVSizer> makeSizer() { return nullptr; }
-  Ref<QVSizer> sizer() { return makeSizer(); }
-  Ref<QVSizer> existingSizer() const { return nullptr; }
+  // A new calculation sizer on every call; nothing keeps one on the calculation.
+  Ref<QVSizer> makeSizer() override;
 
   std::string description() const override;
 

@@ -1,6 +1,7 @@
 #include "Classes/matrices/CalculationHalf.h"
 
 #include "Classes/expression/ErrorExpression.h"
+#include "Classes/layout/sizers/SizerCalculationHalf.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
@@ -55,3 +56,5 @@ Ref<NSObject> CalculationHalf::initWithCoder(NSCoder& coder) {
 }
 
 NS_REGISTER_CLASS(CalculationHalf);
+
+Ref<QVSizer> CalculationHalf::makeSizer() { return alloc<SizerCalculationHalf>()->init(); }

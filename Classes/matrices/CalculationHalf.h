@@ -3,10 +3,9 @@
 // named matrix, or a value: a number, a complex matrix or an error).
 
 #include "QVLibrary/Classes/layout/QVChild.h"
+#include "QVLibrary/Classes/layout/QVSizer.h"
 
-class QVSizer;
-
-class CalculationHalf : public QVChild {
+class CalculationHalf : public QVChild, public QVSizable {
   NS_CLASS(CalculationHalf, QVChild)
 
   Ref<CalculationHalf> initWithParentMathObject(const Ref<NSObject>& parent, const Ref<NSObject>& mathObject);
@@ -14,10 +13,8 @@ class CalculationHalf : public QVChild {
   Ref<NSObject> mathObject() const { return mathObject_; }
   void setMathObject(const Ref<NSObject>& object) { mathObject_ = object; }
 
-  // The layout code supplies the calculation sizers; a new one on every call.
-  Ref<QVSizer> makeSizer() { return nullptr; }
-  Ref<QVSizer> sizer() { return makeSizer(); }
-  Ref<QVSizer> existingSizer() const { return nullptr; }
+  // A new half sizer on every call: the size of the math object.
+  Ref<QVSizer> makeSizer() override;
 
   std::string description() const override;
 

@@ -10,7 +10,7 @@ class Calculation;
 
 class CalculationList : public QVChild {
   NS_CLASS(CalculationList, QVChild)
-
+ public:
   Ref<CalculationList> initWithParentCalculationList(const Ref<NSObject>& parent);
   Ref<QVNamedObject> init() override { return initWithParentCalculationList(nullptr); }
 

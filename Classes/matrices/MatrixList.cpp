@@ -22,7 +22,7 @@ Ref<QVEWTAMatrix> newIdentity() { return QVEWTAMatrix::identityMatrixWithSize(2)
 }  // namespace
 
 Ref<MatrixList> MatrixList::init() {
-  NSObject::init();
+  super::init();
   matrixArray_.clear();
   for (int32_t i = 0; i < nMatrices(); ++i) matrixArray_.push_back(newIdentity());
   setMatrixNames();
@@ -87,7 +87,7 @@ void MatrixList::encodeWithCoder(NSCoder& coder) const {
 Ref<NSObject> MatrixList::initWithCoder(NSCoder& coder) {
   auto list = cast<NSArray>(coder.decodeObjectForKey(kMatrixArrayKey));
   if (!list) return init();
-  NSObject::init();
+  super::init();
   matrixArray_.clear();
   for (const auto& item : *list) {
     auto matrix = cast<QVEWTAMatrix>(item);

@@ -14,7 +14,7 @@ class QVComplexMatrix;
 
 class MatrixModel : public NSObject {
   NS_CLASS(MatrixModel, NSObject)
-
+ public:
   static Ref<MatrixModel> m();
   static void setM(const Ref<MatrixModel>& model);
 

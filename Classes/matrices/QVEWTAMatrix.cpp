@@ -31,7 +31,7 @@ ComplexDouble valueOfEntry(const Ref<ExpressionWithTokenArray>& entry) {
 }  // namespace
 
 Ref<QVEWTAMatrix> QVEWTAMatrix::initWithRowsColumns(int32_t rows, int32_t columns) {
-  MatrixExpression::initWithRowsColumns(rows, columns);
+  super::initWithRowsColumns(rows, columns);
   editingRowAndColumn_ = alloc<RowAndColumn>()->initZero();
   return self<QVEWTAMatrix>();
 }
@@ -131,7 +131,7 @@ void QVEWTAMatrix::encodeWithCoder(NSCoder& coder) const {
 Ref<NSObject> QVEWTAMatrix::initWithCoder(NSCoder& coder) {
   auto rows = cast<NSArray>(coder.decodeObjectForKey(MatrixTexts::kRowArrayKey));
   if (!rows) return initWithRowsColumns(2, 2);
-  Expression::init();
+  super::init();
   setRowArrayFromArrays(rows);
   // A cell that is not an editable expression reads as an empty entry.
   for (int32_t i = 0; i < nRows(); ++i) {

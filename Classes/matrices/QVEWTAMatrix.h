@@ -16,7 +16,7 @@ class Token;
 
 class QVEWTAMatrix : public MatrixExpression {
   NS_CLASS(QVEWTAMatrix, MatrixExpression)
-
+ public:
   // The identity pattern; the editing cell (0, 0).
   Ref<QVEWTAMatrix> initWithRowsColumns(int32_t rows, int32_t columns);
   static Ref<QVEWTAMatrix> matrixWithRowsColumns(int32_t rows, int32_t columns);

@@ -18,7 +18,7 @@ class PolynomialOverC;
 
 class HXDoublePointArray : public NSObject {
   NS_CLASS(HXDoublePointArray, NSObject)
-
+ public:
   // The polynomial fit inverts a square matrix of the degree plus one; the settings offer 0 to 10.
   static constexpr NSInteger kMaxPolynomialDegree = 10;
 

@@ -9,7 +9,7 @@
 
 class HXHistogramBin : public NSObject {
   NS_CLASS(HXHistogramBin, NSObject)
-
+ public:
   // The count of a bin that has not been tallied yet.
   static constexpr int32_t kNotTallied = 2147483646;
 

@@ -10,7 +10,7 @@ class HXHistogramBinTally;
 
 class HXHistogramBinModel : public NSObject {
   NS_CLASS(HXHistogramBinModel, NSObject)
-
+ public:
   // The index of no bin.
   static constexpr int32_t kNoBin = 2147483646;
 

@@ -13,7 +13,7 @@ class HXSortedNumberList;
 
 class HXHistogramBinModelFixedWidth : public HXHistogramBinModel {
   NS_CLASS(HXHistogramBinModelFixedWidth, HXHistogramBinModel)
-
+ public:
   static constexpr NSInteger defaultMinimumBins() { return 5; }
   // A user's width that would give more bins than this is replaced by the automatic one.
   static constexpr NSInteger kMaxBinsForFixedWidth = 10000;

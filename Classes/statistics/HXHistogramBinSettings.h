@@ -11,7 +11,7 @@ class NSMutableArray;
 
 class HXHistogramBinSettings : public NSObject {
   NS_CLASS(HXHistogramBinSettings, NSObject)
-
+ public:
   // Mode 0, width 1, offset 0, boundaries to the left, the opposite end closed, no dividers.
   Ref<HXHistogramBinSettings> init();
   void reset();

@@ -11,7 +11,7 @@ class HXSortedNumberList;
 
 class HXHistogramBinTally : public NSObject {
   NS_CLASS(HXHistogramBinTally, NSObject)
-
+ public:
   Ref<HXHistogramBinTally> init();
 
   const std::vector<Ref<HXHistogramBin>>& binArray() const { return bins_; }

@@ -8,7 +8,7 @@
 
 class HXPlotMetadata : public NSObject {
   NS_CLASS(HXPlotMetadata, NSObject)
-
+ public:
   const std::string& plotTitle() const { return plotTitle_; }
   void setPlotTitle(const std::string& title) { plotTitle_ = title; }
   const std::string& xAxisLabel() const { return xAxisLabel_; }

@@ -20,7 +20,7 @@ NSInteger regressionTypeFromName(const char* name);
 
 class HXRegressionSettingsModel : public NSObject {
   NS_CLASS(HXRegressionSettingsModel, NSObject)
-
+ public:
   // No regression, degree 2.
   Ref<HXRegressionSettingsModel> init();
 

@@ -11,7 +11,7 @@ class NSArray;
 
 class HXSortedNumberList : public NSObject {
   NS_CLASS(HXSortedNumberList, NSObject)
-
+ public:
   // The values of the column's cells below its header, ascending (NaN last); a column without
   // cells gives an empty list.
   Ref<HXSortedNumberList> initWithDataColumn(const Ref<HXStatDatasetDataColumn>& column);

@@ -17,7 +17,7 @@ class NSMutableArray;
 
 class HXStatDataset : public NSObject {
   NS_CLASS(HXStatDataset, NSObject)
-
+ public:
   // No columns, no title.
   Ref<HXStatDataset> init();
   // The one-column dataset of an old archive: old value k in row k + 1, the header empty.

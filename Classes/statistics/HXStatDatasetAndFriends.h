@@ -18,7 +18,7 @@ inline constexpr const char* HXStatPlotTypeDidChangeNotification = "HXStatPlotTy
 
 class HXStatDatasetAndFriends : public NSObject {
   NS_CLASS(HXStatDatasetAndFriends, NSObject)
-
+ public:
   // An empty dataset with new companions and the histogram plot type.
   Ref<HXStatDatasetAndFriends> init();
   // Each companion decoded from the coder when it holds it, else made for the dataset; then the

@@ -15,7 +15,7 @@ class HXStatDatasetDataColumn;
 
 class HXStatDatasetBivarPlotState : public NSObject {
   NS_CLASS(HXStatDatasetBivarPlotState, NSObject)
-
+ public:
   static constexpr double kMinDotRadius = 0.5;
   static constexpr double kMaxDotRadius = 10;
 

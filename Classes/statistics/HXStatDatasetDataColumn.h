@@ -15,7 +15,7 @@ class NSMutableDictionary;
 
 class HXStatDatasetDataColumn : public NSObject {
   NS_CLASS(HXStatDatasetDataColumn, NSObject)
-
+ public:
   // Rows past this many are a sign of a runaway caller; they are reported, and still made.
   static constexpr NSUInteger kReportedRowCount = 10001;
 

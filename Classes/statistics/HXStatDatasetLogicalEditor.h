@@ -14,7 +14,7 @@ class NSIndexPath;
 // The focused grid position (section the column, item the row) and the cursor range in its cell.
 class HXStatDatasetFocusState : public NSObject {
   NS_CLASS(HXStatDatasetFocusState, NSObject)
-
+ public:
   // Row 1 of column 0 (the first data cell), range (0, 0), no editor.
   Ref<HXStatDatasetFocusState> init();
   Ref<HXStatDatasetFocusState> initWithLogicalEditorIndexPathRange(const Weak<HXStatDatasetLogicalEditor>& editor,
@@ -48,7 +48,7 @@ class HXStatDatasetFocusState : public NSObject {
 // What kind of change the keys made since the grid last caught up. Never archived.
 class HXStatDatasetChangeTracker : public NSObject {
   NS_CLASS(HXStatDatasetChangeTracker, NSObject)
-
+ public:
   enum ChangeType : NSInteger { kNoChange = 0, kTokensRemoved = 1, kTokensInserted = 2 };
 
   Ref<HXStatDatasetChangeTracker> initWithLogicalEditor(const Weak<HXStatDatasetLogicalEditor>& editor);
@@ -71,7 +71,7 @@ class HXStatDatasetChangeTracker : public NSObject {
 
 class HXStatDatasetLogicalEditor : public NSObject {
   NS_CLASS(HXStatDatasetLogicalEditor, NSObject)
-
+ public:
   // Edits that dataset (held weakly: the entry owns it), with a default focus and a fresh tracker.
   Ref<HXStatDatasetLogicalEditor> initWithDataset(const Ref<HXStatDataset>& dataset);
 

@@ -9,7 +9,7 @@ class HXStatDatasetDataColumn;
 
 class HXStatDatasetUnivarPlotSettings : public NSObject {
   NS_CLASS(HXStatDatasetUnivarPlotSettings, NSObject)
-
+ public:
   // Nothing marked, column 0, that dataset.
   Ref<HXStatDatasetUnivarPlotSettings> initWithDataset(const Ref<HXStatDataset>& dataset);
   // Nothing marked, column 0; the dataset stays.

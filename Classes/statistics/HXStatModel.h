@@ -20,7 +20,7 @@ class NSMutableArray;
 
 class HXStatModel : public NSObject {
   NS_CLASS(HXStatModel, NSObject)
-
+ public:
   // The screens show entries 0 to 9, so a model always has at least this many.
   static constexpr NSUInteger kDatasetCount = 10;
 

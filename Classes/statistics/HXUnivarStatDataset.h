@@ -13,7 +13,7 @@ class NSMutableArray;
 
 class HXUnivarStatDataset : public NSObject {
   NS_CLASS(HXUnivarStatDataset, NSObject)
-
+ public:
   // No values, an empty data title and default bin settings.
   Ref<HXUnivarStatDataset> init();
 

@@ -8,7 +8,7 @@
 NS_REGISTER_CLASS(AVAudioPlayer);
 
 Ref<AVAudioPlayer> AVAudioPlayer::initWithDataError(const Ref<NSData>& data, std::string* error) {
-  NSObject::init();
+  super::init();
   if (!data) {
     if (error) *error = "there is no sound data";
     return nullptr;

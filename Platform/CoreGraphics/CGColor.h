@@ -13,6 +13,7 @@ enum CGColorSpaceModel { kCGColorSpaceModelMonochrome = 0, kCGColorSpaceModelRGB
 
 class CGColorSpace : public NSObject {
   NS_CLASS(CGColorSpace, NSObject)
+ public:
   explicit CGColorSpace(CGColorSpaceModel model = kCGColorSpaceModelRGB) : model_(model) {}
   CGColorSpaceModel model() const { return model_; }
   // Components per colour, alpha excluded.
@@ -34,6 +35,7 @@ inline size_t CGColorSpaceGetNumberOfComponents(const CGColorSpaceRef& s) { retu
 
 class CGColor : public NSObject {
   NS_CLASS(CGColor, NSObject)
+ public:
   CGColor() = default;
   CGColor(CGColorSpaceRef space, std::vector<CGFloat> componentsWithAlpha);
   const CGColorSpaceRef& colorSpace() const { return space_; }

@@ -7,6 +7,7 @@
 
 class CGGradient : public NSObject {
   NS_CLASS(CGGradient, NSObject)
+ public:
   struct Stop {
     CGFloat location;
     CGFloat rgba[4];

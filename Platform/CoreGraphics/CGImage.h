@@ -10,6 +10,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 class CGImage : public NSObject {
   NS_CLASS(CGImage, NSObject)
+ public:
   CGImage() = default;
   // Takes ownership of an image surface of format ARGB32.
   explicit CGImage(cairo_surface_t* surface);

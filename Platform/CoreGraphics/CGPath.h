@@ -24,6 +24,7 @@ struct CGPathElement {
 
 class CGPath : public NSObject {
   NS_CLASS(CGPath, NSObject)
+ public:
   const std::vector<CGPathElement>& elements() const { return elements_; }
   bool isEmpty() const { return elements_.empty(); }
   CGPoint currentPoint() const { return current_; }

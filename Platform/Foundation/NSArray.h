@@ -18,7 +18,7 @@ class NSIndexSet;
 
 class NSArray : public NSObject {
   NS_CLASS(NSArray, NSObject)
-
+ public:
   using const_iterator = std::vector<Ref<NSObject>>::const_iterator;
 
   NSArray() = default;
@@ -95,7 +95,7 @@ class NSArray : public NSObject {
 
 class NSMutableArray : public NSArray {
   NS_CLASS(NSMutableArray, NSArray)
-
+ public:
   NSMutableArray() = default;
   explicit NSMutableArray(std::vector<Ref<NSObject>> objects) : NSArray(std::move(objects)) {}
 

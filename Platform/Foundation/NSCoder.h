@@ -11,7 +11,7 @@
 
 class NSCoder : public NSObject {
   NS_CLASS(NSCoder, NSObject)
-
+ public:
   virtual bool allowsKeyedCoding() const { return true; }
 
   // Writing.

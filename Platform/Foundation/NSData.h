@@ -11,7 +11,7 @@
 
 class NSData : public NSObject {
   NS_CLASS(NSData, NSObject)
-
+ public:
   NSData() = default;
   explicit NSData(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
@@ -49,7 +49,7 @@ class NSData : public NSObject {
 
 class NSMutableData : public NSData {
   NS_CLASS(NSMutableData, NSData)
-
+ public:
   NSMutableData() = default;
   explicit NSMutableData(std::vector<uint8_t> bytes) : NSData(std::move(bytes)) {}
 

@@ -13,7 +13,7 @@ inline constexpr NSTimeInterval NSTimeIntervalSince1970 = 978307200.0;
 
 class NSDate : public NSObject {
   NS_CLASS(NSDate, NSObject)
-
+ public:
   NSDate() = default;
   explicit NSDate(NSTimeInterval sinceReferenceDate) : seconds_(sinceReferenceDate) {}
 

@@ -17,7 +17,7 @@ class NSArray;
 
 class NSDictionary : public NSObject {
   NS_CLASS(NSDictionary, NSObject)
-
+ public:
   using Entry = std::pair<Ref<NSObject>, Ref<NSObject>>;  // key, value
   using const_iterator = std::vector<Entry>::const_iterator;
 
@@ -88,7 +88,7 @@ class NSDictionary : public NSObject {
 
 class NSMutableDictionary : public NSDictionary {
   NS_CLASS(NSMutableDictionary, NSDictionary)
-
+ public:
   static Ref<NSMutableDictionary> dictionary() { return alloc<NSMutableDictionary>(); }
   static Ref<NSMutableDictionary> dictionaryWithCapacity(NSUInteger) { return alloc<NSMutableDictionary>(); }
   static Ref<NSMutableDictionary> dictionaryWithEntries(

@@ -21,7 +21,7 @@ inline constexpr const char* NSFileTypeUnknown = "NSFileTypeUnknown";
 
 class NSFileManager : public NSObject {
   NS_CLASS(NSFileManager, NSObject)
-
+ public:
   static Ref<NSFileManager> defaultManager();
 
   bool fileExistsAtPath(const std::string& path) const;

@@ -11,7 +11,7 @@
 
 class NSIndexSet : public NSObject {
   NS_CLASS(NSIndexSet, NSObject)
-
+ public:
   static Ref<NSIndexSet> indexSet() { return alloc<NSIndexSet>(); }
   static Ref<NSIndexSet> indexSetWithIndex(NSUInteger index);
   static Ref<NSIndexSet> indexSetWithIndexesInRange(NSRange range);
@@ -56,7 +56,7 @@ class NSIndexSet : public NSObject {
 
 class NSMutableIndexSet : public NSIndexSet {
   NS_CLASS(NSMutableIndexSet, NSIndexSet)
-
+ public:
   static Ref<NSMutableIndexSet> indexSet() { return alloc<NSMutableIndexSet>(); }
   static Ref<NSMutableIndexSet> indexSetWithIndex(NSUInteger index);
   static Ref<NSMutableIndexSet> indexSetWithIndexesInRange(NSRange range);

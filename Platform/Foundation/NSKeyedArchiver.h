@@ -17,7 +17,7 @@ class NSMutableData;
 
 class NSKeyedArchiver : public NSCoder {
   NS_CLASS(NSKeyedArchiver, NSCoder)
-
+ public:
   NSKeyedArchiver();
   ~NSKeyedArchiver() override;
 

@@ -18,7 +18,7 @@ class NSData;
 
 class NSKeyedUnarchiver : public NSCoder {
   NS_CLASS(NSKeyedUnarchiver, NSCoder)
-
+ public:
   NSKeyedUnarchiver();
   ~NSKeyedUnarchiver() override;
 

@@ -8,7 +8,7 @@
 
 class NSNotification : public NSObject {
   NS_CLASS(NSNotification, NSObject)
-
+ public:
   Ref<NSNotification> initWithNameObjectUserInfo(std::string name, Ref<NSObject> object, Ref<NSDictionary> userInfo);
   static Ref<NSNotification> notificationWithNameObjectUserInfo(std::string name, Ref<NSObject> object,
                                                                 Ref<NSDictionary> userInfo = nullptr);

@@ -18,7 +18,7 @@
 
 class NSNotificationCenter : public NSObject {
   NS_CLASS(NSNotificationCenter, NSObject)
-
+ public:
   using Block = std::function<void(const Ref<NSNotification>&)>;
 
   static Ref<NSNotificationCenter> defaultCenter();

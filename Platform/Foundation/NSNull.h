@@ -5,7 +5,7 @@
 
 class NSNull : public NSObject {
   NS_CLASS(NSNull, NSObject)
-
+ public:
   static Ref<NSNull> null();
 
   std::string description() const override { return "<null>"; }

@@ -10,7 +10,7 @@
 
 class NSNumber : public NSObject {
   NS_CLASS(NSNumber, NSObject)
-
+ public:
   enum class Kind { Bool, Signed, Unsigned, Float, Double };
 
   NSNumber() = default;

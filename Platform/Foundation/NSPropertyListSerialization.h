@@ -21,7 +21,7 @@ enum NSPropertyListFormat {
 
 class NSPropertyListSerialization : public NSObject {
   NS_CLASS(NSPropertyListSerialization, NSObject)
-
+ public:
   // Whether the object is a property list: strings, numbers, data, dates, arrays and
   // dictionaries with string keys, nested within bounds.
   static bool propertyListIsValidForFormat(const Ref<NSObject>& plist, NSPropertyListFormat format);

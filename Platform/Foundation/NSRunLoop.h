@@ -35,7 +35,7 @@ inline constexpr int NSRunLoopOrderDisplay = 2000;
 
 class NSRunLoop : public NSObject {
   NS_CLASS(NSRunLoop, NSObject)
-
+ public:
   using HookToken = std::uint64_t;
 
   static Ref<NSRunLoop> mainRunLoop();

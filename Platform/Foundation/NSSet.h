@@ -12,7 +12,7 @@ class NSArray;
 
 class NSSet : public NSObject {
   NS_CLASS(NSSet, NSObject)
-
+ public:
   using const_iterator = std::vector<Ref<NSObject>>::const_iterator;
 
   static Ref<NSSet> set() { return alloc<NSSet>(); }
@@ -58,7 +58,7 @@ class NSSet : public NSObject {
 
 class NSMutableSet : public NSSet {
   NS_CLASS(NSMutableSet, NSSet)
-
+ public:
   static Ref<NSMutableSet> set() { return alloc<NSMutableSet>(); }
   static Ref<NSMutableSet> setWithCapacity(NSUInteger) { return alloc<NSMutableSet>(); }
   static Ref<NSMutableSet> setWithObjects(std::initializer_list<Ref<NSObject>> objects);

@@ -48,7 +48,7 @@ Ref<NSString> NSString::stringWithCharacter(unichar unit) {
 }
 
 Ref<NSString> NSString::initWithString(const std::string& text) {
-  if (!NSObject::init()) return nullptr;
+  if (!super::init()) return nullptr;
   assign(text);
   return self<NSString>();
 }

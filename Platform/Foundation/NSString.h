@@ -18,7 +18,7 @@ using unichar = NSStringUTF16::unichar;
 
 class NSString : public NSObject {
   NS_CLASS(NSString, NSObject)
-
+ public:
   NSString() = default;
   explicit NSString(std::string text) { assign(std::move(text)); }
 
@@ -103,7 +103,7 @@ class NSString : public NSObject {
 
 class NSMutableString : public NSString {
   NS_CLASS(NSMutableString, NSString)
-
+ public:
   NSMutableString() = default;
   explicit NSMutableString(std::string text) : NSString(std::move(text)) {}
 

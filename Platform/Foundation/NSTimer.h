@@ -13,7 +13,7 @@
 
 class NSTimer : public NSObject {
   NS_CLASS(NSTimer, NSObject)
-
+ public:
   using Block = std::function<void(const Ref<NSTimer>&)>;
 
   // A timer that is not yet scheduled; `NSRunLoop::addTimer` schedules it `interval` from then.

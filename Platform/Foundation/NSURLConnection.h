@@ -25,7 +25,7 @@ class NSURLConnectionDelegate {
 
 class NSURLConnection : public NSObject {
   NS_CLASS(NSURLConnection, NSObject)
-
+ public:
   // Made and started at once (`connectionWithRequest:delegate:`); nil without a request.
   static Ref<NSURLConnection> connectionWithRequestDelegate(const Ref<NSURLRequest>& request,
                                                             const Ref<NSURLConnectionDelegate>& delegate);

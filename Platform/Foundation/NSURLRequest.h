@@ -7,7 +7,7 @@
 
 class NSURLRequest : public NSObject {
   NS_CLASS(NSURLRequest, NSObject)
-
+ public:
   static Ref<NSURLRequest> requestWithURL(const Ref<NSURL>& url);
 
   const Ref<NSURL>& URL() const { return url_; }

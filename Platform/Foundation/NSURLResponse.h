@@ -7,7 +7,7 @@
 
 class NSURLResponse : public NSObject {
   NS_CLASS(NSURLResponse, NSObject)
-
+ public:
   Ref<NSURLResponse> initWithURLExpectedContentLength(const Ref<NSURL>& url, long long expectedContentLength) {
     if (!super::init()) return nullptr;
     url_ = url;
@@ -25,7 +25,7 @@ class NSURLResponse : public NSObject {
 
 class NSHTTPURLResponse : public NSURLResponse {
   NS_CLASS(NSHTTPURLResponse, NSURLResponse)
-
+ public:
   Ref<NSHTTPURLResponse> initWithURLStatusCodeExpectedContentLength(const Ref<NSURL>& url, long statusCode,
                                                                     long long expectedContentLength) {
     if (!super::initWithURLExpectedContentLength(url, expectedContentLength)) return nullptr;

@@ -11,7 +11,7 @@
 
 class NSValue : public NSObject {
   NS_CLASS(NSValue, NSObject)
-
+ public:
   static Ref<NSValue> valueWithCGPoint(CGPoint point) { return make(point); }
   static Ref<NSValue> valueWithCGSize(CGSize size) { return make(size); }
   static Ref<NSValue> valueWithCGRect(CGRect rect) { return make(rect); }

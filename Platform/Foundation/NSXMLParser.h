@@ -27,7 +27,7 @@ class NSXMLParserDelegate {
 
 class NSXMLParser : public NSObject {
   NS_CLASS(NSXMLParser, NSObject)
-
+ public:
   // The document's bytes, as downloaded or read from a file.
   Ref<NSXMLParser> initWithData(std::string bytes);
 

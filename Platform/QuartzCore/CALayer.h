@@ -12,6 +12,7 @@
 
 class CALayer : public NSObject {
   NS_CLASS(CALayer, NSObject)
+ public:
   static Ref<CALayer> layer() { return alloc<CALayer>(); }
 
   CGRect bounds() const { return bounds_; }

@@ -31,6 +31,7 @@ enum NSStringDrawingOptions : NSInteger {
 
 class NSAttributedString : public NSObject {
   NS_CLASS(NSAttributedString, NSObject)
+ public:
   NSAttributedString() = default;
 
   Ref<NSAttributedString> initWithString(const std::string& text);
@@ -83,6 +84,7 @@ class NSAttributedString : public NSObject {
 
 class NSMutableAttributedString : public NSAttributedString {
   NS_CLASS(NSMutableAttributedString, NSAttributedString)
+ public:
   NSMutableAttributedString() = default;
 
   void replaceCharactersInRangeWithString(NSRange range, const std::string& text);

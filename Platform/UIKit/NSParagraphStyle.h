@@ -22,6 +22,7 @@ enum NSLineBreakMode : NSInteger {
 
 class NSParagraphStyle : public NSObject {
   NS_CLASS(NSParagraphStyle, NSObject)
+ public:
   static Ref<NSParagraphStyle> defaultParagraphStyle();
 
   NSTextAlignment alignment() const { return alignment_; }
@@ -46,6 +47,7 @@ class NSParagraphStyle : public NSObject {
 
 class NSMutableParagraphStyle : public NSParagraphStyle {
   NS_CLASS(NSMutableParagraphStyle, NSParagraphStyle)
+ public:
   void setAlignment(NSTextAlignment alignment) { alignment_ = alignment; }
   void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
   void setFirstLineHeadIndent(CGFloat indent) { firstLineHeadIndent_ = indent; }

@@ -7,6 +7,7 @@ class UIColor;
 
 class NSShadow : public NSObject {
   NS_CLASS(NSShadow, NSObject)
+ public:
   // The platform's default offset is (0, −3): up, in its flipped text space.
   CGSize shadowOffset() const { return offset_; }
   void setShadowOffset(CGSize offset) { offset_ = offset; }

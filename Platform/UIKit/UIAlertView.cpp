@@ -29,7 +29,7 @@ constexpr CGFloat kCornerRadius = 13;
 Ref<UIAlertView> UIAlertView::initWithTitleMessageDelegateCancelButtonTitleOtherButtonTitles(
     const std::string& title, const std::string& message, const Weak<UIAlertViewDelegate>& delegate,
     const std::string& cancelButtonTitle, const std::vector<std::string>& otherButtonTitles) {
-  if (!UIView::initWithFrame(UIScreen::mainScreen()->bounds())) return nullptr;
+  if (!super::initWithFrame(UIScreen::mainScreen()->bounds())) return nullptr;
   title_ = title;
   message_ = message;
   delegate_ = delegate;

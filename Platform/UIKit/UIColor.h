@@ -8,6 +8,7 @@
 
 class UIColor : public NSObject {
   NS_CLASS(UIColor, NSObject)
+ public:
   UIColor() = default;
 
   Ref<UIColor> initWithRedGreenBlueAlpha(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);

@@ -7,7 +7,7 @@
 NS_REGISTER_CLASS(UIControl);
 
 Ref<UIControl> UIControl::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UIControl>();
 }
 

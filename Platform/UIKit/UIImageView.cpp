@@ -8,7 +8,7 @@
 NS_REGISTER_CLASS(UIImageView);
 
 Ref<UIImageView> UIImageView::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UIImageView>();
 }
 

@@ -17,7 +17,7 @@ constexpr CGFloat kDefaultFontSize = 17;
 }  // namespace
 
 Ref<UILabel> UILabel::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UILabel>();
 }
 

@@ -32,7 +32,7 @@ Ref<UIColor> UINavigationBar::hairlineColor() {
 }
 
 Ref<UINavigationBar> UINavigationBar::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UINavigationBar>();
 }
 

@@ -12,7 +12,7 @@
 NS_REGISTER_CLASS(UINavigationController);
 
 Ref<UINavigationController> UINavigationController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   return self<UINavigationController>();
 }
 

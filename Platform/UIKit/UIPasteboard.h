@@ -18,7 +18,7 @@ inline const std::string UIPasteboardTypeText = "public.text";
 
 class UIPasteboard : public NSObject {
   NS_CLASS(UIPasteboard, NSObject)
-
+ public:
   // One item: its representations by type (an NSString for text, NSData for other types).
   using Item = std::map<std::string, Ref<NSObject>>;
 

@@ -8,7 +8,7 @@
 NS_REGISTER_CLASS(UIScrollView);
 
 Ref<UIScrollView> UIScrollView::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UIScrollView>();
 }
 

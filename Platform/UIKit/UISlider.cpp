@@ -21,7 +21,7 @@ Ref<UIColor> knobRimColor() { return UIColor::colorWithRedGreenBlueAlpha(0.8, 0.
 }  // namespace
 
 Ref<UISlider> UISlider::initWithFrame(CGRect frame) {
-  if (!UIControl::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UISlider>();
 }
 

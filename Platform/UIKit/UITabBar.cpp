@@ -114,7 +114,7 @@ Ref<UIColor> UITabBar::unselectedItemColor() {
 }
 
 Ref<UITabBar> UITabBar::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UITabBar>();
 }
 

@@ -61,7 +61,7 @@ class UIMoreListController : public UIViewController, public UITableViewDataSour
 }  // namespace
 
 Ref<UITabBarController> UITabBarController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   return self<UITabBarController>();
 }
 

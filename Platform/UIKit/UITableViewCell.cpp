@@ -102,7 +102,7 @@ Ref<UIColor> UITableViewCell::selectedBackgroundColor() {
 }
 
 Ref<UITableViewCell> UITableViewCell::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UITableViewCell>();
 }
 

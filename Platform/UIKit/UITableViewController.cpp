@@ -6,7 +6,7 @@
 NS_REGISTER_CLASS(UITableViewController);
 
 Ref<UITableViewController> UITableViewController::initWithStyle(UITableViewStyle style) {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   style_ = style;
   return self<UITableViewController>();
 }

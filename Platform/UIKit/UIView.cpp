@@ -28,7 +28,7 @@ UIView::UIView() = default;
 UIView::~UIView() = default;
 
 Ref<UIView> UIView::initWithFrame(CGRect frame) {
-  if (!NSObject::init()) return nullptr;
+  if (!super::init()) return nullptr;
   bounds_ = CGRectMake(0, 0, frame.size.width, frame.size.height);
   center_ = CGPointMake(CGRectGetMidX(frame), CGRectGetMidY(frame));
   setUp();
@@ -485,6 +485,10 @@ void UIView::animateWithDurationDelayOptions(double duration, double, unsigned l
                                              const std::function<void(bool)>& completion) {
   animateWithDuration(duration, animations, completion);
 }
+
+void UIView::beginAnimationsContext(const std::string&, void*) {}
+
+void UIView::commitAnimations() {}
 
 std::string UIView::description() const {
   char address[32];

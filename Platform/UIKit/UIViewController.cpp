@@ -16,7 +16,7 @@ UIViewController::UIViewController() = default;
 UIViewController::~UIViewController() = default;
 
 Ref<UIViewController> UIViewController::initWithNibNameBundle(const std::string&, const Ref<NSObject>&) {
-  if (!NSObject::init()) return nullptr;
+  if (!super::init()) return nullptr;
   return self<UIViewController>();
 }
 

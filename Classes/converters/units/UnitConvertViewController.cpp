@@ -8,7 +8,7 @@
 NS_REGISTER_CLASS(UnitConvertViewController);
 
 Ref<UnitConvertViewController> UnitConvertViewController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
 
   return self<UnitConvertViewController>();
 }

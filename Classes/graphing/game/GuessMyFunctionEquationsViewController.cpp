@@ -10,7 +10,7 @@ NS_REGISTER_CLASS(GuessMyFunctionEquationsViewController);
 
 Ref<GuessMyFunctionEquationsViewController> GuessMyFunctionEquationsViewController::initWithNibNameBundle(
     const std::string& nibName, const Ref<NSObject>& bundle) {
-  if (!UIViewController::initWithNibNameBundle(nibName, bundle)) return nullptr;
+  if (!super::initWithNibNameBundle(nibName, bundle)) return nullptr;
   setTitle("Mystery");
   UITabBarItem_HXAdditions::hxSetupWithImage(tabBarItem(), UIImage_HXAdditions::hxImageNamed(tabBarItemImageName()));
   return self<GuessMyFunctionEquationsViewController>();

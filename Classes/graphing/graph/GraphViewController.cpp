@@ -9,7 +9,7 @@
 NS_REGISTER_CLASS(GraphViewController);
 
 Ref<GraphViewController> GraphViewController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   setTitle("Graph");
   UITabBarItem_HXAdditions::hxSetupWithImage(tabBarItem(), UIImage_HXAdditions::hxImageNamed("graph"));
   return self<GraphViewController>();

@@ -7,7 +7,7 @@
 NS_REGISTER_CLASS(ValueTableViewController);
 
 Ref<ValueTableViewController> ValueTableViewController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
 
   return self<ValueTableViewController>();
 }

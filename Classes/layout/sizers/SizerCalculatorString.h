@@ -10,13 +10,13 @@
 
 class SizerCalculatorString : public QVSizerString {
   NS_CLASS(SizerCalculatorString, QVSizerString)
-
+ public:
   CGSize sizeOfStringWithStyleSheet(const std::string& text, const Ref<QVStyleSheet>& sheet) override;
 };
 
 class SizerCalculatorStringMultiline : public QVSizerStringMultiline {
   NS_CLASS(SizerCalculatorStringMultiline, QVSizerStringMultiline)
-
+ public:
   std::string stringValueOfObject(const Ref<NSObject>& object) override;
 
  protected:

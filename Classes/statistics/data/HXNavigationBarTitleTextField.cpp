@@ -10,7 +10,7 @@
 NS_REGISTER_CLASS(HXNavigationBarTitleTextField);
 
 Ref<HXNavigationBarTitleTextField> HXNavigationBarTitleTextField::initWithFrame(CGRect frame) {
-  if (!UITextField::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setTextColor(UIColor::whiteColor());
   bool modern = UIDevice_QVAdditions::qvIOS7();
   auto background = UIImage_HXAdditions::hxImageNamed(modern ? "constantBackground-iOS7" : "constantBackground-iOS6");

@@ -21,7 +21,7 @@ class HXGraphTouchInterpreterDelegate {
 
 class HXGraphTouchInterpreter : public NSObject {
   NS_CLASS(HXGraphTouchInterpreter, NSObject)
-
+ public:
   enum ZoomMode : int { kZoomX = 0, kZoomY = 1, kZoomBoth = 2, kZoomUndecided = 3 };
   // A finger vector this much steeper than 45° zooms y only; this much flatter, x only.
   static constexpr float kZoomTypeCoordRatio = 2.3f;

@@ -9,7 +9,7 @@
 NS_REGISTER_CLASS(HXStatisticsPlotViewController);
 
 Ref<HXStatisticsPlotViewController> HXStatisticsPlotViewController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   setTitle("Histogram");
   UITabBarItem_HXAdditions::hxSetupWithImage(tabBarItem(), UIImage_HXAdditions::hxImageNamed("histogramIcon"));
   return self<HXStatisticsPlotViewController>();

@@ -16,7 +16,7 @@ void QVMoveViewToParent(UIView& view, const Ref<NSObject>& parent) {
 }
 
 Ref<QVChildView> QVChildView::initWithParent(const Ref<UIView>& parent) {
-  if (!UIView::initWithFrame(CGRectZero)) return nullptr;
+  if (!super::initWithFrame(CGRectZero)) return nullptr;
   setParent(parent);
   setAutoresizesSubviews(false);
   return self<QVChildView>();
@@ -25,7 +25,7 @@ Ref<QVChildView> QVChildView::initWithParent(const Ref<UIView>& parent) {
 void QVChildView::setParent(const Ref<NSObject>& parent) { QVMoveViewToParent(*this, parent); }
 
 Ref<QVChildLabel> QVChildLabel::initWithParent(const Ref<UIView>& parent) {
-  if (!UILabel::initWithFrame(CGRectZero)) return nullptr;
+  if (!super::initWithFrame(CGRectZero)) return nullptr;
   if (parent) parent->addSubview(self<UIView>());
   setBackgroundColor(UIColor::clearColor());
   return self<QVChildLabel>();
@@ -36,7 +36,7 @@ void QVChildLabel::setParent(const Ref<NSObject>& parent) { QVMoveViewToParent(*
 QVRemoveOnTapChildView::~QVRemoveOnTapChildView() = default;
 
 Ref<QVRemoveOnTapChildView> QVRemoveOnTapChildView::initWithParent(const Ref<UIView>& parent) {
-  if (!QVChildView::initWithParent(parent)) return nullptr;
+  if (!super::initWithParent(parent)) return nullptr;
   setUserInteractionEnabled(true);
   tapRecognizer_ = alloc<UITapGestureRecognizer>();
   tapRecognizer_->init();

@@ -8,7 +8,7 @@
 
 class QVDebug : public NSObject {
   NS_CLASS(QVDebug, NSObject)
-
+ public:
   // The one shared instance, created on first use and never released.
   static Ref<QVDebug> sharedDebug();
   static Ref<QVDebug> sharedInstance() { return sharedDebug(); }

@@ -10,7 +10,7 @@ QVDeviceConsole::~QVDeviceConsole() {
 }
 
 Ref<QVDeviceConsole> QVDeviceConsole::initWithFrame(CGRect frame) {
-  if (!UITextView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setEditable(false);
   text_ = alloc<QVDeviceConsoleText>();
   Weak<QVDeviceConsole> weak = self<QVDeviceConsole>();

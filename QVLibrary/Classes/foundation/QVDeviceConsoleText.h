@@ -11,7 +11,7 @@
 
 class QVDeviceConsoleText : public NSObject {
   NS_CLASS(QVDeviceConsoleText, NSObject)
-
+ public:
   // The most text kept, in UTF-16 code units: enough for a screenful of recent lines while keeping
   // each append cheap.
   static constexpr std::size_t kMaximumLength = 10000;

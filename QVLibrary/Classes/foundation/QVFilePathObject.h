@@ -9,7 +9,7 @@
 
 class QVFilePathObject : public NSObject {
   NS_CLASS(QVFilePathObject, NSObject)
-
+ public:
   // The file's name in Documents. Every subclass gives one; the base gives none after the
   // error-condition line.
   virtual std::string qvFilename() const;

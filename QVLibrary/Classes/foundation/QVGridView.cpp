@@ -12,7 +12,7 @@
 NS_REGISTER_CLASS(QVGridView);
 
 Ref<QVGridView> QVGridView::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setBackgroundColor(UIColor::whiteColor());
   setContentMode(UIViewContentModeRedraw);
   setClearsContextBeforeDrawing(true);

@@ -14,7 +14,7 @@ NS_REGISTER_CLASS(QVStatusBarBackgroundView);
 Ref<QVLayoutOnFrameChangeView> QVLayoutOnFrameChangeView::initWithFramePreferredStatusBarStyle(CGRect frame,
                                                                                                UIStatusBarStyle style) {
   preferredStatusBarStyle_ = style;
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   createStatusBarBackground();
   return self<QVLayoutOnFrameChangeView>();
 }

@@ -7,7 +7,7 @@
 
 class QVMutableFloat : public NSObject {
   NS_CLASS(QVMutableFloat, NSObject)
-
+ public:
   Ref<QVMutableFloat> init() { return initWithFloat(0); }
   Ref<QVMutableFloat> initWithFloat(float n);
   static Ref<QVMutableFloat> floatWithFloat(float n);

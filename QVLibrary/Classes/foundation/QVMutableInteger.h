@@ -7,7 +7,7 @@
 
 class QVMutableInteger : public NSObject {
   NS_CLASS(QVMutableInteger, NSObject)
-
+ public:
   Ref<QVMutableInteger> init() {
     if (!super::init()) return nullptr;
     n_ = 0;

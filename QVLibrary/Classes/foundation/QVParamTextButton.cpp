@@ -5,7 +5,7 @@ NS_REGISTER_CLASS(QVParamTextButton);
 
 Ref<QVParamTextButton> QVParamTextButton::initWithParentParamText(const Ref<UIView>& parent,
                                                                   const std::string& paramText) {
-  if (!UIButton::initWithFrame(CGRectZero)) return nullptr;
+  if (!super::initWithFrame(CGRectZero)) return nullptr;
   paramText_ = paramText;
   if (parent) parent->addSubview(self<UIView>());
   return self<QVParamTextButton>();

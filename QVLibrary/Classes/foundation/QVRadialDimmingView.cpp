@@ -10,7 +10,7 @@
 NS_REGISTER_CLASS(QVRadialDimmingView);
 
 Ref<QVRadialDimmingView> QVRadialDimmingView::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setClearsContextBeforeDrawing(true);
   setBackgroundColor(UIColor::clearColor());
   setOpaque(false);

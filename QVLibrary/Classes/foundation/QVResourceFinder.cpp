@@ -22,7 +22,7 @@ Ref<QVNamedObject> QVResourceFinder::init() {
 
 Ref<QVResourceFinder> QVResourceFinder::initWithMainBundleBundleNames(const Ref<NSBundle>& mainBundle,
                                                                       const Ref<NSArray>& bundleNames) {
-  QVNamedObject::init();
+  super::init();
   bundleArray_ = NSMutableArray::array();
   addBundle(mainBundle);
   if (mainBundle) {

@@ -20,7 +20,7 @@ class QVBundleNameProviding {
 
 class QVResourceFinder : public QVNamedObject {
   NS_CLASS(QVResourceFinder, QVNamedObject)
-
+ public:
   static Ref<QVResourceFinder> sharedInstance();
 
   // The list for the main bundle and, when the application delegate provides them, its bundles.

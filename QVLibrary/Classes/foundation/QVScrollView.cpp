@@ -6,7 +6,7 @@
 NS_REGISTER_CLASS(QVScrollView);
 
 Ref<QVScrollView> QVScrollView::initWithFrame(CGRect frame) {
-  if (!UIScrollView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setBackgroundColor(UIColor::clearColor());
   return self<QVScrollView>();
 }

@@ -11,7 +11,7 @@
 
 class QVSound : public NSObject {
   NS_CLASS(QVSound, NSObject)
-
+ public:
   // The one instance, made on first use under a lock.
   static Ref<QVSound> s();
 

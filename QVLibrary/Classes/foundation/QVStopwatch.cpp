@@ -19,7 +19,7 @@ NS_REGISTER_CLASS(QVStopwatch);
 Ref<QVStopwatch> QVStopwatch::sharedInstance() { return QVNamedObject::sharedInstanceOf<QVStopwatch>(); }
 
 Ref<QVNamedObject> QVStopwatch::init() {
-  if (!QVNamedObject::init()) return nullptr;
+  if (!super::init()) return nullptr;
   marks_.clear();
   return self<QVNamedObject>();
 }

@@ -7,14 +7,14 @@ NS_REGISTER_CLASS(QVTableViewCell);
 
 Ref<QVTableViewCell> QVTableViewCell::initWithStyleReuseIdentifier(UITableViewCellStyle style,
                                                                    const std::string& reuseIdentifier) {
-  if (!UITableViewCell::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
   UIView_QVAdditions::qvZeroLayoutMargins(self<UIView>());
   UIView_QVAdditions::qvZeroLayoutMargins(contentView());
   return self<QVTableViewCell>();
 }
 
 Ref<QVTableViewCell> QVTableViewCell::initWithReuseIdentifier(const std::string& reuseIdentifier) {
-  if (!UITableViewCell::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, reuseIdentifier)) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(UITableViewCellStyleDefault, reuseIdentifier)) return nullptr;
   UIView_QVAdditions::qvZeroLayoutMargins(self<UIView>());
   return self<QVTableViewCell>();
 }

@@ -13,7 +13,7 @@ NS_REGISTER_CLASS(QVTableViewController);
 Ref<QVTableViewController> QVTableViewController::initWithNibNameBundleViewEqualToTableView(const std::string& nibName,
                                                                                             const Ref<NSObject>& bundle,
                                                                                             bool viewEqualToTableView) {
-  if (!UIViewController::initWithNibNameBundle(nibName, bundle)) return nullptr;
+  if (!super::initWithNibNameBundle(nibName, bundle)) return nullptr;
   viewShouldEqualTableView_ = viewEqualToTableView;
   if (!viewEqualToTableView)
     UIViewController_QVAdditions::qvSetAutomaticallyAdjustsScrollViewInsets(self<UIViewController>(), false);

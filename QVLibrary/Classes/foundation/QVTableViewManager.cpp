@@ -8,7 +8,7 @@
 NS_REGISTER_CLASS(QVTableViewManager);
 
 Ref<QVTableViewManager> QVTableViewManager::init() {
-  if (!NSObject::init()) return nullptr;
+  if (!super::init()) return nullptr;
   stylesheet_ = createStyleSheet();
   return self<QVTableViewManager>();
 }

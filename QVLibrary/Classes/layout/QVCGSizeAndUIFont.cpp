@@ -8,7 +8,7 @@
 NS_REGISTER_CLASS(QVCGSizeAndUIFont);
 
 Ref<QVCGSizeAndUIFont> QVCGSizeAndUIFont::initWithSizeFont(CGSize size, const Ref<UIFont>& font) {
-  NSObject::init();
+  super::init();
   size_ = CGSizeMake(static_cast<float>(size.width), static_cast<float>(size.height));
   font_ = font;
   return self<QVCGSizeAndUIFont>();

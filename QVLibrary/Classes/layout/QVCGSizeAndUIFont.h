@@ -10,7 +10,7 @@ class UIFont;
 
 class QVCGSizeAndUIFont : public NSObject {
   NS_CLASS(QVCGSizeAndUIFont, NSObject)
-
+ public:
   Ref<QVCGSizeAndUIFont> initWithSizeFont(CGSize size, const Ref<UIFont>& font);
   CGSize size() const { return size_; }
   void setSize(CGSize size) { size_ = size; }

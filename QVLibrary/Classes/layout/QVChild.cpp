@@ -3,7 +3,7 @@
 NS_REGISTER_CLASS(QVChild);
 
 Ref<QVNamedObject> QVChild::initWithParent(const Ref<NSObject>& parent) {
-  QVNamedObject::init();
+  super::init();
   parent_ = parent;
   return self<QVNamedObject>();
 }

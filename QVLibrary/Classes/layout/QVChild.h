@@ -12,7 +12,7 @@ class QVChildProtocol {
 
 class QVChild : public QVNamedObject, public QVChildProtocol {
   NS_CLASS(QVChild, QVNamedObject)
-
+ public:
   Ref<QVNamedObject> init() override { return initWithParent(nullptr); }
   virtual Ref<QVNamedObject> initWithParent(const Ref<NSObject>& parent);
   // initWithParent, then every entry sets the declared property of the same name. Each key and
@@ -27,7 +27,7 @@ class QVChild : public QVNamedObject, public QVChildProtocol {
   // again after reading.
   bool supportsCoding() const override { return true; }
   void encodeWithCoder(NSCoder&) const override {}
-  Ref<NSObject> initWithCoder(NSCoder&) override { return QVNamedObject::init(); }
+  Ref<NSObject> initWithCoder(NSCoder&) override { return super::init(); }
 
  private:
   Weak<NSObject> parent_;

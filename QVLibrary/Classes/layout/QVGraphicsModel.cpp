@@ -18,7 +18,7 @@ Ref<QVGraphicsModel> QVGraphicsModel::initWithFilenameWithoutExtension(const std
 }
 
 Ref<QVGraphicsModel> QVGraphicsModel::initWithGraphicsDictionary(const Ref<NSDictionary>& dictionary) {
-  NSObject::init();
+  super::init();
   graphicsDictionary_ =
       dictionary ? NSDictionary_QVAdditions::copyQVDeepMutable(dictionary) : NSMutableDictionary::dictionary();
   using NSMutableDictionary_QVAdditions::qvRemoveExtensionFromKeys;

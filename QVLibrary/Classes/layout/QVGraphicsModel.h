@@ -12,7 +12,7 @@
 
 class QVGraphicsModel : public NSObject {
   NS_CLASS(QVGraphicsModel, NSObject)
-
+ public:
   // The resource of that name and type "plist" in the main bundle; an empty table when there is none.
   Ref<QVGraphicsModel> initWithFilenameWithoutExtension(const std::string& name);
   // The same from a dictionary already read.

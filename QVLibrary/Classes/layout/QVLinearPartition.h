@@ -13,7 +13,7 @@
 // One extent on one axis; two make a rectangle.
 class QVInterval : public NSObject {
   NS_CLASS(QVInterval, NSObject)
-
+ public:
   Ref<QVInterval> init() { return initWithOriginWidth(0, 0); }
   Ref<QVInterval> initWithOriginWidth(float origin, float width);
   static Ref<QVInterval> intervalWithOriginWidth(float origin, float width);
@@ -35,7 +35,7 @@ class QVInterval : public NSObject {
 
 class QVLinearPartitionComponent : public NSObject {
   NS_CLASS(QVLinearPartitionComponent, NSObject)
-
+ public:
   Ref<QVLinearPartitionComponent> init() { return initWithLeftMarginContentLengthRightMargin(0, 0, 0); }
   Ref<QVLinearPartitionComponent> initWithLeftMarginContentLengthRightMargin(float left, float content, float right);
   // Up to three comma-separated numbers (left margin, content length, right margin) read as
@@ -61,7 +61,7 @@ class QVLinearPartitionComponent : public NSObject {
 
 class QVLinearPartition : public NSObject {
   NS_CLASS(QVLinearPartition, NSObject)
-
+ public:
   using ComponentArray = std::vector<Ref<QVLinearPartitionComponent>>;
 
   Ref<QVLinearPartition> init() { return initWithComponentArray({}); }

@@ -8,7 +8,7 @@
 
 class QVMultilineString : public NSObject, public QVStyled {
   NS_CLASS(QVMultilineString, NSObject)
-
+ public:
   Ref<QVStyleSheet> stylesheet() const override { return stylesheet_; }
   void setStylesheet(const Ref<QVStyleSheet>& sheet) override { stylesheet_ = sheet; }
   const std::string& baseString() const { return baseString_; }

@@ -164,7 +164,7 @@ bool QVNamedObject::readObjectsFromPlistNamed(Class receiver, const std::string&
 }
 
 Ref<QVNamedObject> QVNamedObject::init() {
-  NSObject::init();
+  super::init();
   return self<QVNamedObject>();
 }
 

@@ -16,7 +16,7 @@
 
 class QVNamedObject : public NSObject {
   NS_CLASS(QVNamedObject, NSObject)
-
+ public:
   // The registry itself, made on first use.
   static Ref<NSMutableDictionary> sharedInstanceDictionary();
   // nil unless the class derives from QVNamedObject; else the entry under the class's name, made

@@ -8,7 +8,7 @@
 
 class QVOrientedGradientModel : public QVNamedObject {
   NS_CLASS(QVOrientedGradientModel, QVNamedObject)
-
+ public:
   // The most stops a gradient takes; longer lists give none.
   static constexpr std::size_t kMostStops = 20;
 

@@ -83,7 +83,7 @@ std::string NSTextAlignmentQVAdditions::stringWithQVUITextAlignment(int32_t alig
 }
 
 Ref<QVStyleSheet> QVStyleSheet::init() {
-  NSObject::init();
+  super::init();
   const bool tablet = UIDevice::currentDevice()->userInterfaceIdiom() == UIUserInterfaceIdiomPad;
   font_ = UIFont::systemFontOfSize(tablet ? 15 : 12);
   topMarginOverride_ = leftMarginOverride_ = bottomMarginOverride_ = rightMarginOverride_ = QVStyleUnset;

@@ -58,7 +58,7 @@ inline constexpr float QVStyleUnset = -std::numeric_limits<float>::infinity();
 
 class QVStyleSheet : public NSObject {
   NS_CLASS(QVStyleSheet, NSObject)
-
+ public:
   virtual Ref<QVStyleSheet> init();
   // init, then the device's variant of the dictionary applied with setPropertiesWithDictionary.
   Ref<QVStyleSheet> initWithDictionary(const Ref<NSDictionary>& dictionary);

@@ -10,7 +10,7 @@
 
 class QVTreeWalker : public QVNamedObject {
   NS_CLASS(QVTreeWalker, QVNamedObject)
-
+ public:
   using Test = std::function<bool(const Ref<NSObject>&)>;
 
   static Ref<QVTreeWalker> sharedInstance();

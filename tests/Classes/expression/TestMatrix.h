@@ -6,7 +6,7 @@
 
 class TestMatrix : public Expression {
   NS_CLASS(TestMatrix, Expression)
-
+ public:
   bool isMatrix() const override { return true; }
   std::string genericDescription() const override { return "2x2 matrix"; }
   Ref<Expression> expressionValueWithInfoDictionary(const Ref<NSDictionary>&) override { return self<Expression>(); }

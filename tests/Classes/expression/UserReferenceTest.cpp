@@ -118,6 +118,7 @@ TEST_F(EngineTest, ConstantsReadTheirEntryAtEveryEvaluation) {
 // A matrix has no scalar value (NaN), so a constant defined as one must not be judged by it.
 class MatrixLikeNode : public Expression {
   NS_CLASS(MatrixLikeNode, Expression)
+ public:
   bool isMatrix() const override { return true; }
   std::string displayStringValue() const override { return "[matrix]"; }
 };

@@ -18,9 +18,7 @@ Ref<GraphViewPath> pathOf(std::vector<CGPoint> points) {
   return path;
 }
 
-std::vector<CGPoint> pointsOf(const Ref<GraphViewPath>& path) {
-  return std::vector<CGPoint>(path->pointArray().begin(), path->pointArray().end());
-}
+std::vector<CGPoint> pointsOf(const Ref<GraphViewPath>& path) { return path->pointArray(); }
 
 const CGPoint A{0, 0}, B{1, 0}, C{2, 0}, D{3, 0}, X{9, 9};
 
@@ -175,10 +173,15 @@ TEST(GraphViewPathAccumulator, TheIndexedJoinGivesTheLinearJoinsPathsAndLoops) {
       {{0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 0}, {0, 1, 0, 0, 1, 0}, {0, 1, 1, 1, 1, 0}, {0, 0, 0, 0, 0, 0}},
       {{1, 0, 1, 0, 1}, {1, 0, 1, 0, 1}, {1, 0, 1, 0, 1}},
   };
-  for (size_t f = 0; f < fixtures.size(); ++f) {
+  std::vector<std::vector<std::pair<CGPoint, CGPoint>>> segmentLists;
+  for (const auto& grid : fixtures) segmentLists.push_back(boundarySegments(grid));
+  // Not from pixels: five ends meeting at one point, reversed segments, a segment of one point.
+  const CGPoint O{0, 0}, P{1, 0}, Q{0, 1}, R{-1, 0}, S{0, -1}, T{2, 2};
+  segmentLists.push_back({{O, P}, {Q, O}, {O, R}, {S, O}, {O, T}, {P, T}, {T, Q}, {R, S}, {S, P}, {T, T}, {Q, R}});
+  for (size_t f = 0; f < segmentLists.size(); ++f) {
     auto indexed = alloc<GraphViewPathAccumulator>();
     LinearAccumulator linear;
-    for (const auto& [p, q] : boundarySegments(fixtures[f])) {
+    for (const auto& [p, q] : segmentLists[f]) {
       indexed->addLineSegmentFromPointToPoint(p, q);
       linear.add(p, q);
     }

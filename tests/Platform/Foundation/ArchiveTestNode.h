@@ -9,7 +9,7 @@
 
 class ArchiveTestNode : public NSObject {
   NS_CLASS(ArchiveTestNode, NSObject)
-
+ public:
   // Nodes alive now: a decode that leaves some behind has made a loop of strong references.
   static inline int live = 0;
   ArchiveTestNode() { ++live; }

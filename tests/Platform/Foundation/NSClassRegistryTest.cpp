@@ -13,6 +13,7 @@ class RegistryLeaf : public RegistryBase {
 };
 class RegistryAbstract : public NSObject {
   NS_CLASS(RegistryAbstract, NSObject)
+ public:
   virtual void mustOverride() = 0;
 };
 }  // namespace

@@ -9,6 +9,7 @@ enum class Mode { Off = 0, On = 1 };
 
 class Gadget : public NSObject {
   NS_CLASS(Gadget, NSObject)
+ public:
   int count() const { return count_; }
   void setCount(int v) { count_ = v; }
   double ratio() const { return ratio_; }
@@ -37,6 +38,7 @@ class Gadget : public NSObject {
 
 class SubGadget : public Gadget {
   NS_CLASS(SubGadget, Gadget)
+ public:
   float weight() const { return weight_; }
   void setWeight(float v) { weight_ = v; }
   float weight_ = 0;

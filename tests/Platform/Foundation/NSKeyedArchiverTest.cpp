@@ -291,6 +291,7 @@ namespace {
 // the outer one holding the objects' tags and keeps its own table.
 class NestingTestNode : public ArchiveTestNode {
   NS_CLASS(NestingTestNode, ArchiveTestNode)
+ public:
   void encodeWithCoder(NSCoder& coder) const override {
     ArchiveTestNode::encodeWithCoder(coder);
     auto inner = NSKeyedArchiver::archivedDataWithRootObject(shared);

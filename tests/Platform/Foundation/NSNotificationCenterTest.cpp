@@ -10,6 +10,7 @@
 namespace {
 class Listener : public NSObject {
   NS_CLASS(Listener, NSObject)
+ public:
   void heard(const Ref<NSNotification>& n) { names.push_back(n->name()); }
   std::vector<std::string> names;
 };
@@ -128,6 +129,7 @@ TEST(NSNotificationCenter, RemovalByTokenByOwnerAndByName) {
 namespace {
 class SelfRemoving : public NSObject {
   NS_CLASS(SelfRemoving, NSObject)
+ public:
   ~SelfRemoving() override { center->removeObserver(this); }
   Ref<NSNotificationCenter> center;
 };

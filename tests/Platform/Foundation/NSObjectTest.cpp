@@ -5,6 +5,7 @@
 namespace {
 class Widget : public NSObject {
   NS_CLASS(Widget, NSObject)
+ public:
   Ref<Widget> initWithSize(int size) {
     if (!super::init()) return nullptr;
     size_ = size;

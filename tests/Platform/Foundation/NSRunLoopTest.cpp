@@ -35,6 +35,7 @@ class RunLoopTest : public ::testing::Test {
 
 class Blinker : public NSObject {
   NS_CLASS(Blinker, NSObject)
+ public:
   void toggle(const Ref<NSTimer>&) { hidden = !hidden, ++toggles; }
   bool hidden = false;
   int toggles = 0;
@@ -42,6 +43,7 @@ class Blinker : public NSObject {
 
 class Reader : public NSObject {
   NS_CLASS(Reader, NSObject)
+ public:
   void read(const Ref<NSTimer>& t) { seen = t->userInfo(); }
   Ref<NSObject> seen;
 };

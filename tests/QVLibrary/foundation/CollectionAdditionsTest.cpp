@@ -46,12 +46,14 @@ class Plain : public NSObject {
 
 class Touch : public NSObject, public QVStableIdentity {
   NS_CLASS(Touch, NSObject)
+ public:
   uint64_t qvStableIdentity() const override { return id; }
   uint64_t id = 0;
 };
 
 class Named : public NSObject {
   NS_CLASS(Named, NSObject)
+ public:
   std::string name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
   std::string name_;

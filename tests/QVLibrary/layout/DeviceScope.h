@@ -1,5 +1,6 @@
 #pragma once
-// Pretends to be another device for one test, and goes back to the default phone afterwards.
+// Pretends to be another device (or the same one turned) for one test, and goes back to the default
+// phone, upright, afterwards.
 
 #include <string>
 
@@ -7,7 +8,9 @@
 
 class DeviceScope {
  public:
-  explicit DeviceScope(const std::string& device) { UIScreen::configureForDevice(device, false, 2); }
+  explicit DeviceScope(const std::string& device, bool landscape = false) {
+    UIScreen::configureForDevice(device, landscape, 2);
+  }
   ~DeviceScope() { UIScreen::configureForDevice("phone375", false, 2); }
   DeviceScope(const DeviceScope&) = delete;
   DeviceScope& operator=(const DeviceScope&) = delete;

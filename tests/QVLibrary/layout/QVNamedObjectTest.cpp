@@ -43,7 +43,7 @@ class Gizmo : public QVNamedObject {
   int initCount = 0;
   Ref<QVNamedObject> init() override {
     ++initCount;
-    return QVNamedObject::init();
+    return super::init();
   }
 
  private:
@@ -389,7 +389,7 @@ class SelfAsker : public QVNamedObject {
   NS_CLASS(SelfAsker, QVNamedObject)
  public:
   Ref<QVNamedObject> init() override {
-    QVNamedObject::init();
+    super::init();
     seenDuringInit = QVNamedObject::sharedInstanceOf<SelfAsker>();
     return self<QVNamedObject>();
   }

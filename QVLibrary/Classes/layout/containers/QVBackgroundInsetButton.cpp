@@ -15,7 +15,7 @@ QV_REGISTER_CONTAINER_VIEW_CLASS(QVBackgroundInsetButton);
 Ref<QVBackgroundInsetButton> QVBackgroundInsetButton::initQVWithDictionary(const Ref<NSDictionary>& dictionary) {
   const auto value = [&](const char* key) { return dictionary ? dictionary->objectForKey(key) : nullptr; };
   const auto frame = value("frame");
-  if (!UIButton::initWithFrame(frame ? NSString_QVAdditions::qvCGRectValue(frame->description()) : CGRectZero))
+  if (!super::initWithFrame(frame ? NSString_QVAdditions::qvCGRectValue(frame->description()) : CGRectZero))
     return nullptr;
   if (const auto name = value("backgroundImage")) {
     const std::string text = name->description();

@@ -11,7 +11,7 @@ QV_REGISTER_CONTAINER_VIEW_CLASS(QVContainerImageView);
 
 Ref<QVContainerImageView> QVContainerImageView::initWithParentDictionary(const Ref<NSObject>& parent,
                                                                          const Ref<NSDictionary>& dictionary) {
-  if (!UIImageView::initWithFrame(CGRectZero)) return nullptr;
+  if (!super::initWithFrame(CGRectZero)) return nullptr;
   setupWithParentDictionary(parent, dictionary);
   return self<QVContainerImageView>();
 }

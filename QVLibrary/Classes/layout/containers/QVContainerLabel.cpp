@@ -14,7 +14,7 @@ QV_REGISTER_CONTAINER_VIEW_CLASS(QVContainerLabel);
 
 Ref<QVContainerLabel> QVContainerLabel::initWithParentDictionary(const Ref<NSObject>& parent,
                                                                  const Ref<NSDictionary>& dictionary) {
-  if (!UILabel::init()) return nullptr;
+  if (!super::init()) return nullptr;
   setBackgroundColor(UIColor::clearColor());
   setupWithParentDictionary(parent, dictionary);
   return self<QVContainerLabel>();

@@ -15,7 +15,7 @@ QV_REGISTER_CONTAINER_VIEW_CLASS(QVContainerScrollView);
 
 Ref<QVContainerScrollView> QVContainerScrollView::initWithParentDictionary(const Ref<NSObject>& parent,
                                                                            const Ref<NSDictionary>& dictionary) {
-  if (!QVScrollView::initWithFrame(CGRectZero)) return nullptr;
+  if (!super::initWithFrame(CGRectZero)) return nullptr;
   panGestureRecognizer()->setDelegate(
       std::static_pointer_cast<UIGestureRecognizerDelegate>(self<QVContainerScrollView>()));
   setupWithParentDictionary(parent, dictionary);

@@ -11,7 +11,7 @@ QV_REGISTER_CONTAINER_VIEW_CLASS(QVContainerButtonView);
 
 Ref<QVContainerView> QVContainerView::initWithParentDictionary(const Ref<NSObject>& parent,
                                                                const Ref<NSDictionary>& dictionary) {
-  if (!UIView::init()) return nullptr;
+  if (!super::init()) return nullptr;
   setupWithParentDictionary(parent, dictionary);
   return self<QVContainerView>();
 }
@@ -29,7 +29,7 @@ void QVContainerView::qvReset() {
 
 Ref<QVContainerButtonView> QVContainerButtonView::initWithParentDictionary(const Ref<NSObject>& parent,
                                                                            const Ref<NSDictionary>& dictionary) {
-  if (!QVContainerView::initWithParentDictionary(parent, dictionary)) return nullptr;
+  if (!super::initWithParentDictionary(parent, dictionary)) return nullptr;
   addTapRecognizer();
   return self<QVContainerButtonView>();
 }

@@ -12,7 +12,7 @@ NS_REGISTER_CLASS(QVContainerViewController);
 
 Ref<QVContainerViewController> QVContainerViewController::initWithMutableDictionary(
     const Ref<NSDictionary>& dictionary) {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   dictionary_ = dictionary;
   return self<QVContainerViewController>();
 }

@@ -18,7 +18,7 @@ constexpr CGFloat kMeasuringHeight = 100000;
 
 Ref<QVMultilineLabel> QVMultilineLabel::initWithParentDictionary(const Ref<NSObject>& parent,
                                                                  const Ref<NSDictionary>& dictionary) {
-  if (!UILabel::initWithFrame(CGRectZero)) return nullptr;
+  if (!super::initWithFrame(CGRectZero)) return nullptr;
   setMinimumFontSize(10);
   setupWithParentDictionary(parent, dictionary);
   unadjustedFontSize_ = static_cast<float>(UIFont::systemFontSize());

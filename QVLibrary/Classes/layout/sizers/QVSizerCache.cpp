@@ -11,7 +11,7 @@ Ref<QVSizerCache> QVSizerCache::init() { return initWithObjectStylesheetSize(nul
 
 Ref<QVSizerCache> QVSizerCache::initWithObjectStylesheetSize(const Ref<NSObject>& object,
                                                              const Ref<QVStyleSheet>& sheet, CGSize size) {
-  NSObject::init();
+  super::init();
   sizedObject_ = object;
   stylesheet_ = sheet;
   size_ = size;

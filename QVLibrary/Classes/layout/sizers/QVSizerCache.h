@@ -12,7 +12,7 @@ class UIFont;
 
 class QVSizerCache : public NSObject {
   NS_CLASS(QVSizerCache, NSObject)
-
+ public:
   // No object, no sheet, the unknown size.
   Ref<QVSizerCache> init();
   Ref<QVSizerCache> initWithObjectStylesheetSize(const Ref<NSObject>& object, const Ref<QVStyleSheet>& sheet,

@@ -12,7 +12,7 @@
 
 class QVSizerWithAbstractCache : public QVSizerGeneric, public QVCacheClearingProtocol {
   NS_CLASS(QVSizerWithAbstractCache, QVSizerGeneric)
-
+ public:
   // Abstract: here the soft-assertion line and none.
   virtual Ref<QVSizerCache> cache();
   virtual void setCache(const Ref<QVSizerCache>& cache);
@@ -38,7 +38,7 @@ class QVSizerWithAbstractCache : public QVSizerGeneric, public QVCacheClearingPr
 
 class QVSizerCaching : public QVSizerWithAbstractCache {
   NS_CLASS(QVSizerCaching, QVSizerWithAbstractCache)
-
+ public:
   Ref<QVSizerCache> cache() override;
   void setCache(const Ref<QVSizerCache>& cache) override { cache_ = cache; }
 

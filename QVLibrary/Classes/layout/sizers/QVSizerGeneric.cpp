@@ -11,7 +11,7 @@
 NS_REGISTER_CLASS(QVSizerGeneric);
 
 Ref<QVSizerGeneric> QVSizerGeneric::init() {
-  NSObject::init();
+  super::init();
   return self<QVSizerGeneric>();
 }
 

@@ -15,7 +15,7 @@ class UIFont;
 
 class QVSizerGeneric : public NSObject, public QVSizer {
   NS_CLASS(QVSizerGeneric, NSObject)
-
+ public:
   virtual Ref<QVSizerGeneric> init();
 
   // The object's sizer's answer; the zero size when the object is not sizable or has no sizer.

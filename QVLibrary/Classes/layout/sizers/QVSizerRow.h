@@ -8,7 +8,7 @@
 
 class QVSizerRow : public QVSizerCaching {
   NS_CLASS(QVSizerRow, QVSizerCaching)
-
+ public:
   // The entries of an array, or of a row view; otherwise the soft-assertion line and none.
   std::vector<Ref<NSObject>> arrayValueOfObject(const Ref<NSObject>& object);
   // Sizes and places the entries; the row's size is the sum of their widths by the largest height,

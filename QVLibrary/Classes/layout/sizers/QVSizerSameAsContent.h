@@ -22,7 +22,7 @@ class QVSizeHolding {
 
 class QVSizerSameAsContent : public QVSizerGeneric {
   NS_CLASS(QVSizerSameAsContent, QVSizerGeneric)
-
+ public:
   // The object's content view when it has one and that view is sizable; otherwise the
   // soft-assertion line and none.
   Ref<UIView> contentOfObject(const Ref<NSObject>& object);
@@ -38,7 +38,7 @@ class QVSizerSameAsContent : public QVSizerGeneric {
 
 class QVSizerReadFromObject : public QVSizerGeneric {
   NS_CLASS(QVSizerReadFromObject, QVSizerGeneric)
-
+ public:
   // The object's own size, whatever the sheet; zero when it holds none.
   CGSize sizeOfObjectWithStyleSheet(const Ref<NSObject>& object, const Ref<QVStyleSheet>& sheet) override;
   CGFloat widthOfObjectWithStyleSheet(const Ref<NSObject>& object, const Ref<QVStyleSheet>& sheet) override {

@@ -10,7 +10,7 @@
 
 class QVSizerString : public QVSizerCaching {
   NS_CLASS(QVSizerString, QVSizerCaching)
-
+ public:
   // The first that applies: a string itself; displayStringValue; toInputDisplayString; a label's
   // or text view's text; the description. No object has no text.
   virtual std::string stringValueOfObject(const Ref<NSObject>& object);

@@ -10,7 +10,7 @@
 
 class QVSizerStringMultiline : public QVSizerCaching {
   NS_CLASS(QVSizerStringMultiline, QVSizerCaching)
-
+ public:
   // As the one-line sizer's, without the display-string rule.
   virtual std::string stringValueOfObject(const Ref<NSObject>& object);
   bool computeAllWithObjectStylesheet(const Ref<NSObject>& object, const Ref<QVStyleSheet>& sheet) override;

@@ -11,7 +11,7 @@ NS_REGISTER_CLASS(QVLabel);
 NS_REGISTER_CLASS(QVWrappingLabel);
 
 Ref<QVLabel> QVLabel::initWithFrame(CGRect frame) {
-  if (!UILabel::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   stylesheet_ = alloc<QVStyleSheet>()->init();
   setLineBreakMode(NSLineBreakByWordWrapping);
   setNumberOfLines(0);
@@ -56,7 +56,7 @@ void QVLabel::qvSetTextAlignment(NSInteger alignment) {
 }
 
 Ref<QVLabel> QVWrappingLabel::initWithParentStylesheet(const Ref<UIView>& parent, const Ref<QVStyleSheet>& sheet) {
-  if (!QVLabel::initWithParentStylesheet(parent, sheet)) return nullptr;
+  if (!super::initWithParentStylesheet(parent, sheet)) return nullptr;
   setNumberOfLines(0);
   setLineBreakMode(NSLineBreakByWordWrapping);
   return self<QVLabel>();

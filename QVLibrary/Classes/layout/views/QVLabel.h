@@ -14,6 +14,7 @@ class QVLabel : public UILabel, public QVSizable, public QVStyled, public QVSetT
   // A new default sheet, word wrapping, no line limit, a clear background and the system font at
   // the system size.
   Ref<QVLabel> initWithFrame(CGRect frame);
+  Ref<QVLabel> init() { return initWithFrame(CGRectZero); }
   // Of the zero rectangle, added to the parent.
   Ref<QVLabel> initWithParent(const Ref<UIView>& parent);
   // A given sheet becomes the label's and is applied to it; with none the default sheet stays (and

@@ -9,6 +9,7 @@
 
 class QVSizableObjectGeneric : public QVChild, public QVSizable {
   NS_CLASS(QVSizableObjectGeneric, QVChild)
+ public:
   // Abstract: the soft-assertion line and none.
   Ref<QVSizer> makeSizer() override;
   // Row entries live only while their row is shown; none is archived.
@@ -17,6 +18,7 @@ class QVSizableObjectGeneric : public QVChild, public QVSizable {
 
 class QVSizableObjectFixed : public QVSizableObjectGeneric, public QVSizeHolding, public QVStyled {
   NS_CLASS(QVSizableObjectFixed, QVSizableObjectGeneric)
+ public:
   Ref<QVSizableObjectFixed> initWithParentStylesheetSize(const Ref<NSObject>& parent, const Ref<QVStyleSheet>& sheet,
                                                          CGSize size);
   static Ref<QVSizableObjectFixed> newWithParentStylesheetSize(const Ref<NSObject>& parent,

@@ -6,7 +6,7 @@
 NS_REGISTER_CLASS(QVStyleView);
 
 Ref<QVStyleView> QVStyleView::initWithParentStylesheet(const Ref<UIView>& parent, const Ref<QVStyleSheet>& sheet) {
-  if (!QVChildView::initWithParent(parent)) return nullptr;
+  if (!super::initWithParent(parent)) return nullptr;
   setStylesheet(sheet ? sheet : alloc<QVStyleSheet>()->init());
   return self<QVStyleView>();
 }

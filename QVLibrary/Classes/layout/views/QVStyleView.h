@@ -12,6 +12,8 @@ class QVStyleView : public QVChildView, public QVSizable, public QVStyled {
   // Added to the parent, with the sheet or a new default one.
   Ref<QVStyleView> initWithParentStylesheet(const Ref<UIView>& parent, const Ref<QVStyleSheet>& sheet);
   Ref<QVStyleView> initWithStyleSheet(const Ref<QVStyleSheet>& sheet);
+  // No parent, a new default sheet.
+  Ref<QVStyleView> init() { return initWithStyleSheet(nullptr); }
 
   Ref<QVStyleSheet> stylesheet() const override { return stylesheet_; }
   // A sheet other than the one held becomes the view's, and its background the view's.

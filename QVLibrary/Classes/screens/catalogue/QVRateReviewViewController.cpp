@@ -7,7 +7,7 @@
 NS_REGISTER_CLASS(QVRateReviewViewController);
 
 Ref<QVRateReviewViewController> QVRateReviewViewController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
   setTitle("Rate/Review");
   return self<QVRateReviewViewController>();
 }

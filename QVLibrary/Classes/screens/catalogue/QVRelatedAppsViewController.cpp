@@ -7,7 +7,7 @@
 NS_REGISTER_CLASS(QVRelatedAppsViewController);
 
 Ref<QVRelatedAppsViewController> QVRelatedAppsViewController::init() {
-  if (!UIViewController::init()) return nullptr;
+  if (!super::init()) return nullptr;
 
   return self<QVRelatedAppsViewController>();
 }

@@ -19,6 +19,7 @@ constexpr CGFloat kInfinity = std::numeric_limits<CGFloat>::infinity();
 // A sizable child whose sheet, when it has one, is its own.
 class StyledChild : public QVChild, public QVSizable, public QVStyled {
   NS_CLASS(StyledChild, QVChild)
+ public:
   Ref<QVSizer> makeSizer() override { return alloc<QVSizerGeneric>()->init(); }
   Ref<QVStyleSheet> stylesheet() const override { return sheet; }
   void setStylesheet(const Ref<QVStyleSheet>& s) override { sheet = s; }
@@ -33,6 +34,7 @@ class PlainChild : public QVChild {
 // A caching sizer whose computation counts itself and answers a fixed size.
 class CountingSizer : public QVSizerCaching {
   NS_CLASS(CountingSizer, QVSizerCaching)
+ public:
   bool computeAllWithObjectStylesheet(const Ref<NSObject>& object, const Ref<QVStyleSheet>& sheet) override {
     ++computations;
     recordSizeObjectSheet(answer, object, sheet);

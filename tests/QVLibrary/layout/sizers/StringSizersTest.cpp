@@ -34,18 +34,21 @@ Ref<NSString> text(const std::string& s) { return NSString::stringWithString(s);
 // A label that also shows an input-line text, which wins over its own text.
 class InputLabel : public UILabel, public QVInputDisplayString {
   NS_CLASS(InputLabel, UILabel)
+ public:
   std::string toInputDisplayString() const override { return "input"; }
 };
 
 // A value with a display text and an input text (as a number has).
 class Value : public NSObject, public QVDisplayStringValue, public QVInputDisplayString {
   NS_CLASS(Value, NSObject)
+ public:
   std::string displayStringValue() const override { return "5"; }
   std::string toInputDisplayString() const override { return "(5)"; }
 };
 
 class Described : public NSObject {
   NS_CLASS(Described, NSObject)
+ public:
   std::string description() const override { return "described"; }
 };
 

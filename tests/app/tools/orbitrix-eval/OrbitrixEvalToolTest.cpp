@@ -3,38 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/ProgramRun.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/ToolRun.h"
 
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::vector<std::string> lines;  // standard output, line by line
-  std::string errors;              // standard error
-};
-
 ToolRun runTool(const std::vector<std::string>& input, const std::string& options = "") {
-  ScratchFolder folder;
-  std::string lines;
-  for (const auto& line : input) lines += line + "\n";
-  const std::string in = folder.write("in", lines), out = folder.file("out"), err = folder.file("err");
-  const std::string command =
-      "\"" + builtProgram("orbitrix-eval") + "\" " + options + " < \"" + in + "\" > \"" + out + "\" 2> \"" + err + "\"";
-  ToolRun run;
-  const int status = std::system(command.c_str());
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream output(ScratchFolder::read(out));
-  for (std::string line; std::getline(output, line);) run.lines.push_back(line);
-  run.errors = ScratchFolder::read(err);
-  return run;
+  return ::runTool("orbitrix-eval", input, options);
 }
 
 struct Line {
