@@ -88,35 +88,20 @@ double realRoot(double b, int32_t n);
 // place), and several times slower. Beyond the range where that precision holds (tiny, huge, zero
 // or undefined x and results) it is pow's value.
 inline constexpr int32_t kLargestExactPower = 64;
-inline double realIntegerPower(double x, int32_t n);
-// The general case of realIntegerPower: left to right through the bits of n.
-double realIntegerPowerBySquaring(double x, int32_t n);
 
-// a split into a high half of 26 bits and the rest (Veltkamp), so that products of halves are
-// exact; for |a| well below the largest double.
-struct Halves {
-  double high, low;
-};
-inline Halves halves(double a) {
-  const double t = 134217729.0 * a;  // 2^27 + 1
-  const double high = t - (t - a);
-  return {high, a - high};
-}
-// The rounding error of the product p = a·b, exactly (Dekker), from the halves of a and b.
-inline double productError(double p, Halves a, Halves b) {
-  return ((a.high * b.high - p) + a.high * b.low + a.low * b.high) + a.low * b.low;
-}
+// How the exact rounding error of a product is found: from the factors split into halves
+// (Dekker), or by one fused multiply-add where the processor has it. The two give the same exact
+// error, so every power below is the same double either way; the fused one is several times faster.
+enum class ExactProducts { Split, Fused };
+// Fused where the processor multiplies and adds with one rounding, else Split.
+ExactProducts fastestExactProducts();
+// realIntegerPower with the exact products found the given way (Fused only where the processor has
+// it).
+double realIntegerPowerWith(ExactProducts products, double x, int32_t n);
 
-// Cubes, the most common of the powers, inline.
 inline double realIntegerPower(double x, int32_t n) {
-  const double magnitude = std::fabs(x);
-  if (n != 3 || !(magnitude >= 0x1p-300 && magnitude <= 0x1p300)) return realIntegerPowerBySquaring(x, n);
-  // x·x exactly as p + e, and (p + e)·x as q + f + e·x, rounded once.
-  const Halves base = halves(magnitude);
-  const double p = magnitude * magnitude, e = productError(p, base, base);
-  const double q = p * magnitude, f = productError(q, halves(p), base);
-  const double cube = q + (f + e * magnitude);
-  return x < 0 ? -cube : cube;
+  static const ExactProducts products = fastestExactProducts();
+  return realIntegerPowerWith(products, x, n);
 }
 
 // z^n by repeated squaring, with careful products; a negative n gives the reciprocal of z^−n, and

@@ -440,7 +440,7 @@ inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) co
     re[instruction.result] = v.real();
     im[instruction.result] = v.imag();
     next = k + 1;
-    return {0.0, 0.0};
+    return v;
   }
   next = count;
   return {previousReal, previousImaginary};
