@@ -10,6 +10,13 @@
 void UnitConverterModel::addUserDefinedUnitQuantityName(const Ref<HXUnitForConverter>& unit,
                                                         const std::string& quantityName) {
   if (!unit) return;
+  // An edited unit is already in its list under its old name: taken out first, so that adding it
+  // replaces only another unit of the new name and the list never holds the object twice.
+  for (const auto& mine : myQuantityArray_) {
+    if (mine->quantityName() != quantityName) continue;
+    auto& units = mine->unitsArray();
+    units.erase(std::remove(units.begin(), units.end(), unit), units.end());
+  }
   bool added = false;
   for (const auto& mine : myQuantityArray_) {
     if (mine->quantityName() == quantityName) {

@@ -178,17 +178,15 @@ TEST_F(CalculatorScene, RowQuartersAndTouchesInTheEntryLine) {
 TEST_F(CalculatorScene, TheConverterOpensFromTheUnitsKeyAndAgainAtTheNextLaunch) {
   launch();
   keys({"units"});
-  EXPECT_TRUE(host->expectText("Units: not built yet"));
+  EXPECT_TRUE(host->expectText("E def")) << "the converter's keypad";
   launch();
-  EXPECT_TRUE(host->expectText("Units: not built yet")) << "open when the program stopped";
-  auto calculator = cast<UINavigationController>(delegate->tabBarController()->viewControllers().front());
-  auto back = calculator->navigationBar()->backButton();
-  host->tap(
-      back->convertPointToView(CGPointMake(back->bounds().size.width / 2, back->bounds().size.height / 2), nullptr));
+  EXPECT_TRUE(host->expectText("E def")) << "open when the program stopped";
+  EXPECT_TRUE(host->tapText("Cancel"));
   EXPECT_TRUE(host->expectText("clr"));
+  EXPECT_FALSE(host->expectText("E def"));
   launch();
   EXPECT_TRUE(host->expectText("clr")) << "closed, it stays closed";
-  EXPECT_FALSE(host->expectText("Units: not built yet"));
+  EXPECT_FALSE(host->expectText("E def"));
 }
 
 TEST_F(CalculatorScene, AnArchiveOfTheGuessingGameOrdersTheTabs) {

@@ -76,6 +76,11 @@ void QVIndexSetSwitchSettingsCell::valueChanged(const Ref<UISwitch>& sender) {
   valueDidChangeInTableView(table);
 }
 
+void QVIndexSetSwitchSettingsCell::setValue(bool on) {
+  value_ = on;
+  valueSwitch_->setOn(on);
+}
+
 std::vector<Ref<UIView>> QVIndexSetSwitchSettingsCell::subviewArrayForLayout() { return {valueSwitch_, nameLabel_}; }
 
 void QVIndexSetSwitchSettingsCell::layoutSubviews() {

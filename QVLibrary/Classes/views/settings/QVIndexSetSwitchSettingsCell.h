@@ -34,6 +34,9 @@ class QVIndexSetSwitchSettingsCell : public QVSettingsCellWithTarget {
   bool canEmptyIndexSet() const { return canEmptyIndexSet_; }
   // Whether the set held the index when last read.
   bool value() const { return value_; }
+  // Shows the switch (and takes the value) as a list decides, whatever the set holds: for lists whose
+  // set only starts every switch in a known state and which act on each change themselves.
+  void setValue(bool on);
 
   void valueChanged(const Ref<UISwitch>& sender);
   // (switch, name label).

@@ -293,12 +293,12 @@ TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
     if (built.count(screen->className())) continue;
     EXPECT_EQ(labelText(screen->view()), QVStandInScreen::textForTitle(screen->title())) << i;
   }
-  // The converter shows its navigation bar, so that its back button returns to the calculator.
+  // The converter hides the navigation bar: its own Cancel and OK keys return to the calculator.
   auto calculator = cast<UINavigationController>(all[0]);
-  calculator->setNavigationBarHidden(true);
+  calculator->setNavigationBarHidden(false);
   auto units = alloc<UnitConvertViewController>()->init();
   units->setTitle("Units");
   calculator->pushViewControllerAnimated(units, true);
-  EXPECT_FALSE(calculator->isNavigationBarHidden());
-  EXPECT_EQ(labelText(units->view()), "Units: not built yet");
+  EXPECT_TRUE(calculator->isNavigationBarHidden());
+  EXPECT_TRUE(units->unitConverterView());
 }
