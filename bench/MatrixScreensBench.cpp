@@ -54,14 +54,18 @@ Ref<QVComplexMatrix> complexMatrix5x5(int seed) {
   return QVComplexMatrix::matrixWithRows(rows);
 }
 
-void BM_RedrawMatrixCalculatorWith25ComplexRows(benchmark::State& state) {
-  Screen screen;
+void fillHistoryWithComplexResults() {
   auto history = Model::m()->matrixHistory();
   for (int n = 0; n < CalculationList::maxCalculations(); ++n) {
     auto input = alloc<ExpressionWithTokenArray>()->initWithString("A*B");
     history->addCalculation(
         alloc<Calculation>()->initWithParentInputObjectOutputObject(nullptr, input, complexMatrix5x5(n)));
   }
+}
+
+void BM_RedrawMatrixCalculatorWith25ComplexRows(benchmark::State& state) {
+  Screen screen;
+  fillHistoryWithComplexResults();
   auto calculator = alloc<MatrixCalculatorViewController>()->init();
   screen.show(calculator);
   auto manager = calculator->calculationListTableViewManager();
@@ -74,6 +78,21 @@ void BM_RedrawMatrixCalculatorWith25ComplexRows(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(manager->tableView()->numberOfRowsInSection(0));
 }
 BENCHMARK(BM_RedrawMatrixCalculatorWith25ComplexRows)->Unit(benchmark::kMillisecond);
+
+// The same screen drawn again without a reload: the frame alone.
+void BM_DrawMatrixCalculatorWith25ComplexRows(benchmark::State& state) {
+  Screen screen;
+  fillHistoryWithComplexResults();
+  auto calculator = alloc<MatrixCalculatorViewController>()->init();
+  screen.show(calculator);
+  calculator->calculationListTableViewManager()->qvScrollToEndAnimated(false);
+  screen.layOutAndDraw();
+  for (auto _ : state) {
+    screen.draw();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DrawMatrixCalculatorWith25ComplexRows)->Unit(benchmark::kMillisecond);
 
 void BM_KeyOnTheEntryScreenOfA5x5Matrix(benchmark::State& state) {
   Screen screen;
