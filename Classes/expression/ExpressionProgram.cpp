@@ -335,8 +335,9 @@ template <typename Instruction>
       i = a * ib + ia * b;
       break;
     default:
+      // The zero ia / b as ia·b, as in the Divide instruction.
       r = a / b;
-      i = ia / b;
+      i = ia * b;
       break;
   }
 }
@@ -435,11 +436,13 @@ inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) co
   })
       // The arithmetic is ComplexMath's, written out for inputs with zero imaginary parts: the
       // signs of those zeros are carried, for they reach the value's imaginary part, and a
-      // product's real part when it is zero. A division by 0 (undefined) leaves the finite reals.
+      // product's real part when it is zero. A division by 0 (undefined) leaves the finite reals;
+      // by another number b, the zero imaginary part ia / b is ia·b (the same signed zero, and a
+      // product takes a fraction of a division's time).
       ORBITRIX_REAL_TWO_INPUTS(Add, r = a + b; i = ia + ib;)
       ORBITRIX_REAL_TWO_INPUTS(Subtract, r = a - b; i = ia - ib;)
       ORBITRIX_REAL_TWO_INPUTS(Multiply, r = a * b - ia * ib; i = a * ib + ia * b;)
-      ORBITRIX_REAL_TWO_INPUTS(Divide, r = a / b; i = ia / b;)
+      ORBITRIX_REAL_TWO_INPUTS(Divide, r = a / b; i = ia * b;)
       // A constant exponent was worked out once, with its zeros unsigned.
       ORBITRIX_REAL_TWO_INPUTS(Power, r = constantExponent ? realPowerOfExponent(a, b, instruction)
                                           : constantBase && instruction.positiveBase ? realPowerOfPositiveBase(a, b)
