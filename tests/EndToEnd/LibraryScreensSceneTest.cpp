@@ -1,0 +1,76 @@
+// The library's screens behind the More list, driven as a user does offscreen on phone375: the
+// rating tab and its honest answer to "Go to store", the list of applications and an application's
+// about screen with its more-information page, and Settings → About.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/EndToEnd/OrbitrixAppScene.h"
+
+namespace {
+bool tap(OrbitrixAppScene& scene, const std::string& text) {
+  std::string why;
+  const bool tapped = scene.host->tapText(text, std::nullopt, &why);
+  EXPECT_TRUE(tapped) << text << ": " << why;
+  return tapped;
+}
+
+bool showsTextContaining(OrbitrixAppScene& scene, const std::string& part) {
+  for (const auto& view : scene.host->visibleViews())
+    if (view.text.find(part) != std::string::npos) return true;
+  return false;
+}
+}  // namespace
+
+TEST(EndToEnd, TheMoreListOpensTheRatingScreenWhichSaysThereIsNoStore) {
+  OrbitrixAppScene scene;
+  ASSERT_TRUE(tap(scene, "More"));
+  for (const char* row : {"Rate/Review", "Quenlark apps", "If you like this app"}) EXPECT_TRUE(scene.shows(row)) << row;
+
+  ASSERT_TRUE(tap(scene, "Rate/Review"));
+  EXPECT_TRUE(scene.shows("Go to store"));
+  EXPECT_TRUE(scene.shows("Never mind"));
+  EXPECT_TRUE(showsTextContaining(scene, "If Orbitrix is useful to you"));
+  ASSERT_TRUE(tap(scene, "Go to store"));
+  EXPECT_TRUE(scene.shows("Cannot open link"));
+  EXPECT_TRUE(scene.shows("There is no store page for this application."));
+  ASSERT_TRUE(tap(scene, "OK"));
+  EXPECT_FALSE(scene.shows("Cannot open link"));
+  // The screen stays, still titled for rating.
+  EXPECT_TRUE(scene.shows("Go to store"));
+  EXPECT_TRUE(scene.shows("Rate/Review"));
+}
+
+TEST(EndToEnd, TheApplicationsListOpensAnAboutScreenAndItsMoreInformation) {
+  OrbitrixAppScene scene;
+  ASSERT_TRUE(tap(scene, "More"));
+  ASSERT_TRUE(tap(scene, "Quenlark apps"));
+  EXPECT_TRUE(scene.shows("By Quenlark"));
+  ASSERT_TRUE(tap(scene, "Orbitrix"));
+  EXPECT_TRUE(scene.shows("View in Store"));
+  EXPECT_TRUE(scene.shows("No Thanks"));
+  EXPECT_TRUE(showsTextContaining(scene, "Orbitrix is a scientific and graphing calculator"));
+  ASSERT_TRUE(tap(scene, "More info"));
+  EXPECT_TRUE(showsTextContaining(scene, "Everything it computes is worked out on this computer"));
+}
+
+TEST(EndToEnd, SettingsAboutNamesTheApplicationAndItsVersion) {
+  OrbitrixAppScene scene;
+  ASSERT_TRUE(tap(scene, "More"));
+  ASSERT_TRUE(tap(scene, "Settings"));
+  bool found = false;
+  for (int step = 0; step < 30 && !(found = scene.shows("About")); ++step)
+    scene.host->drag(CGPointMake(187, 520), CGPointMake(187, 220));
+  ASSERT_TRUE(found);
+  // The section header and the row share the text; the row is the one that opens the page.
+  for (size_t index = 0; index < 2 && !scene.shows("You are using the Orbitrix, version 8.0, on an Linux phone running "
+                                                   "iOS 9.0.  Some updates may skip version numbers as it is kept in "
+                                                   "sync with other apps.");
+       ++index) {
+    std::string why;
+    scene.host->tapText("About", index, &why);
+  }
+  EXPECT_TRUE(scene.shows(
+      "You are using the Orbitrix, version 8.0, on an Linux phone running iOS 9.0.  Some updates may skip version "
+      "numbers as it is kept in sync with other apps."));
+}
