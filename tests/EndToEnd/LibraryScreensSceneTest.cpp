@@ -1,10 +1,15 @@
 // The library's screens behind the More list, driven as a user does offscreen on phone375: the
 // rating tab and its honest answer to "Go to store", the list of applications and an application's
-// about screen with its more-information page, and Settings → About.
+// about screen with its more-information page, Settings → About, and the links tab's page.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Platform/CoreGraphics/CGImage.h"
+#include "Platform/Foundation/NSBundle.h"
+#include "Platform/Foundation/NSURL.h"
+#include "Platform/UIKit/UITabBarController.h"
+#include "QVLibrary/Classes/screens/documents/QVLocalWebViewController.h"
 #include "tests/EndToEnd/OrbitrixAppScene.h"
 
 namespace {
@@ -73,4 +78,38 @@ TEST(EndToEnd, SettingsAboutNamesTheApplicationAndItsVersion) {
   EXPECT_TRUE(scene.shows(
       "You are using the Orbitrix, version 8.0, on an Linux phone running iOS 9.0.  Some updates may skip version "
       "numbers as it is kept in sync with other apps."));
+}
+
+TEST(EndToEnd, TheLinksTabShowsItsBundlePageWithTextAndPicture) {
+  OrbitrixAppScene scene("phone375", 2);
+  ASSERT_TRUE(tap(scene, "More"));
+  ASSERT_TRUE(tap(scene, "If you like this app"));
+  scene.host->runUntilIdle();
+  auto links = cast<QVLocalWebViewController>(scene.delegate->tabBarController()->viewControllers()[10]);
+  ASSERT_TRUE(links && links->webView());
+  EXPECT_NE(links->webView()->pageText().find("the best thanks is to tell people who might like it too"),
+            std::string::npos);
+  // Every link of the page leads to a page of the bundle.
+  const auto pageLinks = links->webView()->links();
+  EXPECT_FALSE(pageLinks.empty());
+  for (const auto& link : pageLinks) {
+    auto url = NSURL::URLWithStringRelativeToURL(link.href, links->webView()->request()->URL());
+    ASSERT_TRUE(url && url->isFileURL()) << link.href;
+    EXPECT_TRUE(NSBundle::mainBundle()->containsFileAtPath(url->path())) << link.href;
+  }
+
+  // The icon's orange curve and the dark text are drawn between the bars.
+  const std::string png = scene.documents.file("links.png");
+  ASSERT_TRUE(scene.host->writeSnapshotPNG(png));
+  auto image = scene.host->snapshot();
+  size_t orange = 0, dark = 0;
+  for (size_t y = 64 * 2; y < 300 * 2; ++y) {
+    for (size_t x = 0; x < CGImageGetWidth(image); ++x) {
+      const CGPixel p = CGImageGetPixel(image, x, y);
+      if (p.r > 220 && p.g > 130 && p.g < 200 && p.b < 90) ++orange;
+      if (p.r < 80 && p.g < 80 && p.b < 80) ++dark;
+    }
+  }
+  EXPECT_GT(orange, 100u);
+  EXPECT_GT(dark, 500u);
 }

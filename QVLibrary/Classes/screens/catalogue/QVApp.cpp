@@ -48,10 +48,6 @@ std::optional<std::string> libraryText(const std::string& name) {
   return bundle ? textOfFile(bundle->pathForResourceOfType(name, "txt")) : std::nullopt;
 }
 
-bool endsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 std::string iconPatternForSize(int size) {
   if (size >= 72 && size <= 113) return "icon%dpad";
   return "icon%dsmall";
@@ -82,7 +78,7 @@ Ref<NSDictionary> QVApp::appDictionary() {
   std::set<int32_t> fromTabletKeys;
   for (const auto& [key, value] : *catalogue) {
     const std::string fullKey = key->description();
-    const bool tabletKey = endsWith(fullKey, kTabletSuffix);
+    const bool tabletKey = fullKey.ends_with(kTabletSuffix);
     if (tabletKey && !tablet) continue;
     const std::string name = tabletKey ? fullKey.substr(0, fullKey.size() - kTabletSuffix.size()) : fullKey;
     auto app = alloc<QVApp>()->initWithNameDictionary(name, cast<NSDictionary>(value));

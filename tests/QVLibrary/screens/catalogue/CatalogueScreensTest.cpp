@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Foundation/NSNumber.h"
+#include "Platform/Host/HostApplication.h"
 #include "Platform/UIKit/NSIndexPath.h"
 #include "Platform/UIKit/UIBarButtonItem.h"
 #include "Platform/UIKit/UIFont.h"
@@ -168,6 +169,34 @@ TEST(QVAboutAppViewController, WithoutAStoreLinkTheStoreButtonSaysSoAndStays) {
     EXPECT_EQ(alerts[0]->buttonTitleAtIndex(0), "OK");
     EXPECT_TRUE(UIApplication::sharedApplication()->openedURLs().empty());
     alerts[0]->dismissWithClickedButtonIndexAnimated(0, false);
+  }
+}
+
+TEST(QVAboutAppViewController, AlertsWithTheLinkOnlyWhenTheHostDidNotOpenIt) {
+  for (bool opens : {true, false}) {
+    LibraryScreenScene scene;
+    LibraryResourcesFixture resources;
+    writeTwoApps(resources);
+    std::vector<std::string> handedOn;
+    auto previous = HostServices::setURLOpener([&](const std::string& url) {
+      handedOn.push_back(url);
+      return opens;
+    });
+    auto five = alloc<QVAboutAppViewController>()->initWithMyID(5);
+    scene.push(five);
+    tapYes(five);
+    HostServices::setURLOpener(previous);
+    const std::string link = "https://example.org/five?x=1&ct=Five";
+    EXPECT_EQ(handedOn, std::vector<std::string>{link});
+    EXPECT_EQ(scene.top(), five);
+    auto alerts = UIAlertView::visibleAlerts();
+    if (opens) {
+      EXPECT_TRUE(alerts.empty());
+    } else {
+      ASSERT_EQ(alerts.size(), 1u);
+      EXPECT_EQ(alerts[0]->title(), "Cannot open link");
+      EXPECT_EQ(alerts[0]->message(), link);
+    }
   }
 }
 
