@@ -11,11 +11,13 @@
 #include "Classes/calculator/reference/FormulaViewController.h"
 #include "Classes/calculator/reference/LookupViewController.h"
 #include "Platform/Foundation/NSRunLoop.h"
+#include "Platform/Foundation/NSString.h"
 #include "Platform/Host/HostDevice.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UINavigationController.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "bench/BenchFrame.h"
 
 namespace {
 const HostDeviceConfiguration kPhone{*HostDeviceModelNamed("phone375"), false, 2};
@@ -43,12 +45,7 @@ struct Screen {
 
   void drawFrame() {
     window->layoutPass();
-    cairo_t* cr = cairo_create(surface);
-    auto context = CGContextCreateWithCairo(cr);
-    CGContextScaleCTM(context, kPhone.scale, kPhone.scale);
-    window->renderRectInContext(context, window->bounds());
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    drawWindowIntoSurface(window, surface, kPhone.scale);
   }
 };
 
