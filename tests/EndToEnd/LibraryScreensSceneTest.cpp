@@ -36,6 +36,19 @@ TEST(EndToEnd, TheMoreListOpensTheRatingScreenWhichSaysThereIsNoStore) {
   EXPECT_TRUE(scene.shows("Go to store"));
   EXPECT_TRUE(scene.shows("Never mind"));
   EXPECT_TRUE(showsTextContaining(scene, "If Orbitrix is useful to you"));
+  // The answers are drawn on their green and red backgrounds.
+  auto image = scene.host->snapshot();
+  for (const auto& view : scene.host->visibleViews()) {
+    if (view.text != "Go to store" && view.text != "Never mind") continue;
+    const CGRect f = view.visibleFrame;
+    const CGPixel p =
+        CGImageGetPixel(image, static_cast<size_t>(f.origin.x + 4), static_cast<size_t>(CGRectGetMidY(f)));
+    if (view.text == "Go to store") {
+      EXPECT_GT(p.g, p.r + 30) << view.text;
+    } else {
+      EXPECT_GT(p.r, p.g + 60) << view.text;
+    }
+  }
   ASSERT_TRUE(tap(scene, "Go to store"));
   EXPECT_TRUE(scene.shows("Cannot open link"));
   EXPECT_TRUE(scene.shows("There is no store page for this application."));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/NSBundle.h"
 #include "Platform/Foundation/NSNumber.h"
 #include "Platform/Foundation/NSRunLoop.h"
 #include "Platform/Foundation/NSURL.h"
@@ -199,4 +200,39 @@ TEST(QVLocalWebViewController, ReloadingTheContentLeavesOneWebViewWiredToTheScre
   EXPECT_EQ(second->delegate().lock().get(), static_cast<UIWebViewDelegate*>(screen.get()));
   EXPECT_TRUE(second->scalesPageToFit());
   EXPECT_EQ(second->dataDetectorTypes(), UIDataDetectorTypeNone);
+}
+
+TEST(QVLocalWebViewController, TheShippedLinksPagesLinkOnlyToBundlePagesAndShowTheIcon) {
+  for (const char* device : {"phone375", "tablet"}) {
+    LibraryScreenScene scene(device);
+    const std::string name = std::string(device) == "tablet" ? "iTunesLinks-ipad" : "iTunesLinks-iphone";
+    auto screen = documentScreen(text(name), "If you like this app");
+    show(scene, screen);
+    const auto& web = screen->webView();
+    EXPECT_EQ(loadedPath(screen), NSBundle::mainBundle()->pathForResourceOfType(name, "html")) << device;
+    const auto links = web->links();
+    EXPECT_EQ(links.size(), 2u) << device;
+    for (const auto& link : links) {
+      auto url = NSURL::URLWithStringRelativeToURL(link.href, web->request()->URL());
+      ASSERT_TRUE(url && url->isFileURL()) << link.href;
+      EXPECT_TRUE(NSBundle::mainBundle()->containsFileAtPath(url->path())) << device << " " << link.href;
+    }
+    const std::string html = ScratchFolder::read(NSBundle::mainBundle()->pathForResourceOfType(name, "html"));
+    const std::string icon = std::string(device) == "tablet" ? "icon101pad.png" : "icon101small.png";
+    EXPECT_NE(html.find("QVLibraryResources.bundle/" + icon), std::string::npos) << device;
+  }
+}
+
+TEST(QVLocalWebViewController, ATurnReloadsThePage) {
+  LibraryScreenScene scene;
+  LibraryResourcesFixture resources;
+  resources.writeMain("Page.html", "<html><body>before</body></html>");
+  resources.useFreshResourceFinder();
+  auto screen = documentScreen(text("Page"));
+  show(scene, screen);
+  EXPECT_NE(screen->webView()->pageText().find("before"), std::string::npos);
+  resources.writeMain("Page.html", "<html><body>after</body></html>");
+  screen->didRotateFromInterfaceOrientation(UIInterfaceOrientationLandscapeLeft);
+  NSRunLoop::mainRunLoop()->runUntilIdle();
+  EXPECT_NE(screen->webView()->pageText().find("after"), std::string::npos);
 }
