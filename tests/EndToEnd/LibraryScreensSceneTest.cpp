@@ -38,8 +38,10 @@ TEST(EndToEnd, TheMoreListOpensTheRatingScreenWhichSaysThereIsNoStore) {
   EXPECT_TRUE(showsTextContaining(scene, "If Orbitrix is useful to you"));
   // The answers are drawn on their green and red backgrounds.
   auto image = scene.host->snapshot();
+  int answers = 0;
   for (const auto& view : scene.host->visibleViews()) {
-    if (view.text != "Go to store" && view.text != "Never mind") continue;
+    if (view.kind != "button" || (view.text != "Go to store" && view.text != "Never mind")) continue;
+    ++answers;
     const CGRect f = view.visibleFrame;
     const CGPixel p =
         CGImageGetPixel(image, static_cast<size_t>(f.origin.x + 4), static_cast<size_t>(CGRectGetMidY(f)));
@@ -49,6 +51,7 @@ TEST(EndToEnd, TheMoreListOpensTheRatingScreenWhichSaysThereIsNoStore) {
       EXPECT_GT(p.r, p.g + 60) << view.text;
     }
   }
+  EXPECT_EQ(answers, 2);
   ASSERT_TRUE(tap(scene, "Go to store"));
   EXPECT_TRUE(scene.shows("Cannot open link"));
   EXPECT_TRUE(scene.shows("There is no store page for this application."));
