@@ -16,6 +16,7 @@
 #include "Platform/UIKit/UITableView.h"
 #include "Platform/UIKit/UITableViewCell.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "bench/BenchFrame.h"
 
 namespace {
 constexpr int kRows = 12;
@@ -60,12 +61,7 @@ void BM_RedrawTableScreen(benchmark::State& state) {
   window->layoutPass();
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
   for (auto _ : state) {
-    cairo_t* cr = cairo_create(surface);
-    auto context = CGContextCreateWithCairo(cr);
-    CGContextScaleCTM(context, kPhone.scale, kPhone.scale);
-    window->renderRectInContext(context, window->bounds());
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    drawWindowIntoSurface(window, surface, kPhone.scale);
     benchmark::ClobberMemory();
   }
   state.counters["darkPixels"] = darkPixels(surface);

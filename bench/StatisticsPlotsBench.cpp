@@ -27,6 +27,7 @@
 #include "Platform/Host/HostDevice.h"
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIWindow.h"
+#include "bench/BenchFrame.h"
 
 namespace {
 const HostDeviceConfiguration kPhone{*HostDeviceModelNamed("phone375"), false, 2};
@@ -75,13 +76,8 @@ struct Frame {
   }
   ~Frame() { cairo_surface_destroy(surface); }
   void draw() {
-    cairo_t* cr = cairo_create(surface);
-    auto context = CGContextCreateWithCairo(cr);
-    CGContextScaleCTM(context, kPhone.scale, kPhone.scale);
     view->setNeedsDisplay();
-    window->renderRectInContext(context, window->bounds());
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    drawWindowIntoSurface(window, surface, kPhone.scale);
     benchmark::ClobberMemory();
   }
   Ref<UIView> view;

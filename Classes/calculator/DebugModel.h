@@ -7,6 +7,7 @@
 
 #include "Platform/Foundation/NSNotification.h"
 #include "Platform/Foundation/NSObject.h"
+#include "QVLibrary/Classes/foundation/QVGetTextProtocol.h"
 
 // The names the log listens to; only "didBecomeActive" and "didEnterBackground" are posted (by the
 // application delegate).
@@ -15,13 +16,6 @@ inline constexpr const char* kDidBecomeActiveNotification = "didBecomeActive";
 inline constexpr const char* kDidEnterBackgroundNotification = "didEnterBackground";
 inline constexpr const char* kWillTerminateNotification = "willTerminate";
 inline constexpr const char* kDidFinishLaunchingNotification = "didFinishLaunching";
-
-// Anything that offers a text to show.
-class QVGetTextProtocol {
- public:
-  virtual ~QVGetTextProtocol() = default;
-  virtual std::string getText() const = 0;
-};
 
 class DebugModel : public NSObject, public QVGetTextProtocol {
   NS_CLASS(DebugModel, NSObject)

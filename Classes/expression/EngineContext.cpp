@@ -33,10 +33,11 @@ EngineContext& EngineContext::current() {
   return *state.owner;
 }
 
-void EngineContext::install(std::shared_ptr<EngineContext> context) {
+std::shared_ptr<EngineContext> EngineContext::install(std::shared_ptr<EngineContext> context) {
   if (!context) context = std::make_shared<PlainEngineContext>();
   auto& state = installed();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.current.store(context.get(), std::memory_order_release);
-  state.owner = std::move(context);
+  std::swap(state.owner, context);
+  return context;
 }

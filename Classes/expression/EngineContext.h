@@ -59,6 +59,7 @@ class EngineContext {
 
   // The installed context.
   static EngineContext& current();
-  // Installs a context (nil puts a fresh PlainEngineContext back).
-  static void install(std::shared_ptr<EngineContext> context);
+  // Installs a context (nil puts a fresh PlainEngineContext back) and answers the one it replaces
+  // (nil when none was installed), so that a test can put it back.
+  static std::shared_ptr<EngineContext> install(std::shared_ptr<EngineContext> context);
 };

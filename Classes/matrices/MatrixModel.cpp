@@ -3,6 +3,7 @@
 #include "Classes/expression/QVComplexMatrix.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
+#include "Platform/Foundation/NSDeclaredProperty.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
 namespace {
@@ -67,3 +68,6 @@ CGAffineTransform MatrixModel::explorerTransformWithAffineTransformation() const
 bool matrixRoundToIntegersSetting() { return MatrixModel::m()->roundToIntegers(); }
 
 NS_REGISTER_CLASS(MatrixModel);
+// The settings screen's "Round to Integers" row.
+NS_REGISTER_PROPERTY_ACCESSORS(MatrixModel, roundToIntegers, &MatrixModel::roundToIntegers,
+                               &MatrixModel::setRoundToIntegers);

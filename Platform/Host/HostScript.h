@@ -42,13 +42,14 @@
 // DEPTH counts from 0 at the window; X Y W H is the frame in screen points with at most two
 // decimals. KIND and TEXT: `label` and its text; `button` and its current title; `key` and the
 // key's shown title (a control that answers a parameter text); `field` and the text of a text
-// view; `image` and the image's resource name where it has one; `accessory` and `checkmark`,
-// `disclosure` or `detail`; `-` and an empty text for any other view. Controls that come later
-// add their kinds (`switch`, `segments`, `slider`, `wheel`, `date`) by overriding
-// UIView::scriptTexts. COLOUR is the text colour of a label, button, key or field as #RRGGBBAA,
-// else `-`; ID is the accessibility identifier, else `-`. A view is visible when neither it nor
-// any ancestor is hidden or has alpha 0 and some of its frame lies on the screen, inside its
-// window and inside every ancestor that clips. Tabs and newlines of texts are written as \t and \n.
+// view; `switch` and `on` or `off`; `segments` and the selected index (-1 for none), a space, then
+// the titles joined by `|` (each title is also a label of its own, which tap-text taps to pick the
+// segment); `slider` and the value; `image` and the image's resource name where it has one;
+// `accessory` and `checkmark`, `disclosure` or `detail`; `-` and an empty text for any other view.
+// Controls that come later add their kinds (`wheel`, `date`) by overriding UIView::scriptTexts. COLOUR is the text
+// colour of a label, button, key or field as #RRGGBBAA, else `-`; ID is the accessibility identifier, else `-`. A view
+// is visible when neither it nor any ancestor is hidden or has alpha 0 and some of its frame lies on the screen, inside
+// its window and inside every ancestor that clips. Tabs and newlines of texts are written as \t and \n.
 //
 // A script that stops says why as "line N: ...": a command that finds no view
 // (`no view shows "TEXT"`, `no key with parameter text "X"`), a screen that cannot be opened,

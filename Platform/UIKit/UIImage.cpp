@@ -38,6 +38,8 @@ Ref<UIImage> UIImage::initWithContentsOfFile(const std::string& path) {
   if (!bytes) return nullptr;
   if (CGImageDataLooksLikePNG(*bytes))
     return initWithCGImageScale(CGImageCreateWithPNGData(*bytes), scaleOfFileName(path));
+  if (CGImageDataLooksLikeJPEG(*bytes))
+    return initWithCGImageScale(CGImageCreateWithJPEGData(*bytes), scaleOfFileName(path));
   // An SVG is drawn at the screen's scale, so that it is as sharp as the screen allows.
   CGFloat scale = screenScale();
   return initWithCGImageScale(CGImageCreateWithSVGData(*bytes, scale), scale);
@@ -55,6 +57,8 @@ Ref<UIImage> UIImage::imageWithDataScale(std::string_view bytes, CGFloat scale) 
   if (!(scale > 0) || !std::isfinite(scale)) scale = 0;
   if (CGImageDataLooksLikePNG(bytes))
     return imageWithCGImageScale(CGImageCreateWithPNGData(bytes), scale > 0 ? scale : 1);
+  if (CGImageDataLooksLikeJPEG(bytes))
+    return imageWithCGImageScale(CGImageCreateWithJPEGData(bytes), scale > 0 ? scale : 1);
   if (scale == 0) scale = screenScale();
   return imageWithCGImageScale(CGImageCreateWithSVGData(bytes, scale), scale);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Images of the UI kit: a bitmap with the scale it was made for, so that its size is in points.
-// Loaded from PNG, or from SVG drawn at the screen's scale. A resizable image keeps its caps
+// Loaded from PNG or JPEG, or from SVG drawn at the screen's scale. A resizable image keeps its caps
 // (the insets) at their size and fills the middle by tiling or stretching when drawn larger.
 
 #include <string>
@@ -25,12 +25,12 @@ class NSBundle;
 class UIImage : public NSObject {
   NS_CLASS(UIImage, NSObject)
   Ref<UIImage> initWithCGImageScale(const CGImageRef& image, CGFloat scale);
-  // PNG or SVG by content; a name ending in "@2x" or "@3x" (before its extension) gives the scale.
+  // PNG, JPEG or SVG by content; a name ending in "@2x" or "@3x" (before its extension) gives the scale.
   Ref<UIImage> initWithContentsOfFile(const std::string& path);
   static Ref<UIImage> imageWithCGImage(const CGImageRef& image);
   static Ref<UIImage> imageWithCGImageScale(const CGImageRef& image, CGFloat scale);
   static Ref<UIImage> imageWithContentsOfFile(const std::string& path);
-  // PNG or SVG bytes; an SVG is drawn at the scale given (0: the screen's).
+  // PNG, JPEG or SVG bytes; an SVG is drawn at the scale given (0: the screen's).
   static Ref<UIImage> imageWithDataScale(std::string_view bytes, CGFloat scale);
   // The image of that name in the main bundle, kept for later requests at the same screen scale:
   // the name as a file when it has an extension, else NAME@Sx.png for the screen's scale S,

@@ -7,6 +7,7 @@
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIFont.h"
 #include "Platform/UIKit/UILabel.h"
+#include "Platform/UIKit/UITableViewHeaderFooterView.h"
 #include "Platform/UIKit/UITouch.h"
 
 NS_REGISTER_CLASS(UITableView);
@@ -142,6 +143,7 @@ void UITableView::computeGeometry() {
     if (headerView && g.header > 0) {
       sectionViews_[{s, true}] = headerView;
       addSubview(headerView);
+      if (delegate) delegate->tableViewWillDisplayHeaderViewForSection(me, headerView, s);
     }
     if (footerView && g.footer > 0) {
       sectionViews_[{s, false}] = footerView;
@@ -154,16 +156,15 @@ void UITableView::computeGeometry() {
 }
 
 Ref<UIView> UITableView::makeTitleView(const std::string& title, bool header) {
-  auto view = alloc<UIView>()->initWithFrame(CGRectMake(0, 0, bounds().size.width, sectionHeaderHeight_));
+  auto view = alloc<UITableViewHeaderFooterView>()->initWithReuseIdentifier("");
+  view->setFrame(CGRectMake(0, 0, bounds().size.width, sectionHeaderHeight_));
   bool grouped = style_ == UITableViewStyleGrouped;
   view->setBackgroundColor(grouped ? nullptr : UIColor::colorWithWhiteAlpha(247 / 255.0, 1));
-  auto label = alloc<UILabel>()->initWithFrame(CGRectZero);
+  auto label = view->textLabel();
   label->setText(title);
   label->setFont(grouped || !header ? UIFont::systemFontOfSize(13) : UIFont::boldSystemFontOfSize(15));
   label->setTextColor(grouped || !header ? UIColor::colorWithWhiteAlpha(109 / 255.0, 1) : UIColor::blackColor());
-  label->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
-  label->setFrame(CGRectMake(15, 0, view->bounds().size.width - 30, view->bounds().size.height));
-  view->addSubview(label);
+  view->layoutIfNeeded();
   return view;
 }
 
@@ -342,6 +343,7 @@ void UITableView::reloadData() {
   for (auto& [key, cell] : visible_) enqueue(cell);
   visible_.clear();
   highlighted_.reset();
+  selected_.reset();
   computeGeometry();
   setContentOffset(clampedOffset(contentOffset()));
   updateSectionViews();

@@ -1,6 +1,7 @@
 #pragma once
 // A scrolling list of rows in sections. The data source gives counts, cells and header and footer
-// titles; the delegate gives heights and hears of selections. Only the rows in view have cells:
+// titles, which the table shows in header-footer views; the delegate gives heights and hears of
+// selections and of headers about to be shown. Only the rows in view have cells:
 // cells scrolled away wait, by reuse identifier, to be handed out again.
 
 #include <map>
@@ -61,6 +62,9 @@ class UITableViewDelegate : public UIScrollViewDelegate {
   }
   virtual Ref<UIView> tableViewViewForHeaderInSection(const Ref<UITableView>&, NSInteger) { return nullptr; }
   virtual Ref<UIView> tableViewViewForFooterInSection(const Ref<UITableView>&, NSInteger) { return nullptr; }
+  // Before a section's header view is shown: the delegate's own, or the header-footer view the table
+  // makes for the section's title.
+  virtual void tableViewWillDisplayHeaderViewForSection(const Ref<UITableView>&, const Ref<UIView>&, NSInteger) {}
   virtual void tableViewWillDisplayCellForRowAtIndexPath(const Ref<UITableView>&, const Ref<UITableViewCell>&,
                                                          const Ref<NSIndexPath>&) {}
   virtual bool tableViewShouldHighlightRowAtIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>&) { return true; }
@@ -110,6 +114,7 @@ class UITableView : public UIScrollView {
   bool allowsSelection() const { return allowsSelection_; }
   void setAllowsSelection(bool allows) { allowsSelection_ = allows; }
 
+  // Asks the data source again; the selected row is no longer selected.
   void reloadData();
   // Rows change: the table reloads (changes are instant here).
   void reloadRowsAtIndexPathsWithRowAnimation(const std::vector<Ref<NSIndexPath>>& paths,

@@ -48,7 +48,7 @@ CGFloat horizontalInsetOfBorder(UITextBorderStyle style) {
 }  // namespace
 
 Ref<UITextField> UITextField::initWithFrame(CGRect frame) {
-  if (!UIControl::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UITextField>();
 }
 

@@ -29,7 +29,7 @@ constexpr CGFloat kCaretWidth = 2;
 }  // namespace
 
 Ref<UITextView> UITextView::initWithFrame(CGRect frame) {
-  if (!UIScrollView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   return self<UITextView>();
 }
 

@@ -486,6 +486,10 @@ void UIView::animateWithDurationDelayOptions(double duration, double, unsigned l
   animateWithDuration(duration, animations, completion);
 }
 
+void UIView::beginAnimationsContext(const std::string&, void*) {}
+
+void UIView::commitAnimations() {}
+
 std::string UIView::description() const {
   char address[32];
   std::snprintf(address, sizeof address, "%p", static_cast<const void*>(this));

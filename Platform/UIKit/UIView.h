@@ -191,6 +191,10 @@ class UIView : public UIResponder {
   static void animateWithDurationDelayOptions(double duration, double delay, unsigned long options,
                                               const std::function<void()>& animations,
                                               const std::function<void(bool)>& completion = nullptr);
+  // The older form: the changes made between begin and commit are one named animation, instant
+  // here like the blocks above.
+  static void beginAnimationsContext(const std::string& animationID, void* context);
+  static void commitAnimations();
 
   std::string description() const override;
 

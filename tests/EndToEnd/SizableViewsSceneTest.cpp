@@ -11,6 +11,8 @@
 #include "Classes/layout/StyleSheetModel.h"
 #include "Classes/layout/views/CalculatorSizableObjectFactory.h"
 #include "Platform/Foundation/NSArray.h"
+#include "Platform/Foundation/NSDictionary.h"
+#include "Platform/Foundation/NSString.h"
 #include "Platform/Foundation/NSValue.h"
 #include "Platform/Host/OffscreenHost.h"
 #include "Platform/UIKit/UIColor.h"
@@ -38,7 +40,10 @@ class SceneDelegate : public NSObject, public UIApplicationDelegate {
     window_ = alloc<UIWindow>()->init();
     const auto screen = alloc<UIViewController>()->init();
     screen->view()->setBackgroundColor(UIColor::whiteColor());
-    const auto sheet = StyleSheetModel::sharedInstance()->stylesheetForKey("calculatorEquation");
+    // The calculator's entry sheet with black text, which the white screen shows.
+    const auto sheet = StyleSheetModel::sharedInstance()->stylesheetForKey("calculatorEquation")->copySheet();
+    sheet->setPropertiesWithDictionary(
+        NSDictionary::dictionaryWithEntries({{"textColor", NSString::stringWithString("black")}}));
     const auto entry = alloc<ExpressionWithTokenArray>()->initWithString("2 + 3");
     row = QVRowView::newWithParentStylesheetArray(
         screen->view(), sheet,

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "Classes/calculator/DebugModel.h"
+#include "Classes/calculator/StaticObjectManager.h"
 #include "Classes/calculator/UIImage_HXAdditions.h"
 #include "Classes/calculator/UITabBarItem_HXAdditions.h"
+#include "Classes/calculator/keyboard/ViewControllerWithKeyboard.h"
 #include "Classes/calculator/reference/LookupViewController.h"
 #include "Classes/calculator/screen/CalculatorViewController.h"
 #include "Classes/calculator/settings/SettingsViewController.h"
@@ -16,6 +18,7 @@
 #include "Classes/graphing/game/GuessMyFunctionEquationsViewController.h"
 #include "Classes/graphing/graph/GraphViewController.h"
 #include "Classes/graphing/table/ValueTableViewController.h"
+#include "Classes/layout/views/CalculatorSizableObjectFactory.h"
 #include "Classes/matrices/solvers/SolverTableViewcontroller.h"
 #include "Classes/matrices/solvers/TriangleSolverViewController.h"
 #include "Classes/statistics/data/HXStatsViewController.h"
@@ -123,6 +126,10 @@ bool OrbitrixAppDelegate::applicationDidFinishLaunchingWithOptions(const Ref<UIA
   auto model = Model::m();
   model->load();
   model->updateIdleTimer();
+  // The first key press finds its click ready.
+  if (model->soundIsOn()) StaticObjectManager::s()->playerForSoundNamed("click");
+  // Expressions and calculations in rows and containers become the application's views.
+  QVSizableObjectFactory::setFactory(alloc<CalculatorSizableObjectFactory>());
   // The tab bar controller and its selection indicator.
   tabBarController_ = alloc<UITabBarController>()->init();
   auto tabDelegate = QVGenericUITabBarControllerDelegate::g();
@@ -138,6 +145,12 @@ bool OrbitrixAppDelegate::applicationDidFinishLaunchingWithOptions(const Ref<UIA
   // Every tab is made ready once through the second; the calculator is shown.
   tabBarController_->setSelectedIndex(kEquationsTab);
   tabBarController_->setSelectedIndex(kCalculatorTab);
+  // The converter open when the application last stopped opens again over the calculator (the
+  // platform of version 7 alone could not push it this early).
+  bool version7 = UIDevice_QVAdditions::qvIOS7() && !UIDevice_QVAdditions::qvIOS8();
+  if (model->unitConverterIsPushed() && !version7) {
+    if (auto calculator = cast<ViewControllerWithKeyboard>(calculatorViewController_)) calculator->unitsButtonPressed();
+  }
   // The window shows.
   window_->setRootViewController(tabBarController_);
   window_->makeKeyAndVisible();

@@ -26,7 +26,7 @@ Ref<CalculatorLabel> CalculatorLabel::initWithFrame(CGRect) {
 Ref<CalculatorLabel> CalculatorLabel::initWithFrameModelStylesheet(CGRect frame,
                                                                    const std::shared_ptr<QVInputProtocol>& model,
                                                                    const Ref<QVStyleSheet>& sheet) {
-  if (!UITextField::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setStylesheet(sheet);
   setBackgroundColor(UIColor::clearColor());
   setModel(model);

@@ -21,7 +21,7 @@ Ref<CalculatorTextView> CalculatorTextView::initWithFrame(CGRect) {
 Ref<CalculatorTextView> CalculatorTextView::initWithFrameModelStylesheet(CGRect frame,
                                                                          const std::shared_ptr<QVInputProtocol>& model,
                                                                          const Ref<QVStyleSheet>& sheet) {
-  if (!UITextView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setStylesheet(sheet);
   setBackgroundColor(UIColor::clearColor());
   setModel(model);

@@ -7,7 +7,7 @@ NS_REGISTER_CLASS(CalculatorTouchLabel);
 
 Ref<CalculatorTouchLabel> CalculatorTouchLabel::initWithFrameModelStylesheet(
     CGRect frame, const std::shared_ptr<QVInputProtocol>& model, const Ref<QVStyleSheet>& sheet) {
-  if (!CalculatorLabel::initWithFrameModelStylesheet(frame, model, sheet)) return nullptr;
+  if (!super::initWithFrameModelStylesheet(frame, model, sheet)) return nullptr;
   createTapRecognizer();
   return self<CalculatorTouchLabel>();
 }

@@ -26,14 +26,14 @@ constexpr CGFloat kTipMinimumFontSize = 10;
 
 Ref<DisplayCell> DisplayCell::initWithStyleReuseIdentifier(UITableViewCellStyle style,
                                                            const std::string& reuseIdentifier) {
-  if (!QVTableViewCell::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
   setBackgroundColor(UIColor::blackColor());
   return self<DisplayCell>();
 }
 
 Ref<DisplayTipCell> DisplayTipCell::initWithStyleReuseIdentifier(UITableViewCellStyle style,
                                                                  const std::string& reuseIdentifier) {
-  if (!DisplayCell::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
   tipLabel_ = alloc<UILabel>()->initWithFrame(CGRectZero);
   tipLabel_->setBackgroundColor(UIColor::clearColor());
   tipLabel_->setNumberOfLines(0);
@@ -55,7 +55,7 @@ void DisplayTipCell::layoutSubviews() {
 
 Ref<DisplayCellWithButtons> DisplayCellWithButtons::initWithStyleReuseIdentifier(UITableViewCellStyle style,
                                                                                  const std::string& reuseIdentifier) {
-  if (!DisplayCell::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
   rightButtonWidthMultiplier_ = 1;
   auto me = self<DisplayCellWithButtons>();
   Weak<DisplayCellWithButtons> weak = me;

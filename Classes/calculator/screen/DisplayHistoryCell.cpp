@@ -37,7 +37,7 @@ CGFloat storedOffsetOf(const Ref<ExpressionWithTokenArray>& entry) {
 
 Ref<DisplayHistoryCell> DisplayHistoryCell::initWithStyleReuseIdentifier(UITableViewCellStyle style,
                                                                          const std::string& reuseIdentifier) {
-  if (!DisplayCellWithButtons::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
+  if (!super::initWithStyleReuseIdentifier(style, reuseIdentifier)) return nullptr;
   auto label = [](NSTextAlignment alignment, const Ref<UIColor>& colour) {
     auto l = alloc<UILabel>()->initWithFrame(CGRectZero);
     l->setTextAlignment(alignment);

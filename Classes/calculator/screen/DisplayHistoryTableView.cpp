@@ -6,7 +6,7 @@
 NS_REGISTER_CLASS(DisplayHistoryTableView);
 
 Ref<DisplayHistoryTableView> DisplayHistoryTableView::initWithFrameStyle(CGRect frame, UITableViewStyle style) {
-  if (!UITableView::initWithFrameStyle(frame, style)) return nullptr;
+  if (!super::initWithFrameStyle(frame, style)) return nullptr;
   setAccessibilityLabel("history");
   UITableView_QVAdditions::qvZeroSeparatorInset(self<UITableView>());
   return self<DisplayHistoryTableView>();

@@ -6,7 +6,7 @@
 NS_REGISTER_CLASS(HXCursorView);
 
 Ref<HXCursorView> HXCursorView::initWithFrame(CGRect frame) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setBackgroundColor(UIColor::colorWithRedGreenBlueAlpha(0.26, 0.43, 0.95, 1));
   setUserInteractionEnabled(false);
   return self<HXCursorView>();

@@ -35,7 +35,7 @@ constexpr CGFloat kOpaqueEnough = 0.95;
 Ref<HXInteractiveLabel> HXInteractiveLabel::initWithFrameModelStylesheet(CGRect frame,
                                                                          const std::shared_ptr<QVInputProtocol>& model,
                                                                          const Ref<QVStyleSheet>& sheet) {
-  if (!UILabel::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setStylesheet(sheet);
   setBackgroundColor(UIColor::clearColor());
   setModel(model);

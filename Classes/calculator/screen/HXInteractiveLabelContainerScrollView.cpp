@@ -5,7 +5,7 @@
 NS_REGISTER_CLASS(HXInteractiveLabelContainerScrollView);
 
 Ref<HXInteractiveLabelContainerScrollView> HXInteractiveLabelContainerScrollView::initWithFrame(CGRect frame) {
-  if (!UIScrollView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   setShowsHorizontalScrollIndicator(false);
   setShowsVerticalScrollIndicator(false);
   return self<HXInteractiveLabelContainerScrollView>();

@@ -15,7 +15,7 @@ constexpr CGFloat kPlaceholderWhite = 0.7;
 Ref<HXKeyboardLabel> HXKeyboardLabel::initWithFrameModelStylesheet(CGRect frame,
                                                                    const std::shared_ptr<QVInputProtocol>& model,
                                                                    const Ref<QVStyleSheet>& sheet) {
-  if (!HXInteractiveLabel::initWithFrameModelStylesheet(frame, model, sheet)) return nullptr;
+  if (!super::initWithFrameModelStylesheet(frame, model, sheet)) return nullptr;
   return self<HXKeyboardLabel>();
 }
 

@@ -21,7 +21,7 @@ constexpr CGFloat kHysteresis = 20;
 
 Ref<HXMagnifyingGlassView> HXMagnifyingGlassView::initWithFrameInteractiveLabelScaleFactor(
     CGRect frame, const Ref<HXInteractiveLabel>& label, CGFloat scaleFactor) {
-  if (!UIView::initWithFrame(frame)) return nullptr;
+  if (!super::initWithFrame(frame)) return nullptr;
   scaleFactor_ = scaleFactor;
   label_ = label;
   sizeToFit();

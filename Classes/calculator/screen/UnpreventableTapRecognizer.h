@@ -6,4 +6,5 @@
 
 class UnpreventableTapRecognizer : public UITapGestureRecognizer {
   NS_CLASS(UnpreventableTapRecognizer, UITapGestureRecognizer)
+ public:
 };

@@ -1,13 +1,34 @@
 #pragma once
-// The list of the polynomial solvers; the start-up titles it.
-// Not built yet: the screen says so under its title.
+// The polynomial solvers tab: the linear, quadratic and cubic solvers. Each solver screen is made
+// on first use and kept, with the coefficients typed into it, for the run.
 
-#include "Platform/UIKit/UIViewController.h"
+#include <array>
 
-class SolverTableViewcontroller : public UIViewController {
-  NS_CLASS(SolverTableViewcontroller, UIViewController)
+#include "Classes/matrices/solvers/PolynomialSolverViewController.h"
+#include "Platform/UIKit/UITableViewController.h"
+
+class SolverTableViewcontroller : public UITableViewController {
+  NS_CLASS(SolverTableViewcontroller, UITableViewController)
  public:
   Ref<SolverTableViewcontroller> init();
   Ref<UIViewController> initByName() override { return init(); }
-  void loadView() override;
+
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+
+  NSInteger numberOfSectionsInTableView(const Ref<UITableView>& tableView) override;
+  NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>& tableView, NSInteger section) override;
+  std::string tableViewTitleForHeaderInSection(const Ref<UITableView>& tableView, NSInteger section) override;
+  CGFloat tableViewHeightForHeaderInSection(const Ref<UITableView>& tableView, NSInteger section) override;
+  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                      const Ref<NSIndexPath>& indexPath) override;
+  // Row 0 the linear solver, row 1 the quadratic, any other the cubic.
+  void tableViewDidSelectRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<NSIndexPath>& indexPath) override;
+
+  // The solver of a degree 1 to 3 once it has been made; nil before.
+  Ref<PolynomialSolverViewController> solverOfDegree(int degree) const;
+
+ private:
+  // Slot d holds the solver of degree d; slot 0 is never used.
+  std::array<Ref<PolynomialSolverViewController>, 4> polynomialSolverViewControllerArray_;
 };

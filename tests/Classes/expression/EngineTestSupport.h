@@ -18,16 +18,20 @@
 
 namespace engine_test {
 
-// Every engine test starts from a plain context with the default settings and empty lists.
+// Every engine test starts from a plain context with the default settings and empty lists; the
+// context installed before the test (the model's, in a run of many tests) is put back after it.
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { installFreshContext(); }
-  void TearDown() override { EngineContext::install(nullptr); }
+  void SetUp() override { previous_ = EngineContext::install(context); }
+  void TearDown() override { EngineContext::install(previous_); }
   void installFreshContext() {
     context = std::make_shared<PlainEngineContext>();
     EngineContext::install(context);
   }
-  std::shared_ptr<PlainEngineContext> context;
+  std::shared_ptr<PlainEngineContext> context = std::make_shared<PlainEngineContext>();
+
+ private:
+  std::shared_ptr<EngineContext> previous_;
 };
 
 inline Ref<NSMutableArray> tokens(const std::vector<std::string>& texts) {

@@ -7,6 +7,7 @@
 #include "Platform/UIKit/FixedWidthTextMeasurer.h"
 #include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UITableView.h"
+#include "Platform/UIKit/UITableViewHeaderFooterView.h"
 #include "Platform/UIKit/UIWindow.h"
 
 namespace {
@@ -55,6 +56,11 @@ class Source : public NSObject, public UITableViewDataSource, public UITableView
   void tableViewAccessoryButtonTappedForRowWithIndexPath(const Ref<UITableView>&, const Ref<NSIndexPath>& ip) override {
     log.push_back("accessory " + std::to_string(ip->row()));
   }
+  void tableViewWillDisplayHeaderViewForSection(const Ref<UITableView>&, const Ref<UIView>& view,
+                                                NSInteger section) override {
+    headersShown.emplace_back(section, view);
+  }
+  std::vector<std::pair<NSInteger, Ref<UIView>>> headersShown;
 };
 
 struct TableScene {
@@ -122,6 +128,38 @@ TEST(UITableView, SectionsHeadersAndRowHeights) {
   EXPECT_EQ(s.table->indexPathForRowAtPoint(CGPointMake(10, 180)), nullptr);  // a header is no row
   EXPECT_EQ(s.table->indexPathForRowAtPoint(CGPointMake(10, 210))->section(), 1);
   EXPECT_EQ(s.textOf(0, 1), "row 1.0");
+}
+
+TEST(UITableView, TitledHeadersAreHeaderFooterViewsThatTheDelegateSeesFirst) {
+  TableScene s;
+  s.source->rows = {1, 1, 1};
+  s.source->headers = {"First", "", "Third"};
+  s.table->reloadData();
+  s.window->layoutPass();
+  // Only titled sections have a header, and the delegate sees each before it is shown, the very
+  // view the table shows.
+  ASSERT_EQ(s.source->headersShown.size(), 2u);
+  EXPECT_EQ(s.source->headersShown[0].first, 0);
+  EXPECT_EQ(s.source->headersShown[1].first, 2);
+  auto header = cast<UITableViewHeaderFooterView>(s.table->headerViewForSection(2));
+  ASSERT_TRUE(header);
+  EXPECT_EQ(s.source->headersShown[1].second, header);
+  EXPECT_EQ(header->superview(), s.table);
+  EXPECT_EQ(header->textLabel()->text(), "Third");
+  EXPECT_EQ(header->textLabel()->superview(), header->contentView());
+  EXPECT_EQ(header->contentView()->frame(), header->bounds());
+  EXPECT_EQ(header->textLabel()->frame(), CGRectMake(15, 0, 290, 28));
+  EXPECT_EQ(s.table->headerViewForSection(1), nullptr);
+}
+
+TEST(UITableView, ReloadingForgetsTheSelectedRow) {
+  TableScene s;
+  s.window->tapAtPoint(CGPointMake(100, 44 * 2 + 10), 0);
+  ASSERT_TRUE(s.table->indexPathForSelectedRow());
+  s.table->reloadData();
+  s.window->layoutPass();
+  EXPECT_EQ(s.table->indexPathForSelectedRow(), nullptr);
+  EXPECT_FALSE(s.table->cellForRowAtIndexPath(NSIndexPath::indexPathForRowInSection(2, 0))->isSelected());
 }
 
 TEST(UITableView, TappingARowSelectsItAndTellsTheDelegateInOrder) {

@@ -36,3 +36,15 @@ TEST(OrbitrixLaunch, SaysMainOnlyWhenItStartsTheApplication) {
     EXPECT_NE(code, 1) << quiet;
   }
 }
+
+TEST(OrbitrixLaunch, ASecondRunShowsTheFirstRunsHistory) {
+  ScratchFolder folder;
+  std::string first = folder.write("first.txt", "press-key 2\npress-key +\npress-key 3\npress-key =\n");
+  std::string second = folder.write("second.txt", "dump-views " + folder.file("views.txt") + "\n");
+  EXPECT_EQ(run(folder, "--offscreen --script '" + first + "'").second, 0);
+  EXPECT_EQ(run(folder, "--offscreen --script '" + second + "'").second, 0);
+  std::string views = ScratchFolder::read(folder.file("views.txt"));
+  auto row = views.find("\tlabel\t2+3\t");
+  ASSERT_NE(row, std::string::npos) << views;
+  EXPECT_NE(views.find("\tlabel\t5\t", row), std::string::npos) << "the value under the input";
+}

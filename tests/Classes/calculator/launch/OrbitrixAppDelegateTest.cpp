@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "Classes/calculator/reference/LookupViewController.h"
 #include "Classes/converters/units/UnitConvertViewController.h"
 #include "Classes/graphing/equations/EquationsViewController.h"
 #include "Classes/graphing/graph/GraphViewController.h"
 #include "Classes/graphing/table/ValueTableViewController.h"
+#include "Classes/layout/views/CalculatorSizableObjectFactory.h"
 #include "Classes/statistics/plots/HXStatisticsPlotViewController.h"
 #include "Platform/AVFoundation/AVAudioSession.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
@@ -34,6 +36,7 @@ class Launch : public ModelTest {
 
   void TearDown() override {
     UIApplication::sharedApplication()->resetForTesting();
+    QVSizableObjectFactory::setFactory(nullptr);
     ModelTest::TearDown();
   }
 
@@ -120,6 +123,7 @@ TEST_F(Launch, TheFirstLaunchBuildsTwelveTabsInOrderUnderTheCalculator) {
     EXPECT_TRUE(d->window()->isKeyWindow());
     EXPECT_EQ(QVApp::myIDOfThisApp(), 101);
     EXPECT_EQ(AVAudioSession::sharedInstance()->category(), AVAudioSessionCategoryAmbient);
+    EXPECT_TRUE(cast<CalculatorSizableObjectFactory>(QVSizableObjectFactory::factory()));
   }
 }
 
@@ -280,8 +284,12 @@ TEST_F(Launch, SetUpTabItemsKeepTheirColoursUntilSelectedAndPlainOnesAreTinted) 
 TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
   auto d = launchOn("phone375");
   auto all = tabs(d);
+  // The tabs whose screens are built show them instead.
+  const std::set<std::string> built{"TriangleSolverViewController", "SolverTableViewcontroller",
+                                    "SettingsViewController"};
   for (std::size_t i = 1; i < all.size(); ++i) {
     auto screen = root(all[i]);
+    if (built.count(screen->className())) continue;
     EXPECT_EQ(labelText(screen->view()), QVStandInScreen::textForTitle(screen->title())) << i;
   }
   EXPECT_EQ(labelText(root(all[3])->view()), "Reference: not built yet");
