@@ -158,7 +158,8 @@ class GraphView : public UIView {
   // The rule itself, over any labels of one view: from the last tick label to the first, one
   // that a graph label's text covers moves down by less than 10 points once; covered again, or
   // by 10 points or more, it is taken off its view and out of the array.
-  static void makeRoomForGraphLabels(std::vector<Ref<UILabel>>& tickLabels, const std::vector<Ref<UILabel>>& graphLabels);
+  static void makeRoomForGraphLabels(std::vector<Ref<UILabel>>& tickLabels,
+                                     const std::vector<Ref<UILabel>>& graphLabels);
   // Traces the column of the first touch.
   void traceGraphWithSortedTouches(const UITouchSet& touches);
   // 14, 19, 22 or 29 points by the model's font-size mode.

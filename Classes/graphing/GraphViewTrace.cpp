@@ -193,7 +193,8 @@ void GraphView::labelGraph() {
           if (value.imag() != 0) continue;
           put(NSString_ToDisplayString::displayStringWithDouble(value.real()), labelColor(j));
         } else {
-          std::string text = list == implicitList ? implicitList->descriptionWithIndex(j) : list->descriptionWithIndex(j);
+          std::string text =
+              list == implicitList ? implicitList->descriptionWithIndex(j) : list->descriptionWithIndex(j);
           if (metadataArray_[j]->wasSometimesComplex()) text += " (complex values not shown)";
           put(text, labelColor(j));
         }
@@ -231,8 +232,8 @@ void GraphView::drawEllipses() {
     CGContextSetFillColorWithColor(c, color->CGColor());
     const CGFloat py = screenCoordWithCoordIsYCoord(y, true);
     CGContextBeginPath(c);
-    CGContextAddEllipseInRect(
-        c, CGRectMake(screenXForTracing_ - kDiameter / 2, py - kDiameter / 2, kDiameter, kDiameter));
+    CGContextAddEllipseInRect(c,
+                              CGRectMake(screenXForTracing_ - kDiameter / 2, py - kDiameter / 2, kDiameter, kDiameter));
     CGContextDrawPath(c, kCGPathFillStroke);
   }
 }

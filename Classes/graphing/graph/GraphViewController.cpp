@@ -42,8 +42,8 @@ Ref<GraphViewController> GraphViewController::init() {
 }
 
 CGRect GraphViewController::graphViewFrame() {
-  return UIViewController_QVAdditions::qvContentViewFrameWithStatusBarNavigationBarTabBar(
-      self<GraphViewController>(), true, false, true);
+  return UIViewController_QVAdditions::qvContentViewFrameWithStatusBarNavigationBarTabBar(self<GraphViewController>(),
+                                                                                          true, false, true);
 }
 
 void GraphViewController::layoutViews() {

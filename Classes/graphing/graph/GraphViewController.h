@@ -38,8 +38,7 @@ class GraphViewController : public UIViewController, public UIAlertViewDelegate 
   // Redraws from the model's window, except on the first showing right after the view loaded.
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
-  void willAnimateRotationToInterfaceOrientationDuration(UIInterfaceOrientation orientation,
-                                                         double duration) override;
+  void willAnimateRotationToInterfaceOrientationDuration(UIInterfaceOrientation orientation, double duration) override;
 
   // --- Touches (the canvas passes its touches on to this screen) ---
   void touchesBegan(const UITouchSet& touches, UIEvent* event) override;

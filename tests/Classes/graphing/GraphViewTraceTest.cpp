@@ -64,10 +64,11 @@ TEST_F(GraphViewTraceTest, TheSearchLooksThirtyColumnsLeftButOnlyTwentyNineRight
     setEntry(model->equations(), 0, {"x", "-", std::to_string(int(root))});
     auto canvas = tracingCanvas(2, 100.5);
     draw(canvas);
-    if (found)
+    if (found) {
       EXPECT_NEAR(canvas->tracedX(), root, 1e-9);
-    else
+    } else {
       EXPECT_DOUBLE_EQ(canvas->tracedX(), 100.5) << "column +30 is never searched";
+    }
   }
 }
 
@@ -153,8 +154,7 @@ TEST_F(GraphViewTraceTest, NormalModeShowsEachGraphedEquationAndMarksComplexOnes
   setEntry(model->equations(), 3, {"sqrt(", "-", "1", ")"});  // never graphed
   auto canvas = makeCanvas();
   draw(canvas);
-  EXPECT_EQ(shownTexts(canvas),
-            (std::vector<std::string>{"y1(x)=2x", "y3(x)=ln(x) (complex values not shown)"}));
+  EXPECT_EQ(shownTexts(canvas), (std::vector<std::string>{"y1(x)=2x", "y3(x)=ln(x) (complex values not shown)"}));
   EXPECT_TRUE(sameColour(canvas->graphLabelArray()[1]->textColor(), equationColor(2)));
 
   model->setPutLabelsOnGraph(false);
@@ -267,6 +267,8 @@ TEST_F(GraphViewTraceTest, TickLabelsUnderLabelTextsArePushedDownOnceOrRemoved) 
     GraphView::makeRoomForGraphLabels(ticks, labels);
     EXPECT_EQ(ticks.size(), c.kept ? 1u : 0u) << c.what;
     EXPECT_EQ(tick->superview() != nullptr, c.kept) << c.what;
-    if (c.kept) EXPECT_EQ(tick->frame().origin.y, c.yAfter) << c.what;
+    if (c.kept) {
+      EXPECT_EQ(tick->frame().origin.y, c.yAfter) << c.what;
+    }
   }
 }

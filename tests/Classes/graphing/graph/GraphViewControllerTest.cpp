@@ -96,18 +96,19 @@ TEST_F(GraphViewControllerTest, TheDirectionOfThePinchChoosesTheAxes) {
     bool sameScale;
     bool x, y;
   };
-  for (const Case& c : std::vector<Case>{{0, false, true, false},
-                                         {90, false, false, true},
-                                         {45, false, true, true},
-                                         {90, true, true, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {0, false, true, false}, {90, false, false, true}, {45, false, true, true}, {90, true, true, false}}) {
     model = Model::installFreshModelForTesting();
     model->setSameScaleXAndY(c.sameScale);
     show();
     const Window before = modelWindow();
     pinch(100, 130, 8, c.degrees);
-    EXPECT_EQ(model->xMaxForGraph() != before.xMax, c.x) << c.degrees << " " << c.sameScale;
-    if (!c.sameScale) EXPECT_EQ(model->yMaxForGraph() != before.yMax, c.y) << c.degrees;
-    if (c.sameScale) {
+    // An axis left alone keeps its range up to the rounding of the centre and half range.
+    auto zoomed = [](double after, double was) { return std::fabs(after - was) > 1e-9; };
+    EXPECT_EQ(zoomed(model->xMaxForGraph(), before.xMax), c.x) << c.degrees << " " << c.sameScale;
+    if (!c.sameScale) {
+      EXPECT_EQ(zoomed(model->yMaxForGraph(), before.yMax), c.y) << c.degrees;
+    } else {
       // The redraw then fits y to x.
       displayPass();
       const double xScale = (model->xMaxForGraph() - model->xMinForGraph()) / 375;
