@@ -40,6 +40,10 @@ Ref<NSObject> CalculationList::initWithCoder(NSCoder& coder) {
       if (auto calculation = cast<Calculation>(item)) calculationArray_.push_back(calculation);
     }
   }
+  // A longer history (a damaged or foreign archive) keeps its newest calculations, as adding does.
+  const size_t limit = static_cast<size_t>(maxCalculations());
+  if (calculationArray_.size() > limit)
+    calculationArray_.erase(calculationArray_.begin(), calculationArray_.end() - static_cast<std::ptrdiff_t>(limit));
   return self<CalculationList>();
 }
 

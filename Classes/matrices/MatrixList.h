@@ -39,6 +39,8 @@ class MatrixList : public NSObject {
   std::string functionDisplayNameWithIndex(NSInteger) const { return ""; }
   std::string descriptionWithIndex(NSInteger index);
   std::vector<std::string> variableNameArray() const { return {}; }
+  // The matrix-entry keyboard asks its target for the variables of its entries: there are none.
+  std::string variableNameString() const { return ""; }
 
   const std::vector<Ref<QVEWTAMatrix>>& matrixArray() const { return matrixArray_; }
 

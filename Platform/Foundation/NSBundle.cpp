@@ -1,10 +1,12 @@
 #include "Platform/Foundation/NSBundle.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSFileManager.h"
@@ -37,14 +39,30 @@ std::string NSBundle::mainBundlePathFromEnvironment() {
   return ORBITRIX_SOURCE_RESOURCES;
 }
 
+namespace {
+Ref<NSBundle>& mainBundleSlot() {
+  static Ref<NSBundle> main;
+  return main;
+}
+}  // namespace
+
 Ref<NSBundle> NSBundle::mainBundle() {
-  static const Ref<NSBundle> main = [] {
+  static std::once_flag once;
+  std::call_once(once, [] {
     // The main bundle exists even before its folder does, so that lookups in it simply fail.
     auto bundle = alloc<NSBundle>();
     bundle->path_ = mainBundlePathFromEnvironment();
-    return bundle;
-  }();
-  return main;
+    mainBundleSlot() = bundle;
+  });
+  return mainBundleSlot();
+}
+
+std::string NSBundle::setMainBundlePathForTesting(const std::string& path) {
+  const std::string previous = mainBundle()->bundlePath();
+  auto bundle = alloc<NSBundle>();
+  bundle->path_ = path.empty() ? mainBundlePathFromEnvironment() : NSPathUtilities::standardizedPath(path);
+  mainBundleSlot() = bundle;
+  return previous;
 }
 
 Ref<NSBundle> NSBundle::bundleWithPath(const std::string& path) {
@@ -76,6 +94,17 @@ std::string NSBundle::pathForResourceOfTypeInDirectory(const std::string& name, 
   std::string file = extension.empty() ? name : name + "." + extension;
   std::string candidate = stringByAppendingPathComponent(stringByAppendingPathComponent(path_, subpath), file);
   return NSFileManager::defaultManager()->fileExistsAtPath(candidate) ? candidate : "";
+}
+
+bool NSBundle::containsFileAtPath(const std::string& path) const {
+  if (path.empty() || path_.empty()) return false;
+  char resolvedFile[PATH_MAX];
+  char resolvedFolder[PATH_MAX];
+  if (!realpath(path.c_str(), resolvedFile) || !realpath(path_.c_str(), resolvedFolder)) return false;
+  std::string folder = resolvedFolder;
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  struct stat info {};
+  return std::string_view(resolvedFile).starts_with(folder) && stat(resolvedFile, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 Ref<NSDictionary> NSBundle::infoDictionary() const {

@@ -19,6 +19,9 @@ class NSBundle : public NSObject {
   static Ref<NSBundle> mainBundle();
   // The folder the main bundle would use now (the rule above, not cached).
   static std::string mainBundlePathFromEnvironment();
+  // For tests: the main bundle becomes a bundle of that folder (an empty path: the folder of the
+  // rule above again). Answers the previous main bundle's folder.
+  static std::string setMainBundlePathForTesting(const std::string& path);
   // The bundle of a folder, the same object for the same folder; nil when the path is no folder.
   static Ref<NSBundle> bundleWithPath(const std::string& path);
   Ref<NSBundle> initWithPath(const std::string& path);
@@ -31,6 +34,10 @@ class NSBundle : public NSObject {
   std::string pathForResourceOfType(const std::string& name, const std::string& type) const;
   std::string pathForResourceOfTypeInDirectory(const std::string& name, const std::string& type,
                                                const std::string& subpath) const;
+
+  // Whether the path, with symbolic links and "." and ".." resolved, names an existing regular file
+  // inside this bundle's folder (what may be shown from a file address).
+  bool containsFileAtPath(const std::string& path) const;
 
   // Info.plist of the bundle, read once (an empty dictionary when it is missing or unreadable).
   Ref<NSDictionary> infoDictionary() const;

@@ -17,6 +17,7 @@ class NSURLError : public NSObject {
   static constexpr long kCannotFindHost = -1003;
   static constexpr long kCannotConnectToHost = -1004;
   static constexpr long kNetworkConnectionLost = -1005;
+  static constexpr long kFileDoesNotExist = -1100;
   static constexpr long kSecureConnectionFailed = -1200;
   static constexpr long kServerCertificateUntrusted = -1202;
 

@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <cctype>
+#include <utility>
+
 #include "Platform/Host/HostDevice.h"
 
 namespace {
@@ -9,7 +12,36 @@ HostApplicationFactory& factory() {
   static HostApplicationFactory f;
   return f;
 }
+
+HostServices::URLOpener& urlOpener() {
+  static HostServices::URLOpener opener;
+  return opener;
+}
+
+bool isOpenableScheme(const std::string& url) {
+  const auto colon = url.find(':');
+  if (colon == std::string::npos) return false;
+  std::string scheme = url.substr(0, colon);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (scheme == "mailto") return colon + 1 < url.size();
+  return (scheme == "http" || scheme == "https") && url.compare(colon, 3, "://") == 0 && url.size() > colon + 3;
+}
 }  // namespace
+
+namespace HostServices {
+
+bool openURL(const std::string& url) {
+  if (!isOpenableScheme(url)) return false;
+  for (unsigned char c : url) {
+    if (c < 0x20 || c == 0x7F) return false;  // no control characters reach the desktop's opener
+  }
+  const auto& opener = urlOpener();
+  return opener && opener(url);
+}
+
+URLOpener setURLOpener(URLOpener opener) { return std::exchange(urlOpener(), std::move(opener)); }
+
+}  // namespace HostServices
 
 void HostRegisterApplicationFactory(HostApplicationFactory f) { factory() = std::move(f); }
 

@@ -100,6 +100,17 @@ using HostApplicationFactory = std::function<std::shared_ptr<HostApplication>()>
 void HostRegisterApplicationFactory(HostApplicationFactory factory);
 std::shared_ptr<HostApplication> HostMakeApplication();
 
+// What the hosts do for the application: hand an address to the desktop's opener. Only http, https
+// and mailto addresses are handed on; the window host installs an opener (SDL's, which starts the
+// desktop's handler without a shell), the offscreen host none, so there nothing opens. Answers
+// whether the host handed the address on.
+namespace HostServices {
+using URLOpener = std::function<bool(const std::string& url)>;
+bool openURL(const std::string& url);
+// An empty function removes the opener. Answers the previous one.
+URLOpener setURLOpener(URLOpener opener);
+}  // namespace HostServices
+
 // A white screen that takes every event and does nothing with it.
 class BlankHostApplication : public HostApplication {
  public:

@@ -30,6 +30,7 @@ struct SDLWindowHost::Impl {
   bool pinchModifier = false;
 
   ~Impl() {
+    HostServices::setURLOpener(nullptr);
     if (pixels) SDL_FreeSurface(pixels);
     if (window) SDL_DestroyWindow(window);
     HostAudio::close();
@@ -195,6 +196,8 @@ std::unique_ptr<SDLWindowHost> SDLWindowHost::open(std::shared_ptr<HostApplicati
   impl->pointer = std::make_unique<HostPointer>(*impl->application, options.device.screenSize());
   // Sounds play in the window; a machine without a sound card still gets its window, silent.
   HostAudio::open(nullptr);
+  // Addresses the application opens go to the desktop's handler (SDL starts it without a shell).
+  HostServices::setURLOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   return std::unique_ptr<SDLWindowHost>(new SDLWindowHost(std::move(impl)));
 }
 

@@ -1,10 +1,14 @@
 #include "Platform/UIKit/UIApplication.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 #include "Platform/Foundation/NSNotificationCenter.h"
 #include "Platform/Foundation/NSRunLoop.h"
 #include "Platform/Foundation/NSTimer.h"
+#include "Platform/Foundation/NSURL.h"
+#include "Platform/Host/HostApplication.h"
 #include "Platform/UIKit/UIGestureRecognizer.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIWindow.h"
@@ -110,12 +114,18 @@ UIInterfaceOrientationMask UIApplication::supportedInterfaceOrientationsForWindo
 }
 
 bool UIApplication::openURL(const std::string& url) {
-  if (url.empty()) return false;
+  std::fprintf(stderr, "openURL: %s\n", url.c_str());
   openedURLs_.push_back(url);
-  return true;
+  return HostServices::openURL(url);
 }
 
-bool UIApplication::canOpenURL(const std::string& url) const { return !url.empty(); }
+bool UIApplication::canOpenURL(const std::string& url) const {
+  auto parsed = NSURL::URLWithString(url);
+  if (!parsed) return false;
+  std::string scheme = parsed->scheme();
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme == "mailto" || ((scheme == "http" || scheme == "https") && parsed->isHierarchical());
+}
 
 void UIApplication::resetForTesting() {
   delegate_.reset();

@@ -88,8 +88,11 @@ class UIApplication : public NSObject {
   bool isNetworkActivityIndicatorVisible() const { return networkActivity_; }
   void setNetworkActivityIndicatorVisible(bool visible) { networkActivity_ = visible; }
 
-  // Nothing is opened here: each request is recorded, and answered as handled.
+  // Writes "openURL: <url>" to the system log, records the address (tests read openedURLs) and
+  // asks the host to open it (HostServices::openURL: http, https and mailto in the window host,
+  // nothing offscreen). Answers whether the host handed it on.
   bool openURL(const std::string& url);
+  // Whether the address is one the host may hand on: http, https or mailto.
   bool canOpenURL(const std::string& url) const;
   const std::vector<std::string>& openedURLs() const { return openedURLs_; }
 

@@ -1,5 +1,6 @@
 #include "Platform/UIKit/UIFont.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -86,6 +87,18 @@ Ref<UIFont> UIFont::fontWithNameSize(const std::string& name, CGFloat size) {
   font->italic_ = it->second.italic;
   font->size_ = size;
   return font;
+}
+
+Ref<UIFont> UIFont::fontWithFamilyNameBoldItalicSize(const std::string& family, bool bold, bool italic, CGFloat size) {
+  auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  const std::string wanted = lower(family);
+  for (const auto& [name, face] : faces()) {
+    if (face.bold == bold && face.italic == italic && lower(face.family) == wanted) return fontWithNameSize(name, size);
+  }
+  return nullptr;
 }
 
 Ref<UIFont> UIFont::systemFontOfSize(CGFloat size) { return fontWithNameSize("System", size); }

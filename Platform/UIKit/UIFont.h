@@ -17,6 +17,9 @@ class UIFont : public NSObject {
   // nullptr for a name that names no font here.
   static Ref<UIFont> fontWithNameSize(const std::string& name, CGFloat size);
   Ref<UIFont> fontWithSize(CGFloat size) const;
+  // The face of a family ("Helvetica", "Times", "Courier", "System", compared ignoring case) with
+  // those traits; nullptr for a family that is not here.
+  static Ref<UIFont> fontWithFamilyNameBoldItalicSize(const std::string& family, bool bold, bool italic, CGFloat size);
 
   static CGFloat systemFontSize() { return 14; }
   static CGFloat smallSystemFontSize() { return 12; }

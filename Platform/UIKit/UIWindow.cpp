@@ -6,6 +6,7 @@
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIGestureRecognizer.h"
+#include "Platform/UIKit/UIMenuController.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UITouch.h"
 #include "Platform/UIKit/UIViewController.h"
@@ -159,6 +160,7 @@ void UIWindow::touchBegan(long identifier, CGPoint point, double timestamp) {
   auto keep = self<UIWindow>();
   if (touches_.count(identifier)) touchCancelled(identifier, timestamp);
   advanceTimeTo(timestamp);
+  UIMenuController::sharedMenuController()->windowTouchBeganAtPoint(keep, point);
   auto hit = hitTestWithEvent(point, nullptr);
   long taps = 1;
   if (timestamp - lastTapTime_ <= kMultiTapInterval &&

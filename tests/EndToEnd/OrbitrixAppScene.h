@@ -9,6 +9,9 @@
 
 #include "Classes/calculator/Model.h"
 #include "Classes/calculator/launch/OrbitrixAppDelegate.h"
+#include "Classes/layout/views/CalculatorSizableObjectFactory.h"
+#include "Platform/CoreGraphics/CGImageCoding.h"
+#include "Platform/Foundation/NSAtomicFile.h"
 #include "Platform/Foundation/RunLoopClock.h"
 #include "Platform/Host/HostScript.h"
 #include "Platform/Host/OffscreenHost.h"
@@ -38,6 +41,8 @@ struct OrbitrixAppScene {
   void launch() {
     UIApplication::sharedApplication()->resetForTesting();
     Model::installFreshModelForTesting();
+    // The application's views of math objects, as the launch installs them.
+    QVSizableObjectFactory::setFactory(alloc<CalculatorSizableObjectFactory>());
     auto app = std::make_shared<UIKitHostApplication>([this] {
       delegate = alloc<OrbitrixAppDelegate>();
       return delegate;
@@ -59,4 +64,11 @@ struct OrbitrixAppScene {
   }
   // Whether a visible view shows exactly the text.
   bool shows(const std::string& text) { return host->expectText(text); }
+  // Writes the screen as NAME.png beside the tests, to be looked at; answers the path.
+  std::string keepSnapshot(const std::string& name) {
+    auto shot = host->snapshot();
+    std::string path = std::string(ORBITRIX_BINARY_DIR) + "/" + name + ".png";
+    if (auto png = shot ? CGImagePNGData(shot) : std::nullopt) NSAtomicFile::writeBytes(path, *png);
+    return path;
+  }
 };

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "Platform/Foundation/NSClassRegistry.h"
-
 #include "Platform/Foundation/NSData.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
@@ -66,7 +65,7 @@ inline void expectObjectProtocol(const std::string& className, const std::vector
     const auto bytes = archiveBytes(sample);
     ASSERT_FALSE(bytes.empty()) << "the sample does not archive";
     archives.push_back(bytes);
-    auto back = NSKeyedUnarchiver::unarchiveObjectWithData(NSKeyedArchiver::archivedDataWithRootObject(sample));
+    auto back = NSKeyedUnarchiver::unarchiveObjectWithData(NSData::dataWithVector(bytes));
     ASSERT_TRUE(back) << "the archive does not read back";
     EXPECT_EQ(back->className(), sample->className());
     EXPECT_TRUE(archiveBytes(back) == bytes) << "the round trip changed what the object archives";

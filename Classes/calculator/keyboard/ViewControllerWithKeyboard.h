@@ -95,8 +95,10 @@ class ViewControllerWithKeyboard : public UIViewController,
 
   // --- Commands ---
   void qvDeleteBackward() override;
-  void leftButtonPressed();
-  void rightButtonPressed();
+  // The cursor of the editing object one place left or right; the matrix entry screen goes on
+  // across its entries.
+  virtual void leftButtonPressed();
+  virtual void rightButtonPressed();
   void clearCurrent();
   // Empties the entry; the third clear in a row (the clear key pressed right after itself) calls
   // clearAll.
@@ -114,8 +116,11 @@ class ViewControllerWithKeyboard : public UIViewController,
   UIStatusBarStyle preferredStatusBarStyle() const override { return UIStatusBarStyleLightContent; }
   CGRect statusBarFrame();
 
- private:
+ protected:
+  // The catalogue of that list, once the catalogue screen exists.
   void pushFunctionCatalogue(const std::string& listName);
+
+ private:
   // Answers whether there was a navigation controller to push it on.
   bool pushScreen(const Ref<UIViewController>& screen);
 

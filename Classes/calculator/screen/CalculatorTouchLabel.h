@@ -15,8 +15,9 @@ class CalculatorTouchLabel : public CalculatorLabel, public UIGestureRecognizerD
   // Replaces the label's tap recogniser by a new one.
   void createTapRecognizer();
   Ref<UnpreventableTapRecognizer> tapRecognizer() const { return tapRecognizer_; }
-  // The tap's action; the tap's effect is the first responder it gives.
-  void pressed(const Ref<UIGestureRecognizer>&) {}
+  // The tap's action; the tap's effect is the first responder it gives. A matrix entry also moves
+  // its matrix's editing cell.
+  virtual void pressed(const Ref<UIGestureRecognizer>&) {}
 
   bool gestureRecognizerShouldBegin(const Ref<UIGestureRecognizer>&) override { return true; }
   bool gestureRecognizerShouldReceiveTouch(const Ref<UIGestureRecognizer>&, const Ref<UITouch>&) override {

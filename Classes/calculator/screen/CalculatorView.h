@@ -87,12 +87,12 @@ class CalculatorView : public UIView,
   CGRect displayTableFrame() const;
   CGRect backingLabelFrame() const;
   CGRect currentEntryLabelFrame() const;
-  CGRect keyboardViewFrame() const;
+  virtual CGRect keyboardViewFrame() const;
   CGRect instructionsViewFrame() const;
 
   // --- Building and updating ---
   // A new keyboard; the backing strip, the entry line and the history once per view.
-  void createSubviews();
+  virtual void createSubviews();
   void createKeyboard();
   void createBackingLabel();
   void createCurrentEntryLabel();

@@ -42,7 +42,8 @@ class CalculatorViewController : public ViewControllerWithKeyboard, public UITex
   Ref<ExpressionList> target() const { return target_; }
   std::vector<std::string> availableVariables() override;
   Ref<CalculatorTableViewManager> displayTableViewManager() const;
-  bool shouldHideNavigationBar() const { return entering_ == 0; }
+  // YES only for the main calculator here; the matrix calculator hides it too.
+  virtual bool shouldHideNavigationBar() const { return entering_ == 0; }
   Ref<CalculatorView> calculatorView() const { return calculatorView_; }
   Ref<HXNavigationBarTitleTextField> titleTextField() const { return titleTextField_; }
 
@@ -63,7 +64,7 @@ class CalculatorViewController : public ViewControllerWithKeyboard, public UITex
   void buttonPressedInDefineStateWithText(const std::optional<std::string>& text) override;
   void exitDefineState() override;
   // A tap on a half of a history row of this screen: the row's input or its value is typed.
-  void displayTableViewButtonPressed(const Ref<NSNotification>& notification);
+  virtual void displayTableViewButtonPressed(const Ref<NSNotification>& notification);
   // A named value (the converter's result) typed at the cursor.
   void namedExpressionSelected(const Ref<NSObject>& element);
   void updateDisplay() override;

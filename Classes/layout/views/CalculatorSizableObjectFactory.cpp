@@ -2,8 +2,10 @@
 
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/QVInputProtocol.h"
+#include "Classes/layout/CalculatorStyleSheet.h"
 #include "Classes/layout/views/QVExpressionView.h"
 #include "Classes/matrices/Calculation.h"
+#include "Classes/matrices/views/CalculationView.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/layout/views/QVLabel.h"
@@ -14,10 +16,13 @@ Ref<NSObject> CalculatorSizableObjectFactory::newSizableObjectWithParentStyleshe
                                                                                          const Ref<QVStyleSheet>& sheet,
                                                                                          const Ref<NSObject>& object) {
   const auto parentView = cast<UIView>(parent);
-  // A calculation under a calculator sheet is shown by a calculation view, which the matrix screens
-  // bring; until then every calculation takes the road of one under another sheet: the
-  // soft-assertion line, then the library's rules.
-  if (cast<Calculation>(object)) reportErrorCondition();
+  // A calculation under a calculator sheet is shown by a calculation view; under another sheet it
+  // is reported and takes the rules below.
+  if (const auto calculation = cast<Calculation>(object)) {
+    if (cast<CalculatorStyleSheet>(sheet))
+      return CalculationView::newViewWithParentStylesheetCalculation(parentView, sheet, calculation);
+    reportErrorCondition();
+  }
   if (const auto expression = cast<Expression>(object))
     return alloc<QVExpressionView>()->initWithParentExpressionStylesheet(parentView, expression, sheet);
   if (auto* input = dynamic_cast<QVInputProtocol*>(object.get())) {

@@ -1,7 +1,11 @@
 #include "Classes/layout/views/QVExpressionView.h"
 
 #include "Classes/expression/ErrorExpression.h"
+#include "Classes/expression/QVComplexMatrix.h"
+#include "Classes/matrices/QVEWTAMatrix.h"
+#include "Classes/matrices/views/MatrixView.h"
 #include "Platform/Foundation/NSClassRegistry.h"
+#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/layout/views/QVLabel.h"
 
 NS_REGISTER_CLASS(QVExpressionView);
@@ -27,6 +31,13 @@ Ref<UIView> QVExpressionView::contentViewForExpression(const Ref<Expression>& ex
     label->initWithParentStylesheet(self<UIView>(), stylesheet());
     label->setText(error->errorString());
     return label;
+  }
+  if (const auto numbers = cast<QVComplexMatrix>(expression); numbers && numbers->isComplexMatrix())
+    return alloc<NumberMatrixView>()->initWithParentStylesheetComplexMatrix(self<UIView>(), stylesheet(), numbers);
+  if (expression && expression->isMatrix()) {
+    const auto named = cast<QVEWTAMatrix>(expression);
+    checkCondition(named != nullptr);
+    return alloc<MatrixView>()->initWithParentStylesheetMatrix(self<UIView>(), stylesheet(), named);
   }
   return QVLabel::newLabelWithParentStylesheetText(self<UIView>(), stylesheet(),
                                                    expression ? expression->displayStringValue() : std::string());

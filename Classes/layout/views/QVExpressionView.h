@@ -1,6 +1,7 @@
 #pragma once
-// The view of one expression: an error value shows its message on several lines, anything else the
-// text of its value on one line, each under the view's sheet. The view measures as its content.
+// The view of one expression: an error value shows its message on several lines, a matrix of
+// numbers or a named matrix its matrix view, anything else the text of its value on one line, each
+// under the view's sheet. The view measures as its content.
 
 #include "QVLibrary/Classes/layout/sizers/QVSizerSameAsContent.h"
 #include "QVLibrary/Classes/layout/views/QVStyleView.h"
@@ -17,7 +18,7 @@ class QVExpressionView : public QVStyleView, public QVContentViewHolding {
   Ref<UIView> contentView() const override { return contentView_; }
   // The old content view goes; a new one is made for the expression.
   void updateContent();
-  // A wrapping label of an error's message, or a label of the value's display text.
+  // A wrapping label of an error's message, a matrix view, or a label of the value's display text.
   virtual Ref<UIView> contentViewForExpression(const Ref<Expression>& expression);
 
   // One content-sized sizer, made on first use and kept.

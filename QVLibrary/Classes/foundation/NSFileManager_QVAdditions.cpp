@@ -5,6 +5,7 @@
 #include "Platform/Foundation/NSFileManager.h"
 #include "Platform/Foundation/NSPathUtilities.h"
 #include "Platform/Foundation/NSString.h"
+#include "Platform/Foundation/NSStringPercentEncoding.h"
 #include "QVLibrary/Classes/foundation/QVFilePathObject.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 
@@ -31,21 +32,6 @@ bool existsWithExactCase(const std::string& path) {
     if (lowercased(entry) == lowerName) return entry == name;
   }
   return false;
-}
-
-std::string percentEscaped(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string escaped;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      escaped += static_cast<char>(c);
-    } else {
-      escaped += '%';
-      escaped += hex[c >> 4];
-      escaped += hex[c & 15];
-    }
-  }
-  return escaped;
 }
 
 }  // namespace
@@ -97,9 +83,9 @@ std::string qvURLForFilenameInDirectory(const std::string& filename, int directo
   if (folders.empty()) return {};
   std::string folder;
   for (const auto& component : NSPathUtilities::pathComponents(folders.back())) {
-    if (component != "/") folder += "/" + percentEscaped(component);
+    if (component != "/") folder += "/" + NSStringPercentEncoding::stringByAddingPercentEncoding(component);
   }
-  return "file://" + folder + "/" + percentEscaped(filename);
+  return "file://" + folder + "/" + NSStringPercentEncoding::stringByAddingPercentEncoding(filename);
 }
 
 std::string qvURLInDocumentDirectoryForFilename(const std::string& filename) {

@@ -110,8 +110,8 @@ TEST_F(Launch, TheFirstLaunchBuildsTwelveTabsInOrderUnderTheCalculator) {
       bool wrapped = i != 2 && i != 8 && i != 9 && i != 10;
       EXPECT_EQ(bool(cast<UINavigationController>(all[i])), wrapped) << device << " tab " << i;
     }
-    EXPECT_EQ(cast<LookupViewController>(root(all[3]))->object()->description(), "Formula List");
-    EXPECT_EQ(cast<LookupViewController>(root(all[11]))->object()->description(), "Help List");
+    EXPECT_EQ(cast<LookupViewController>(root(all[3]))->listTitle(), "Reference");
+    EXPECT_EQ(cast<LookupViewController>(root(all[11]))->listTitle(), "Help");
     EXPECT_EQ(cast<QVLocalWebViewController>(all[10])->filename(),
               std::string(device) == "tablet" ? "iTunesLinks-ipad" : "iTunesLinks-iphone");
     // Four tabs and More on a phone, seven and More on a tablet; the calculator is selected.
@@ -285,14 +285,13 @@ TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
   auto d = launchOn("phone375");
   auto all = tabs(d);
   // The tabs whose screens are built show them instead.
-  const std::set<std::string> built{"TriangleSolverViewController", "SolverTableViewcontroller",
+  const std::set<std::string> built{"TriangleSolverViewController", "SolverTableViewcontroller", "LookupViewController",
                                     "SettingsViewController"};
   for (std::size_t i = 1; i < all.size(); ++i) {
     auto screen = root(all[i]);
     if (built.count(screen->className())) continue;
     EXPECT_EQ(labelText(screen->view()), QVStandInScreen::textForTitle(screen->title())) << i;
   }
-  EXPECT_EQ(labelText(root(all[3])->view()), "Reference: not built yet");
   // The converter shows its navigation bar, so that its back button returns to the calculator.
   auto calculator = cast<UINavigationController>(all[0]);
   calculator->setNavigationBarHidden(true);

@@ -376,7 +376,8 @@ TEST_F(Settings, ActionRowsOpenTheQuantitiesAndTheNotesOnComplexNumbers) {
   row<QVTextSettingsCell>("Complex Numbers", "Implementation Notes")->cellSelectedWithController(settings);
   auto notes = cast<LookupViewController>(navigation->topViewController());
   ASSERT_TRUE(notes);
-  EXPECT_EQ(notes->object()->description(), "ComplexNumbersImplementationNotes");
+  EXPECT_EQ(notes->listTitle(), "Complex Numbers") << "the notes' own list";
+  EXPECT_GT(notes->tableViewNumberOfRowsInSection(notes->tableView(), 0), 0);
   navigation->popViewControllerAnimated(false);
 
   // Each help and text page there is, in the resources.

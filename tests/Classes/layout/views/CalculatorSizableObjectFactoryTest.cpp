@@ -11,6 +11,7 @@
 #include "Classes/layout/views/CalculatorSizableObjectFactory.h"
 #include "Classes/layout/views/QVExpressionView.h"
 #include "Classes/matrices/Calculation.h"
+#include "Classes/matrices/views/CalculationView.h"
 #include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSString.h"
 #include "Platform/Foundation/NSValue.h"
@@ -83,11 +84,19 @@ TEST(CalculatorSizableObjectFactory, ValuesEntriesAndTokenListsBecomeTheirViews)
   EXPECT_NE(cast<QVLabel>(make(NSString::stringWithString("text"))), nullptr);
 }
 
-TEST(CalculatorSizableObjectFactory, ACalculationMakesNoViewYet) {
+TEST(CalculatorSizableObjectFactory, ACalculationUnderACalculatorSheetMakesACalculationView) {
   CalculatorFactoryScope scope;
+  const auto calculation = alloc<Calculation>()->initWithParentInputObjectOutputObject(
+      nullptr, alloc<ExpressionWithTokenArray>()->initWithString("A"), Number::numberWithComplex(2));
+  const auto view = cast<CalculationView>(make(calculation));
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->calculation(), calculation);
+
+  // Under another sheet it is reported and takes the library's rules, which make nothing of it.
   QVScopedOutputCapture capture;
-  const auto calculation = alloc<Calculation>()->initWithParentInputObjectOutputObject(nullptr, nullptr, nullptr);
-  EXPECT_EQ(make(calculation), nullptr);
+  EXPECT_EQ(QVSizableObjectFactory::factory()->newSizableObjectWithParentStylesheetObject(
+                nullptr, alloc<QVStyleSheet>()->init(), calculation),
+            nullptr);
   EXPECT_EQ(capture.standardOutput(), kErrorLine + kErrorLine);
 }
 
