@@ -146,7 +146,7 @@ class GraphView : public UIView {
   // Eleven labels down the top left: in normal mode the equations' texts, in trace mode the
   // traced x, each curve's value there and a hint; in the roots, intersections and extrema modes
   // a search first moves the traced column to the nearest hit.
-  void labelGraph();
+  virtual void labelGraph();
   // The traced column, in the grid colour.
   void drawVerticalTraceLine();
   // A dot on each of the first four function curves at the traced x.

@@ -286,7 +286,7 @@ TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
   auto all = tabs(d);
   // The tabs whose screens are built show them instead.
   const std::set<std::string> built{"TriangleSolverViewController", "SolverTableViewcontroller", "LookupViewController",
-                                    "SettingsViewController"};
+                                    "SettingsViewController", "GraphViewController"};
   for (std::size_t i = 1; i < all.size(); ++i) {
     auto screen = root(all[i]);
     if (built.count(screen->className())) continue;
