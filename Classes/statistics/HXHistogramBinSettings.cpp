@@ -85,3 +85,15 @@ Ref<NSObject> HXHistogramBinSettings::initWithCoder(NSCoder& coder) {
 }
 
 NS_REGISTER_CLASS(HXHistogramBinSettings);
+// The histogram rows of the plot settings edit these by key.
+NS_REGISTER_PROPERTY_ACCESSORS(HXHistogramBinSettings, binModelMode, &HXHistogramBinSettings::binModelMode,
+                               &HXHistogramBinSettings::setBinModelMode);
+NS_REGISTER_PROPERTY_ACCESSORS(HXHistogramBinSettings, roundUp, &HXHistogramBinSettings::roundUp,
+                               &HXHistogramBinSettings::setRoundUp);
+NS_REGISTER_PROPERTY_ACCESSORS(HXHistogramBinSettings, roundOppositeAtEnd, &HXHistogramBinSettings::roundOppositeAtEnd,
+                               &HXHistogramBinSettings::setRoundOppositeAtEnd);
+NS_REGISTER_PROPERTY_ACCESSORS(HXHistogramBinSettings, binWidth, &HXHistogramBinSettings::binWidth,
+                               &HXHistogramBinSettings::setBinWidth);
+NS_REGISTER_PROPERTY_ACCESSORS(HXHistogramBinSettings, offsetForFixedWidth,
+                               &HXHistogramBinSettings::offsetForFixedWidth,
+                               &HXHistogramBinSettings::setOffsetForFixedWidth);

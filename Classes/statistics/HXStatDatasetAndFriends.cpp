@@ -145,6 +145,9 @@ Ref<NSObject> HXStatDatasetAndFriends::initWithCoder(NSCoder& coder) {
   // The companions of a sound archive already share the entry's dataset; a damaged one might hand
   // them another, or none, and then edits and plots would not meet.
   bindCompanionsToDataset();
+  // The archived focus is outside input: one far beyond the data would make the grid create
+  // that many rows or columns.
+  if (logicalEditor_) logicalEditor_->resetFocusOutsideGrid();
   return self<HXStatDatasetAndFriends>();
 }
 

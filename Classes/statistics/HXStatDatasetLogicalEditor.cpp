@@ -1,10 +1,18 @@
 #include "Classes/statistics/HXStatDatasetLogicalEditor.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "Classes/expression/ExpressionWithTokenArray.h"
+#include "Classes/expression/Token.h"
 #include "Classes/statistics/HXStatDataset.h"
 #include "Classes/statistics/NSIndexPath_HXStatAdditions.h"
+#include "Platform/Foundation/NSArray.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
 #include "Platform/Foundation/NSValue.h"
+#include "QVLibrary/Classes/foundation/QVObjectNamer.h"
+#include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 
 using NSIndexPath_HXStatAdditions::hxStatColumn;
 using NSIndexPath_HXStatAdditions::hxStatIndexPathForRowColumn;
@@ -17,6 +25,16 @@ const char* const kDatasetKey = "dataset";
 const char* const kFocusStateKey = "focusState";
 
 Ref<NSIndexPath> topLeftDataCell() { return hxStatIndexPathForRowColumn(1, 0); }
+
+// The range cut to a cell of n cursor positions. Computed so that no location or length can wrap.
+NSRange rangeCutToCount(NSRange range, NSUInteger n) {
+  const NSUInteger location = std::min(range.location, n);
+  return NSMakeRange(location, std::min(range.length, n - location));
+}
+
+NSUInteger cursorCount(const Ref<ExpressionWithTokenArray>& cell) {
+  return cell ? static_cast<NSUInteger>(std::max<NSInteger>(0, cell->countForCursor())) : 0;
+}
 }  // namespace
 
 // --- Focus state ---
@@ -41,10 +59,102 @@ void HXStatDatasetFocusState::setIndexPath(const Ref<NSIndexPath>& indexPath) {
 }
 
 NSInteger HXStatDatasetFocusState::iColumn() const { return hxStatColumn(indexPath_); }
+NSInteger HXStatDatasetFocusState::iRow() const { return hxStatRow(indexPath_); }
 
 void HXStatDatasetFocusState::moveCursorToTopLeft() {
   indexPath_ = topLeftDataCell();
   range_ = NSMakeRange(0, 0);
+}
+
+Ref<HXStatDatasetFocusState> HXStatDatasetFocusState::actualFocusState() const {
+  auto editor = logicalEditor();
+  NSInteger row = iRow(), column = iColumn();
+  if (editor) {
+    column = std::min(column, editor->displayColumns() - 1);
+    row = std::min(row, editor->displayRows() - 1);
+  }
+  auto state = alloc<HXStatDatasetFocusState>()->initWithLogicalEditorIndexPathRange(
+      logicalEditor_, hxStatIndexPathForRowColumn(row, column), range_);
+  state->range_ = rangeCutToCount(range_, cursorCount(state->existingDatumFromDataset()));
+  return state;
+}
+
+Ref<ExpressionWithTokenArray> HXStatDatasetFocusState::datumFromDataset() const {
+  auto editor = logicalEditor();
+  auto dataset = editor ? editor->dataset() : nullptr;
+  return dataset ? dataset->datumAtIndexPath(indexPath_) : nullptr;
+}
+
+Ref<ExpressionWithTokenArray> HXStatDatasetFocusState::existingDatumFromDataset() const {
+  auto editor = logicalEditor();
+  auto dataset = editor ? editor->dataset() : nullptr;
+  return dataset ? dataset->existingDatumAtIndexPath(indexPath_) : nullptr;
+}
+
+bool HXStatDatasetFocusState::cursorRight() {
+  auto actual = actualFocusState();
+  auto cell = actual->existingDatumFromDataset();
+  if (cell && cell->moveCursor(1)) {
+    indexPath_ = actual->indexPath_;
+    range_ = NSMakeRange(NSMaxRange(actual->range_) + 1, 0);
+  } else {
+    indexPath_ = hxStatIndexPathForRowColumn(actual->iRow(), actual->iColumn() + 1);
+    range_ = NSMakeRange(0, 0);
+  }
+  return true;
+}
+
+bool HXStatDatasetFocusState::cursorLeft() {
+  auto actual = actualFocusState();
+  if (actual->range_.location > 0) {
+    indexPath_ = actual->indexPath_;
+    range_ = NSMakeRange(actual->range_.location - 1, 0);
+    return true;
+  }
+  if (actual->iColumn() <= 0) return false;
+  indexPath_ = hxStatIndexPathForRowColumn(actual->iRow(), actual->iColumn() - 1);
+  moveCursorToEndOfField();
+  return true;
+}
+
+bool HXStatDatasetFocusState::cursorUp() {
+  auto actual = actualFocusState();
+  // Row 0 holds the column's name; there is nothing above it.
+  indexPath_ = hxStatIndexPathForRowColumn(std::max<NSInteger>(0, actual->iRow() - 1), actual->iColumn());
+  return true;
+}
+
+bool HXStatDatasetFocusState::cursorDown() {
+  auto actual = actualFocusState();
+  indexPath_ = hxStatIndexPathForRowColumn(actual->iRow() + 1, actual->iColumn());
+  return true;
+}
+
+void HXStatDatasetFocusState::moveCursorToEndOfField() {
+  auto actual = actualFocusState();
+  auto cell = actual->existingDatumFromDataset();
+  indexPath_ = actual->indexPath_;
+  if (!cell) {
+    range_ = NSMakeRange(0, 0);
+    return;
+  }
+  cell->moveCursorTo(std::numeric_limits<int32_t>::max());
+  // The cursor position, not the array index, so that a cell holding a token the cursor skips
+  // still gets a range every other operation reads the same way.
+  range_ = NSMakeRange(static_cast<NSUInteger>(std::max<int32_t>(0, cell->cursorPosition())), 0);
+}
+
+NSInteger HXStatDatasetFocusState::differenceFromFocusState(const Ref<HXStatDatasetFocusState>& other) const {
+  if (!other) return 2;
+  const bool samePath = indexPath_ && other->indexPath_ && indexPath_->isEqual(other->indexPath_.get());
+  if (!samePath) return 2;
+  return range_ == other->range_ ? 0 : 1;
+}
+
+std::string HXStatDatasetFocusState::description() const {
+  auto me = std::const_pointer_cast<HXStatDatasetFocusState>(self<HXStatDatasetFocusState>());
+  return QVObjectNamer::sharedNamer()->nameForObject(me) + " indexPath: " + std::to_string(iColumn()) + " " +
+         std::to_string(iRow()) + " range: " + std::to_string(range_.location) + " " + std::to_string(range_.length);
 }
 
 void HXStatDatasetFocusState::copyIvarsFrom(const HXStatDatasetFocusState& other) {
@@ -95,6 +205,17 @@ void HXStatDatasetChangeTracker::noteChangeOfActiveCellWithType(NSInteger type) 
   if (type > changeTypeOfActiveCell_) changeTypeOfActiveCell_ = type;
 }
 
+NSInteger HXStatDatasetChangeTracker::reloadType() const {
+  if (completeReloadNeeded_) return kReloadEverything;
+  auto editor = logicalEditor_.lock();
+  auto focus = editor ? editor->focusState() : nullptr;
+  const NSInteger difference = focus ? focus->differenceFromFocusState(priorFocusState_) : 0;
+  if (difference == 2) return kReloadEverything;
+  if (changeTypeOfActiveCell_ == kTokensInserted) return kFocusedCellGrew;
+  if (changeTypeOfActiveCell_ == kTokensRemoved || difference == 1) return kFocusedCellChanged;
+  return kReloadNothing;
+}
+
 // --- Logical editor ---
 
 Ref<HXStatDatasetLogicalEditor> HXStatDatasetLogicalEditor::initWithDataset(const Ref<HXStatDataset>& dataset) {
@@ -103,6 +224,83 @@ Ref<HXStatDatasetLogicalEditor> HXStatDatasetLogicalEditor::initWithDataset(cons
   createFocusState();
   createChangeTracker();
   return self<HXStatDatasetLogicalEditor>();
+}
+
+NSInteger HXStatDatasetLogicalEditor::minRowsForDevice() { return UIDevice_QVAdditions::qvIsPad() ? 31 : 21; }
+NSInteger HXStatDatasetLogicalEditor::minColumnsForDevice() { return UIDevice_QVAdditions::qvIsPad() ? 10 : 3; }
+
+NSInteger HXStatDatasetLogicalEditor::displayRows() {
+  auto data = dataset();
+  const NSInteger rows = data ? static_cast<NSInteger>(data->nRows()) : 0;
+  cacheDisplayRows_ = std::max({rows + 20, minRows(), focusState_->iRow() + 3, cacheDisplayRows_});
+  return cacheDisplayRows_;
+}
+
+NSInteger HXStatDatasetLogicalEditor::displayColumns() {
+  auto data = dataset();
+  const NSInteger columns = data ? static_cast<NSInteger>(data->nColumns()) : 0;
+  cacheDisplayColumns_ = std::max({columns + 1, focusState_->iColumn() + 2, minColumns(), cacheDisplayColumns_});
+  return cacheDisplayColumns_;
+}
+
+void HXStatDatasetLogicalEditor::resetFocusOutsideGrid() {
+  auto data = dataset();
+  const NSInteger rows = data ? static_cast<NSInteger>(data->nRows()) : 0;
+  const NSInteger columns = data ? static_cast<NSInteger>(data->nColumns()) : 0;
+  if (focusState_->iRow() >= std::max(rows + 20, minRows()) ||
+      focusState_->iColumn() >= std::max(columns + 1, minColumns()))
+    focusState_->moveCursorToTopLeft();
+}
+
+Ref<ExpressionWithTokenArray> HXStatDatasetLogicalEditor::editingObject() const {
+  return focusState_->existingDatumFromDataset();
+}
+
+void HXStatDatasetLogicalEditor::noteChange(NSInteger type) {
+  if (changeTracker_) changeTracker_->noteChangeOfActiveCellWithType(type);
+}
+
+void HXStatDatasetLogicalEditor::keyPressedWithObject(const Ref<NSObject>& object) {
+  auto cell = focusState_->actualFocusState()->datumFromDataset();
+  if (!cell) return;
+  auto tokens = Token::tokenArrayWithObject(object);
+  if (tokens && tokens->count() > 0) {
+    cell->insertTokenArray(tokens);
+    noteChange(HXStatDatasetChangeTracker::kTokensInserted);
+  }
+  readCursorLocation();
+}
+
+bool HXStatDatasetLogicalEditor::qvDeleteBackward() {
+  auto cell = editingObject();
+  const bool deleted = cell && cell->qvDeleteBackward();
+  if (deleted)
+    noteChange(HXStatDatasetChangeTracker::kTokensRemoved);
+  else
+    focusState_->cursorLeft();
+  readCursorLocation();
+  return deleted;
+}
+
+void HXStatDatasetLogicalEditor::clearEntry() {
+  if (auto data = dataset()) data->resetExistingDatumAtIndexPath(focusState_->actualFocusState()->indexPath());
+  focusState_->setRange(NSMakeRange(0, 0));
+  noteChange(HXStatDatasetChangeTracker::kTokensRemoved);
+}
+
+void HXStatDatasetLogicalEditor::readCursorLocation() { readCursorLocationFromInputProtocolObject(editingObject()); }
+
+void HXStatDatasetLogicalEditor::readCursorLocationFromInputProtocolObject(
+    const std::shared_ptr<QVInputProtocol>& object) {
+  const int32_t position = object ? object->cursorPosition() : 0;
+  focusState_->setRange(NSMakeRange(static_cast<NSUInteger>(std::max<int32_t>(0, position)), 0));
+}
+
+void HXStatDatasetLogicalEditor::writeCursorLocation() {
+  auto cell = editingObject();
+  if (!cell) return;
+  const NSUInteger location = focusState_->range().location;
+  cell->setCursorPosition(static_cast<int32_t>(std::min<NSUInteger>(location, std::numeric_limits<int32_t>::max())));
 }
 
 void HXStatDatasetLogicalEditor::createFocusState() {
@@ -123,7 +321,9 @@ Ref<NSObject> HXStatDatasetLogicalEditor::copy() const {
 }
 
 std::string HXStatDatasetLogicalEditor::description() const {
-  return NSObject::description() + " " + (focusState_ ? focusState_->description() : std::string("(null)"));
+  auto me = std::const_pointer_cast<HXStatDatasetLogicalEditor>(self<HXStatDatasetLogicalEditor>());
+  return QVObjectNamer::sharedNamer()->nameForObject(me) + " " +
+         (focusState_ ? focusState_->description() : std::string("(null)"));
 }
 
 void HXStatDatasetLogicalEditor::encodeWithCoder(NSCoder& coder) const {

@@ -1,6 +1,7 @@
 // The graph tab end to end, offscreen on phone375: the equation's label and red curve, a double tap
 // into the trace menu and "Find roots", a second double tap back to the labels, a drag, a pinch and
-// a shake, with the window read back through the Settings fields.
+// a shake, with the window read back through the Settings fields; the plot-speed menu of an
+// implicit graph.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -132,4 +133,21 @@ TEST(GraphScreenScene, TraceDragPinchAndShakeOnTheGraphTab) {
   ASSERT_EQ(scene.play("tap-text More\ntap-text Settings\n"), "");
   EXPECT_EQ(scene.settingsField("Min X"), "-10");
   EXPECT_EQ(scene.settingsField("Max Y"), "10");
+}
+
+TEST(GraphScreenScene, AnImplicitGraphOffersThePlotSpeeds) {
+  GraphScreenScene scene;
+  Model::m()->setGraphType(Model::kImplicitGraph);
+  ASSERT_EQ(scene.play("tap-text Graph\nidle\n"), "");
+  ASSERT_TRUE(scene.canvas());
+  ASSERT_EQ(scene.play("double-tap 187 320\n"), "");
+  EXPECT_TRUE(scene.shows("Options"));
+  EXPECT_TRUE(scene.shows("Very slow plot"));
+  ASSERT_EQ(scene.play("tap-text \"Slow plot\"\nidle\n"), "");
+  EXPECT_FALSE(scene.shows("Options"));
+  EXPECT_EQ(scene.canvas()->implicitGraphSpeedMultiplier(), 2);
+
+  // The next display pass draws the alert away and the slower plot, and then the canvas rests.
+  EXPECT_TRUE(scene.host->drawPending());
+  EXPECT_FALSE(scene.host->drawPending());
 }

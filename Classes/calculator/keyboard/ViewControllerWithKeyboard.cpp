@@ -3,6 +3,7 @@
 #include "Classes/calculator/HXKeyboardUserStateModel.h"
 #include "Classes/calculator/Model.h"
 #include "Classes/calculator/StaticObjectManager.h"
+#include "Classes/calculator/keyboard/FunctionCatalogueByName.h"
 #include "Classes/expression/Number.h"
 #include "Classes/expression/QVInputProtocol.h"
 #include "Classes/expression/Token.h"
@@ -169,15 +170,7 @@ bool ViewControllerWithKeyboard::pushScreen(const Ref<UIViewController>& screen)
 }
 
 void ViewControllerWithKeyboard::pushFunctionCatalogue(const std::string& listName) {
-  Class catalogue = NSClassFromString(kFunctionSelectClassName);
-  if (!catalogue) return;
-  auto made = catalogue->newInstance();
-  if (!made || !respondsToSelector(made, kFunctionSelectInitialiser)) return;
-  auto names = NSMutableArray::array();
-  for (const auto& name : availableVariables()) names->addObject(NSString::stringWithString(name));
-  auto screen = cast<UIViewController>(performSelectorWithObjects(
-      *made, kFunctionSelectInitialiser, {NSString::stringWithString(listName), names, nullptr, self<NSObject>()}));
-  pushScreen(screen);
+  pushScreen(FunctionCatalogueByName::newCatalogue(listName, availableVariables(), std::nullopt, self<NSObject>()));
 }
 
 void ViewControllerWithKeyboard::unitsButtonPressed() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/calculator/keyboard/CalculatorButton.h"
+#include "Classes/calculator/keyboard/FunctionCatalogueByName.h"
 #include "Classes/calculator/keyboard/KeyboardProtocols.h"
 #include "Platform/UIKit/UIViewController.h"
 
@@ -26,9 +27,8 @@ class ViewControllerWithKeyboard : public UIViewController,
   // registers the action "initWithFunctionListName:availableVariables:localMetRequirements:fsvcDelegate:"
   // (list name, an array of variable names, local requirements, delegate) answering the screen;
   // the converter is made with initByName.
-  static constexpr const char* kFunctionSelectClassName = "FunctionSelectViewController";
-  static constexpr const char* kFunctionSelectInitialiser =
-      "initWithFunctionListName:availableVariables:localMetRequirements:fsvcDelegate:";
+  static constexpr const char* kFunctionSelectClassName = FunctionCatalogueByName::kClassName;
+  static constexpr const char* kFunctionSelectInitialiser = FunctionCatalogueByName::kInitialiser;
   static constexpr const char* kUnitConverterClassName = "UnitConvertViewController";
 
   Ref<ViewControllerWithKeyboard> init() { return initWithNibNameBundle("", nullptr); }

@@ -1,17 +1,35 @@
 #pragma once
-// The list of the statistics datasets.
-// Not built yet: the screen says so under its title.
+// The Data tab of the statistics graph type: the ten datasets of the statistics model, Dataset A to
+// Dataset J unless the user titled them. Choosing one opens the dataset screen on an editing copy
+// of it and makes it the plotted dataset.
 
 #include <string>
 
-#include "Platform/UIKit/UIViewController.h"
+#include "Platform/UIKit/UITableViewController.h"
 #include "QVLibrary/Classes/foundation/QVTabBarItemImageProtocol.h"
 
-class HXStatsViewController : public UIViewController, public QVTabBarItemImageProtocol {
-  NS_CLASS(HXStatsViewController, UIViewController)
+class HXStatModel;
+
+class HXStatsViewController : public UITableViewController, public QVTabBarItemImageProtocol {
+  NS_CLASS(HXStatsViewController, UITableViewController)
  public:
-  // There is no nib: both arguments are ignored.
+  static constexpr NSInteger kRowCount = 10;
+
+  // There is no nib: both arguments are ignored. Titles itself "Data", with the "data" tab image.
   Ref<HXStatsViewController> initWithNibNameBundle(const std::string& nibName, const Ref<NSObject>& bundle);
   std::string tabBarItemImageName() const override { return "data"; }
-  void loadView() override;
+
+  // The application model's; nil is reported.
+  Ref<HXStatModel> statModel() const;
+
+  void viewDidLoad() override;
+  // The rows are read again, so that titles saved on the dataset screen show.
+  void viewWillAppear(bool animated) override;
+
+  NSInteger numberOfSectionsInTableView(const Ref<UITableView>&) override { return 1; }
+  NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger) override { return kRowCount; }
+  Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView,
+                                                      const Ref<NSIndexPath>& indexPath) override;
+  // Opens the dataset screen on an editing copy; its back button reads "Cancel".
+  void tableViewDidSelectRowAtIndexPath(const Ref<UITableView>& tableView, const Ref<NSIndexPath>& indexPath) override;
 };

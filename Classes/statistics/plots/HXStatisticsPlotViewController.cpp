@@ -1,20 +1,98 @@
 #include "Classes/statistics/plots/HXStatisticsPlotViewController.h"
 
+#include "Classes/calculator/Model.h"
 #include "Classes/calculator/UIImage_HXAdditions.h"
 #include "Classes/calculator/UITabBarItem_HXAdditions.h"
+#include "Classes/statistics/HXStatDatasetAndFriends.h"
+#include "Classes/statistics/HXStatModel.h"
+#include "Classes/statistics/HXStatPlotType.h"
+#include "Classes/statistics/plots/HXStatisticsPlotContainerView.h"
 #include "Platform/Foundation/NSClassRegistry.h"
-#include "Platform/UIKit/UIScreen.h"
-#include "QVLibrary/Classes/foundation/QVStandInScreen.h"
+#include "Platform/Foundation/NSNotificationCenter.h"
+#include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
+#include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
+#include "QVLibrary/Classes/foundation/UIViewController_QVAdditions.h"
 
 NS_REGISTER_CLASS(HXStatisticsPlotViewController);
 
-Ref<HXStatisticsPlotViewController> HXStatisticsPlotViewController::init() {
-  if (!super::init()) return nullptr;
-  setTitle("Histogram");
-  UITabBarItem_HXAdditions::hxSetupWithImage(tabBarItem(), UIImage_HXAdditions::hxImageNamed("histogramIcon"));
-  return self<HXStatisticsPlotViewController>();
+HXStatisticsPlotViewController::~HXStatisticsPlotViewController() {
+  NSNotificationCenter::defaultCenter()->removeObserver(this);
 }
 
-void HXStatisticsPlotViewController::loadView() {
-  setView(QVStandInScreen::viewWithTitle(title(), UIScreen::mainScreen()->bounds()));
+Ref<HXStatisticsPlotViewController> HXStatisticsPlotViewController::init() {
+  if (!super::init()) return nullptr;
+  auto me = self<HXStatisticsPlotViewController>();
+  updateTitleAndIcon();
+  NSNotificationCenter::defaultCenter()->addObserverSelectorNameObject(
+      me, &HXStatisticsPlotViewController::updateTitleAndIcon, HXStatPlotTypeDidChangeNotification, nullptr);
+  return me;
+}
+
+Ref<HXStatDatasetAndFriends> HXStatisticsPlotViewController::dataset() const {
+  auto model = Model::m()->statModel();
+  return model ? model->datasetAndFriendsForCurrentPlot() : nullptr;
+}
+
+NSInteger HXStatisticsPlotViewController::plotType() const {
+  auto entry = dataset();
+  return entry ? entry->plotType() : HXStatPlotTypeHistogram;
+}
+
+std::optional<std::string> HXStatisticsPlotViewController::desiredTitle() const {
+  switch (plotType()) {
+    case HXStatPlotTypeHistogram: return "Histogram";
+    case HXStatPlotTypeBoxAndWhisker: return UIDevice_QVAdditions::qvIsPad() ? "Box and Whisker Plot" : "B&W Plot";
+    case HXStatPlotTypeScatter: return "Scatter Plot";
+    default: return std::nullopt;
+  }
+}
+
+std::optional<std::string> HXStatisticsPlotViewController::tabBarIconImageName() const {
+  switch (plotType()) {
+    case HXStatPlotTypeHistogram: return "histogramIcon";
+    case HXStatPlotTypeBoxAndWhisker: return "boxAndWhiskerPlotIcon";
+    case HXStatPlotTypeScatter: return "scatterPlotIcon";
+    default: return std::nullopt;
+  }
+}
+
+void HXStatisticsPlotViewController::updateTitle() { setTitle(desiredTitle().value_or("")); }
+
+void HXStatisticsPlotViewController::updateTabBarIcon() {
+  auto name = tabBarIconImageName();
+  auto image = name ? UIImage_HXAdditions::hxImageNamed(*name) : nullptr;
+  if (!checkCondition(image)) return;
+  UITabBarItem_HXAdditions::hxSetupWithImage(tabBarItem(), image);
+}
+
+void HXStatisticsPlotViewController::updateTitleAndIcon(const Ref<NSNotification>&) {
+  updateTitle();
+  updateTabBarIcon();
+}
+
+CGRect HXStatisticsPlotViewController::plotContainerViewFrame() {
+  return UIViewController_QVAdditions::qvContentViewFrameWithStatusBarNavigationBarTabBar(self<UIViewController>(),
+                                                                                          true, true, true);
+}
+
+void HXStatisticsPlotViewController::layoutPlotView() {
+  if (plotContainerView_) plotContainerView_->setFrame(plotContainerViewFrame());
+}
+
+void HXStatisticsPlotViewController::viewDidLoad() {
+  UIViewController::viewDidLoad();
+  plotContainerView_ = alloc<HXStatisticsPlotContainerView>()->initWithFrame(plotContainerViewFrame());
+  view()->addSubview(plotContainerView_);
+}
+
+void HXStatisticsPlotViewController::viewWillAppear(bool animated) {
+  updateTitleAndIcon();
+  layoutPlotView();
+  if (plotContainerView_) plotContainerView_->updateAll();
+  UIViewController::viewWillAppear(animated);
+}
+
+void HXStatisticsPlotViewController::viewDidAppear(bool animated) {
+  UIViewController::viewDidAppear(animated);
+  layoutPlotView();
 }
