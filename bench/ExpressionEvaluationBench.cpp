@@ -1,8 +1,10 @@
 // Parsing typical calculator entries into trees, and evaluating the trees at a graph's worth of x
-// values, beside the same expressions compiled and evaluated by muparser for the ratio.
+// values, beside the same expressions compiled and evaluated by muparser for the ratio. Each
+// expression's two evaluations run one after the other, so that both meet the same load of a shared
+// machine.
 //
-// Targets: a real-valued evaluation within 3 times muparser's time per evaluation; the 1000 samples
-// of a graph under 0.1 ms for a typical expression.
+// Targets: the 1000 samples of a graph in at most muparser's time for every expression, and the
+// polynomial's in under 0.05 ms.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -38,6 +40,16 @@ const std::vector<Sample>& samples() {
         "/", "5", "0", "4", "0", "+", "x", "^", "8", "/", "4", "0", "3", "2", "0", "+", "x", "^", "9", "/", "3",
         "6", "2", "8", "8", "0", "+", "x", "^", "1", "0", "/", "3", "6", "2", "8", "8", "0", "0"},
        "1+x+x^2/2+x^3/6+x^4/24+x^5/120+x^6/720+x^7/5040+x^8/40320+x^9/362880+x^10/3628800"},
+      // What graph users type: a rational function with poles, roots and logarithms, powers of
+      // trigonometric functions, a scaled wave and a tangent with its poles.
+      {"rational function with poles", {"1", "/", "(", "x", "^", "2", "-", "1", ")"}, "1/(x^2-1)"},
+      {"root times logarithm",
+       {"sqrt(", "x", "^", "2", "+", "1", ")", "ln(", "x", "+", "1", "0", ")"},
+       "sqrt(x^2+1)*ln(x+10)"},
+      {"exponential of a sine", {"e", "^", "sin(", "x", ")"}, "_e^sin(x)"},
+      {"root of a magnitude", {"abs(", "sin(", "x", ")", ")", "^", "0", ".", "5"}, "abs(sin(x))^0.5"},
+      {"scaled wave", {"5", "sin(", "3", "x", ")"}, "5*sin(3*x)"},
+      {"tangent", {"tan(", "x", ")"}, "tan(x)"},
   };
   return all;
 }
@@ -90,7 +102,16 @@ void AllSamples(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(Parse)->Apply(AllSamples);
-BENCHMARK(EvaluateGraph)->Apply(AllSamples)->Unit(benchmark::kMicrosecond);
-BENCHMARK(MuparserEvaluateGraph)->Apply(AllSamples)->Unit(benchmark::kMicrosecond);
+
+const bool kEvaluationsRegistered = [] {
+  for (size_t i = 0; i < samples().size(); ++i) {
+    const auto arg = static_cast<int64_t>(i);
+    benchmark::RegisterBenchmark("EvaluateGraph", EvaluateGraph)->Arg(arg)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("MuparserEvaluateGraph", MuparserEvaluateGraph)
+        ->Arg(arg)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -1,6 +1,6 @@
 # The Linux libraries the platform stand-ins are written on.
 pkg_check_modules(ORBITRIX_PKG REQUIRED IMPORTED_TARGET
-  libplist-2.0 cairo pangocairo fontconfig sdl2 librsvg-2.0 expat libcurl icu-uc icu-i18n lapacke poppler-glib libjpeg)
+  libplist-2.0 cairo pangocairo fontconfig sdl2 librsvg-2.0 expat libcurl icu-uc icu-i18n lapacke poppler-glib libqpdf libjpeg)
 find_package(Threads REQUIRED)
 find_library(OPENBLAS_LIB openblas REQUIRED)
 find_library(LITEHTML_LIB litehtml)

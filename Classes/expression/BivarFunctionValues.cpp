@@ -28,18 +28,6 @@ bool countOf(double x, int32_t& count) {
 
 bool nearlyIntegral(double x) { return std::fabs(x - std::round(x)) <= 1e-8; }
 
-ComplexDouble nthRoot(ComplexDouble a, ComplexDouble b) {
-  if (ComplexMath::isZero(b) || ComplexMath::isZero(a)) return ComplexMath::undefinedReal();
-  // For a whole index n, the real root: of a positive number exact for perfect powers (the 3rd
-  // root of 64 is 4), and of a negative one the real odd root, for an exactly odd index only.
-  if (bothReal(a, b) && isIntegral(a.real())) {
-    const int32_t n = saturatingInt32(a.real());
-    if (n > 0 && b.real() > 0) return {ComplexMath::realRoot(b.real(), n), 0.0};
-    if (n > 0 && n % 2 == 1) return {-ComplexMath::realRoot(-b.real(), n), 0.0};
-  }
-  return ComplexMath::pow(b, ComplexMath::reciprocal(a));
-}
-
 double diceProbability(int32_t code, double x, double y) {
   int32_t dice = 0, second = 0;
   if (!countOf(x, dice) || !countOf(y, second)) return kNaN;
@@ -64,6 +52,18 @@ double bessel(bool firstKind, double order, double x) {
 
 }  // namespace
 
+ComplexDouble powerOfOtherExponent(ComplexDouble a, ComplexDouble b, bool real, bool integral) {
+  if (a.imag() == 0.0 && real) {
+    const double x = a.real(), y = b.real();
+    double value = 0;
+    if (realPowerOfOtherExponent(x, y, integral, value)) return {value, 0.0};
+    if (x == 0 && y == 0) return ComplexMath::undefinedReal();
+    return ComplexMath::pow(a, b);
+  }
+  if (real && integral) return ComplexMath::integerPower(a, static_cast<int32_t>(b.real()));
+  return ComplexMath::pow(a, b);
+}
+
 ComplexDouble valueWithComplexAndComplex(int32_t code, ComplexDouble first, ComplexDouble second) {
   const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = ComplexMath::withUnsignedZeros(second);
   switch (code) {
@@ -79,7 +79,7 @@ ComplexDouble valueWithComplexAndComplex(int32_t code, ComplexDouble first, Comp
       if (ComplexMath::isZero(logB)) return ComplexMath::undefinedReal();
       return ComplexMath::divide(logB, ComplexMath::log(a));
     }
-    case 10: return nthRoot(a, b);
+    case 10: return root(a, b);
     case 16:
     case 17:
       if (bothReal(a, b)) return {valueWithDoubleAndDouble(code, a.real(), b.real()), 0.0};

@@ -32,36 +32,91 @@ inline ComplexDouble quotient(ComplexDouble a, ComplexDouble b) {
 struct Exponent {
   static Exponent of(ComplexDouble second) {
     const ComplexDouble value = ComplexMath::withUnsignedZeros(second);
-    return {value, value.imag() == 0.0, isIntegral(value.real())};
+    const bool real = value.imag() == 0.0, integral = isIntegral(value.real());
+    const double y = value.real();
+    const bool small = real && integral && y >= 1 && y <= ComplexMath::kLargestExactPower;
+    return {value, real, integral, small ? static_cast<int32_t>(y) : 0};
   }
   // The exponent with its zeros unsigned; whether it is real, and whether its real part is integral.
   ComplexDouble value;
   bool real, integral;
+  // The exponent when it is a real whole number from 1 to kLargestExactPower, else 0.
+  int32_t whole;
 };
 
-// Code 4: a^b. Real powers of real numbers are real calls; a negative base takes the complex power
-// unless the exponent is integral, and 0^0 is undefined.
-inline ComplexDouble powerWithExponent(ComplexDouble first, const Exponent& exponent) {
-  const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = exponent.value;
-  if (a.imag() == 0.0 && exponent.real) {
-    const double x = a.real(), y = b.real();
-    if (!(x > 0 || exponent.integral || (x == 0 && y > 0))) return ComplexMath::pow(a, b);
-    if (x == 0 && y == 0) return ComplexMath::undefinedReal();
-    // x^1 is x, a square is one correctly rounded product, and a whole power up to the 64th is
-    // rounded once from twice a double's precision: the values pow comes within a rounding of, at
-    // a fraction of its cost.
-    if (y == 1) return {x, 0.0};
-    if (y == 2) return {x * x, 0.0};
-    if (exponent.integral && y >= 3 && y <= ComplexMath::kLargestExactPower) {
-      return {ComplexMath::realIntegerPower(x, static_cast<int32_t>(y)), 0.0};
-    }
-    return {std::pow(x, y), 0.0};
-  }
-  if (exponent.real && exponent.integral) return ComplexMath::integerPower(a, static_cast<int32_t>(b.real()));
-  return ComplexMath::pow(a, b);
+// x^n for a real x and a whole n from 1 to kLargestExactPower: x^1 is x, a square is one correctly
+// rounded product, and a higher whole power is rounded once from twice a double's precision: the
+// values pow comes within a rounding of, at a fraction of its cost.
+inline double wholePower(double x, int32_t n) {
+  if (n == 1) return x;
+  if (n == 2) return x * x;
+  return ComplexMath::realIntegerPower(x, n);
 }
 
-inline ComplexDouble power(ComplexDouble a, ComplexDouble b) { return powerWithExponent(a, Exponent::of(b)); }
+// x^y for a real base and exponent with unsigned zeros, the exponent not a whole one from 1 to
+// kLargestExactPower, where the power is a real call: a negative base needs an integral exponent,
+// and 0^0 is undefined. False where it is not (the complex power, or the undefined 0^0, decides).
+inline bool realPowerOfOtherExponent(double x, double y, bool integral, double& value) {
+  if (!(x > 0 || integral || (x == 0 && y > 0)) || (x == 0 && y == 0)) return false;
+  value = std::pow(x, y);
+  return true;
+}
+
+// The power of every exponent but a real whole one from 1 to kLargestExactPower, for a base and an
+// exponent with unsigned zeros (and the exponent's facts, as Exponent): powerWithExponent's rest, out
+// of line.
+ComplexDouble powerOfOtherExponent(ComplexDouble a, ComplexDouble b, bool real, bool integral);
+
+// Code 4: a^b, for an exponent whose facts are known (Exponent's fields). Real powers of real
+// numbers are real calls; a negative base takes the complex power unless the exponent is integral,
+// and 0^0 is undefined.
+inline ComplexDouble powerWithExponent(ComplexDouble first, ComplexDouble b, bool real, bool integral, int32_t whole) {
+  const ComplexDouble a = ComplexMath::withUnsignedZeros(first);
+  if (a.imag() != 0.0 || whole == 0) return powerOfOtherExponent(a, b, real, integral);
+  return {wholePower(a.real(), whole), 0.0};
+}
+
+inline ComplexDouble power(ComplexDouble a, ComplexDouble b) {
+  const Exponent exponent = Exponent::of(b);
+  return powerWithExponent(a, exponent.value, exponent.real, exponent.integral, exponent.whole);
+}
+
+// power({base, 0}, second) for base > 0, in fewer steps (e^x, 2^x): the base needs no unsigning,
+// and the exponent's facts alone choose the way.
+inline ComplexDouble powerOfPositiveBase(double base, ComplexDouble second) {
+  const Exponent exponent = Exponent::of(second);
+  if (!exponent.real) return ComplexMath::pow({base, 0.0}, exponent.value);
+  if (exponent.whole == 0) return {std::pow(base, exponent.value.real()), 0.0};
+  return powerWithExponent({base, 0.0}, exponent.value, true, exponent.integral, exponent.whole);
+}
+
+// The real index-th root of a real radicand, both with unsigned zeros, as root below takes it:
+// false where the root is undefined (a zero index or radicand) or a complex power.
+inline bool realRootValue(double index, double radicand, double& value) {
+  if (index == 0 || radicand == 0 || !isIntegral(index)) return false;
+  const auto n = static_cast<int32_t>(index);
+  if (n > 0 && radicand > 0) {
+    value = ComplexMath::realRoot(radicand, n);
+    return true;
+  }
+  if (n > 0 && n % 2 == 1) {
+    value = -ComplexMath::realRoot(-radicand, n);
+    return true;
+  }
+  return false;
+}
+
+// Code 10: the b-th root of a (b, then a, as the node holds them: nroot(b, a)); undefined for a
+// zero index or radicand. For a whole index n the real root: of a positive number exact for perfect
+// powers (the 3rd root of 64 is 4), and of a negative one the real odd root, for an exactly odd
+// index only.
+inline ComplexDouble root(ComplexDouble first, ComplexDouble second) {
+  const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = ComplexMath::withUnsignedZeros(second);
+  if (ComplexMath::isZero(b) || ComplexMath::isZero(a)) return ComplexMath::undefinedReal();
+  double value = 0;
+  if (a.imag() == 0.0 && b.imag() == 0.0 && realRootValue(a.real(), b.real(), value)) return {value, 0.0};
+  return ComplexMath::pow(b, ComplexMath::reciprocal(a));
+}
 
 // Codes 0 to 4, the arithmetic operators, without the general dispatch; the others through it.
 inline ComplexDouble arithmeticValue(int32_t code, ComplexDouble a, ComplexDouble b) {

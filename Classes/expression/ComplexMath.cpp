@@ -55,22 +55,6 @@ long double longDoublePower(long double r, int32_t k) {
   return result;
 }
 
-// A double split into a high half of 26 bits and the rest (Veltkamp), so that products of halves
-// are exact; for |a| well below the largest double.
-struct Halves {
-  double high, low;
-};
-Halves halves(double a) {
-  const double t = 134217729.0 * a;  // 2^27 + 1
-  const double high = t - (t - a);
-  return {high, a - high};
-}
-
-// The rounding error of the product p = a·b, exactly (Dekker), from the halves of a and b.
-double productError(double p, Halves a, Halves b) {
-  return ((a.high * b.high - p) + a.high * b.low + a.low * b.high) + a.low * b.low;
-}
-
 ComplexDouble integerPower64(ComplexDouble z, int64_t n) {
   if (n < 0) return reciprocal(integerPower64(z, -n));
   if (n == 0) return {1.0, 0.0};
@@ -139,16 +123,42 @@ double realRoot(double b, int32_t n) {
   return static_cast<double>(corrected);
 }
 
-double realIntegerPower(double x, int32_t n) {
+namespace {
+
+// a split into a high half of 26 bits and the rest (Veltkamp), so that products of halves are
+// exact; for |a| well below the largest double.
+struct Halves {
+  double high, low;
+};
+inline Halves halves(double a) {
+  const double t = 134217729.0 * a;  // 2^27 + 1
+  const double high = t - (t - a);
+  return {high, a - high};
+}
+
+// The rounding error of the product p = a·b, exactly, for products that neither overflow nor come
+// near the subnormal numbers: from the halves of a and b (Dekker), or fused.
+struct SplitProducts {
+  static double error(double a, double b, double p) {
+    const Halves x = halves(a), y = halves(b);
+    return ((x.high * y.high - p) + x.high * y.low + x.low * y.high) + x.low * y.low;
+  }
+};
+struct FusedProducts {
+  [[gnu::always_inline]] static double error(double a, double b, double p) { return std::fma(a, b, -p); }
+};
+
+// realIntegerPower, with the errors of its products from Products.
+template <typename Products>
+[[gnu::always_inline]] inline double exactIntegerPower(double x, int32_t n) {
   // Inside these bounds no product below overflows, and no part carried loses a bit to underflow.
   constexpr double kSmallest = 0x1p-900, kLargest = 0x1p900;
   const double magnitude = std::fabs(x);
   if (n < 3 || n > kLargestExactPower || !(magnitude >= 0x1p-300 && magnitude <= 0x1p300)) return std::pow(x, n);
-  const Halves base = halves(magnitude);
   if (n == 3) {
-    // x·x exactly as p + e, and (p + e)·x as q + f + e·x, rounded once.
-    const double p = magnitude * magnitude, e = productError(p, base, base);
-    const double q = p * magnitude, f = productError(q, halves(p), base);
+    // The most common power: x·x exactly as p + e, and (p + e)·x as q + f + e·x, rounded once.
+    const double p = magnitude * magnitude, e = Products::error(magnitude, magnitude, p);
+    const double q = p * magnitude, f = Products::error(p, magnitude, q);
     const double cube = q + (f + e * magnitude);
     return x < 0 ? -cube : cube;
   }
@@ -156,15 +166,13 @@ double realIntegerPower(double x, int32_t n) {
   // the bits of n: square, and multiply by x where the bit is set.
   double hi = magnitude, lo = 0.0;
   for (int bit = 30 - std::countl_zero(static_cast<uint32_t>(n)); bit >= 0; --bit) {
-    const Halves h = halves(hi);
     double p = hi * hi;
-    double e = productError(p, h, h) + 2.0 * (hi * lo);
+    double e = Products::error(hi, hi, p) + 2.0 * (hi * lo);
     hi = p + e;
     lo = e - (hi - p);
     if ((n >> bit) & 1) {
-      const Halves g = halves(hi);
       p = hi * magnitude;
-      e = productError(p, g, base) + lo * magnitude;
+      e = Products::error(hi, magnitude, p) + lo * magnitude;
       hi = p + e;
       lo = e - (hi - p);
     }
@@ -172,6 +180,23 @@ double realIntegerPower(double x, int32_t n) {
   }
   // hi is hi + lo rounded to a double.
   return x < 0 && (n & 1) ? -hi : hi;
+}
+
+// Compiled for processors with fused multiply-adds, and called only on them. (The source is
+// compiled without contracting products and sums into fused operations, so the only fused ones are
+// the exact errors.)
+[[gnu::target("fma"), gnu::optimize("fp-contract=off")]] double fusedIntegerPower(double x, int32_t n) {
+  return exactIntegerPower<FusedProducts>(x, n);
+}
+
+}  // namespace
+
+ExactProducts fastestExactProducts() {
+  return __builtin_cpu_supports("fma") ? ExactProducts::Fused : ExactProducts::Split;
+}
+
+double realIntegerPowerWith(ExactProducts products, double x, int32_t n) {
+  return products == ExactProducts::Fused ? fusedIntegerPower(x, n) : exactIntegerPower<SplitProducts>(x, n);
 }
 
 ComplexDouble integerPower(ComplexDouble z, int32_t n) { return integerPower64(z, static_cast<int64_t>(n)); }

@@ -27,12 +27,14 @@ inline ComplexDouble undefinedReal() { return {kNaN, 0.0}; }
 
 inline bool isZero(ComplexDouble z) { return z.real() == 0.0 && z.imag() == 0.0; }
 
+// x with a zero made +0: −0 + 0 is +0, and adding 0 changes no other double (one addition, where a
+// comparison and a choice would cost graphs more).
+inline double unsignedZero(double x) { return x + 0.0; }
+
 // The value with every zero part made +0. The calculator has one zero: a negated real number
 // (−8 − 0i) is the real number −8, on the principal side of every branch cut, so ln(−1) is πi and
 // (−8)^0.5 is 2.83i whichever way the −8 was formed.
-inline ComplexDouble withUnsignedZeros(ComplexDouble z) {
-  return {z.real() == 0.0 ? 0.0 : z.real(), z.imag() == 0.0 ? 0.0 : z.imag()};
-}
+inline ComplexDouble withUnsignedZeros(ComplexDouble z) { return {unsignedZero(z.real()), unsignedZero(z.imag())}; }
 
 // Recovers the infinite result that the plain product formula lost to NaN in both parts.
 ComplexDouble recoverProduct(double a, double b, double c, double d);
@@ -86,7 +88,21 @@ double realRoot(double b, int32_t n);
 // place), and several times slower. Beyond the range where that precision holds (tiny, huge, zero
 // or undefined x and results) it is pow's value.
 inline constexpr int32_t kLargestExactPower = 64;
-double realIntegerPower(double x, int32_t n);
+
+// How the exact rounding error of a product is found: from the factors split into halves
+// (Dekker), or by one fused multiply-add where the processor has it. The two give the same exact
+// error, so every power below is the same double either way; the fused one is several times faster.
+enum class ExactProducts { Split, Fused };
+// Fused where the processor multiplies and adds with one rounding, else Split.
+ExactProducts fastestExactProducts();
+// realIntegerPower with the exact products found the given way (Fused only where the processor has
+// it).
+double realIntegerPowerWith(ExactProducts products, double x, int32_t n);
+
+inline double realIntegerPower(double x, int32_t n) {
+  static const ExactProducts products = fastestExactProducts();
+  return realIntegerPowerWith(products, x, n);
+}
 
 // z^n by repeated squaring, with careful products; a negative n gives the reciprocal of z^−n, and
 // −n is formed in 64 bits so that n = −2147483648 is handled.

@@ -1,17 +1,15 @@
 #include "Classes/expression/EngineContext.h"
 
-#include <atomic>
 #include <mutex>
 
 #include "Classes/expression/PlainEngineContext.h"
 
 namespace {
 
+// Who owns the installed context; its pointer is EngineContext::current_.
 struct Installed {
   std::mutex mutex;
   std::shared_ptr<EngineContext> owner;
-  // Read on every call of the engine, so without the lock.
-  std::atomic<EngineContext*> current{nullptr};
 };
 
 Installed& installed() {
@@ -21,14 +19,13 @@ Installed& installed() {
 
 }  // namespace
 
-EngineContext& EngineContext::current() {
+EngineContext& EngineContext::installedOrPlain() {
   auto& state = installed();
-  if (auto* context = state.current.load(std::memory_order_acquire)) return *context;
   // Nothing installed yet: a plain context, made once even when threads ask together.
   std::lock_guard<std::mutex> lock(state.mutex);
   if (!state.owner) {
     state.owner = std::make_shared<PlainEngineContext>();
-    state.current.store(state.owner.get(), std::memory_order_release);
+    current_.store(state.owner.get(), std::memory_order_release);
   }
   return *state.owner;
 }
@@ -37,7 +34,7 @@ std::shared_ptr<EngineContext> EngineContext::install(std::shared_ptr<EngineCont
   if (!context) context = std::make_shared<PlainEngineContext>();
   auto& state = installed();
   std::lock_guard<std::mutex> lock(state.mutex);
-  state.current.store(context.get(), std::memory_order_release);
+  current_.store(context.get(), std::memory_order_release);
   std::swap(state.owner, context);
   return context;
 }

@@ -8,6 +8,7 @@
 // Install a context only while no engine work runs on another thread (at start-up, or in a test's
 // set-up): the engine reads the current one without a lock.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,9 +58,18 @@ class EngineContext {
   // The programmable keys of the main keyboard; nil until they exist.
   virtual std::shared_ptr<KeyboardUserState> mainKeyboardUserStateModel() const = 0;
 
-  // The installed context.
-  static EngineContext& current();
+  // The installed context. Inline, for every evaluation of a graph asks for it.
+  static EngineContext& current() {
+    if (auto* context = current_.load(std::memory_order_acquire)) return *context;
+    return installedOrPlain();
+  }
   // Installs a context (nil puts a fresh PlainEngineContext back) and answers the one it replaces
   // (nil when none was installed), so that a test can put it back.
   static std::shared_ptr<EngineContext> install(std::shared_ptr<EngineContext> context);
+
+ private:
+  // Read on every call of the engine, so without a lock.
+  static inline std::atomic<EngineContext*> current_{nullptr};
+  // The installed context, or a plain one made once when there is none.
+  static EngineContext& installedOrPlain();
 };

@@ -1,6 +1,8 @@
 #include "Classes/expression/ExpressionProgram.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <typeinfo>
 
@@ -18,6 +20,11 @@
 namespace {
 
 namespace Tables = FunctionTables;
+
+constexpr double kLargestDouble = std::numeric_limits<double>::max();
+
+// Whether z is a finite real number (its imaginary part 0 or −0).
+bool finiteReal(ComplexDouble z) { return z.imag() == 0.0 && std::fabs(z.real()) <= kLargestDouble; }
 
 // rand( draws from the shared random source at each evaluation: it stays a node of its own.
 constexpr int32_t kUnivarRandom = 29;
@@ -48,7 +55,7 @@ Form formOf(const Expression& node) {
 }  // namespace
 
 // Emits the post-order walk. While it runs, an operand is a variable (0 or 1), a constant
-// (kConstant + its index) or a value in flight (kInFlight + its depth); the registers of the
+// (kConstantOperand + its index) or a value in flight (kInFlightOperand + its depth); the registers of the
 // values in flight follow x and y.
 class ExpressionProgram::Builder {
  public:
@@ -57,58 +64,81 @@ class ExpressionProgram::Builder {
   bool build(const Expression& root) {
     const uint32_t result = emit(root);
     if (2 + maxInFlight_ > static_cast<uint32_t>(kMaxRegisters)) return false;
-    program_.resultRegister_ = registerOf(result);
+    if (result & kConstantOperand) program_.constantValue_ = constants_[result - kConstantOperand];
     return true;
   }
 
  private:
-  static constexpr uint32_t kConstant = 1u << 20, kInFlight = 1u << 21;
+  static constexpr uint32_t kConstantOperand = 1u << 20, kInFlightOperand = 1u << 21;
 
   static uint16_t registerOf(uint32_t operand) {
-    return static_cast<uint16_t>(operand & kInFlight ? 2 + (operand - kInFlight) : operand);
+    return static_cast<uint16_t>(operand & kInFlightOperand ? 2 + (operand - kInFlightOperand) : operand);
   }
 
   uint32_t constant(ComplexDouble value) {
     constants_.push_back(value);
-    return kConstant + static_cast<uint32_t>(constants_.size() - 1);
+    return kConstantOperand + static_cast<uint32_t>(constants_.size() - 1);
   }
 
   // Appends an instruction of the inputs, one of which may be a constant (two constants: the
   // first is put in a register first). The inputs are released before the result is taken, so the
   // result may take an input's register: a run reads an instruction's inputs before it writes.
   uint32_t append(Op op, Instruction instruction, uint32_t first, std::optional<uint32_t> second) {
-    if ((first & kConstant) && second && (*second & kConstant)) first = append(Op::Constant, {}, first, std::nullopt);
-    if (first & kConstant) {
-      instruction.dispatch = dispatchOf(op, kConstantFirst);
-      setConstant(instruction, first);
-    } else if (second && (*second & kConstant)) {
-      instruction.dispatch = dispatchOf(op, kConstantSecond);
-      setConstant(instruction, *second);
-    } else {
-      instruction.dispatch = dispatchOf(op, kRegisters);
-    }
-    instruction.first = registerOf(first & kConstant ? 0 : first);
-    instruction.second = registerOf(second && !(*second & kConstant) ? *second : 0);
-    if (second && (*second & kInFlight)) --inFlight_;
-    if (first & kInFlight) --inFlight_;
-    const uint32_t result = kInFlight + inFlight_++;
+    if ((first & kConstantOperand) && second && (*second & kConstantOperand))
+      first = append(Op::Constant, {}, first, std::nullopt);
+    const Source firstSource = sourceOf(first), secondSource = second ? sourceOf(*second) : kRegister;
+    instruction.dispatch = dispatchOf(op, firstSource, secondSource);
+    if (firstSource == kConstant) setConstant(instruction, first);
+    if (secondSource == kConstant) setConstant(instruction, *second);
+    instruction.first = firstSource == kRegister ? registerOf(first) : 0;
+    instruction.second = second && secondSource == kRegister ? registerOf(*second) : 0;
+    if (second && (*second & kInFlightOperand)) --inFlight_;
+    if (first & kInFlightOperand) --inFlight_;
+    const uint32_t result = kInFlightOperand + inFlight_++;
     maxInFlight_ = std::max(maxInFlight_, inFlight_);
     instruction.result = registerOf(result);
     program_.instructions_.push_back(instruction);
+    previous_ = result;
     return result;
   }
 
+  // The value in flight at the top was made by the instruction just before exactly when it is the
+  // operand that instruction left: no instruction has run since.
+  Source sourceOf(uint32_t operand) const {
+    if (operand & kConstantOperand) return kConstant;
+    return previous_ && operand == *previous_ ? kPrevious : kRegister;
+  }
+
   void setConstant(Instruction& instruction, uint32_t operand) const {
-    ComplexDouble value = constants_[operand - kConstant];
-    if (instruction.dispatch == dispatchOf(Op::Power, kConstantSecond)) {
+    ComplexDouble value = constants_[operand - kConstantOperand];
+    // The real run holds finite real numbers only.
+    if (!(value.imag() == 0.0 && std::isfinite(value.real()))) program_.runsReal_ = false;
+    instruction.positiveBase = value.imag() == 0.0 && value.real() > 0;
+    if (instruction.dispatch == dispatchOf(Op::Power, kRegister, kConstant) ||
+        instruction.dispatch == dispatchOf(Op::Power, kPrevious, kConstant)) {
       // What the power works out about a number for an exponent, worked out once.
       const auto exponent = BivarFunctionValues::Exponent::of(value);
       value = exponent.value;
       instruction.exponentReal = exponent.real;
       instruction.exponentIntegral = exponent.integral;
+      instruction.exponentWhole = static_cast<uint8_t>(exponent.whole);
     }
     instruction.constantReal = value.real();
     instruction.constantImaginary = value.imag();
+  }
+
+  // The instruction of a one-input function (the negation apart).
+  static Op univarOp(int32_t code) {
+    switch (code) {
+      case 1: return Op::Abs;
+      case 2: return Op::Sine;
+      case 3: return Op::Cosine;
+      case 4: return Op::Tangent;
+      case 23: return Op::Ln;
+      case 24: return Op::Log;
+      case 26: return Op::SquareRoot;
+      default: return Op::Univar;
+    }
   }
 
   uint32_t emit(const Expression& node) {
@@ -119,24 +149,27 @@ class ExpressionProgram::Builder {
       case Form::Variable: return static_cast<const Variable&>(node).variable() == 1 ? 1 : 0;
       case Form::Univar: {
         const auto& univar = static_cast<const UnivarFunction&>(node);
+        const int32_t code = univar.function();
         const uint32_t input = emit(*univar.input());
-        if (univar.function() == Tables::kUnivarNegation) return append(Op::Negate, {}, input, std::nullopt);
         // As the node passes it on: only the trigonometric functions see the angle mode.
-        Instruction instruction{.usesAngles = univar.function() >= 2 && univar.function() <= 13,
-                                .code = univar.function()};
-        program_.readsAngleMode_ = program_.readsAngleMode_ || instruction.usesAngles;
-        return append(Op::Univar, instruction, input, std::nullopt);
+        const bool usesAngles = code >= 2 && code <= 13;
+        if (const auto folded = foldedUnivar(code, usesAngles, input)) return constant(*folded);
+        if (code == Tables::kUnivarNegation) return append(Op::Negate, {}, input, std::nullopt);
+        program_.readsAngleMode_ = program_.readsAngleMode_ || usesAngles;
+        return append(univarOp(code), Instruction{.usesAngles = usesAngles, .code = code}, input, std::nullopt);
       }
       case Form::Bivar: {
         const auto& bivar = static_cast<const BivarFunction&>(node);
         const uint32_t first = emit(*bivar.input1());
         const uint32_t second = emit(*bivar.input2());
+        if (const auto folded = foldedBivar(bivar.function(), first, second)) return constant(*folded);
         switch (bivar.function()) {
           case Tables::kBivarAdd: return append(Op::Add, {}, first, second);
           case Tables::kBivarSubtract: return append(Op::Subtract, {}, first, second);
           case Tables::kBivarMultiply: return append(Op::Multiply, {}, first, second);
           case Tables::kBivarDivide: return append(Op::Divide, {}, first, second);
           case Tables::kBivarPower: return append(Op::Power, {}, first, second);
+          case Tables::kBivarNthRoot: return append(Op::Root, {}, first, second);
           default: return append(Op::Bivar, Instruction{.code = bivar.function()}, first, second);
         }
       }
@@ -147,9 +180,34 @@ class ExpressionProgram::Builder {
     return append(Op::Node, instruction, 0, std::nullopt);
   }
 
+  // A function of numbers is worked out once, by the function the run would call, where the value
+  // cannot change between runs and working it out has no side effect: no angle mode, no random
+  // draw, and no alert (the functions that alert do so only for complex inputs).
+  std::optional<ComplexDouble> foldedUnivar(int32_t code, bool usesAngles, uint32_t input) const {
+    if (!(input & kConstantOperand) || usesAngles) return std::nullopt;
+    const ComplexDouble z = constants_[input - kConstantOperand];
+    if (code == Tables::kUnivarNegation) return UnivarFunctionValues::negation(z);
+    double value = 0;
+    if (z.imag() != 0.0 || !UnivarFunctionValues::realValue(code, ComplexMath::unsignedZero(z.real()),
+                                                            UnivarFunctionValues::kRadians, value)) {
+      return std::nullopt;
+    }
+    return ComplexDouble{value, 0.0};
+  }
+
+  std::optional<ComplexDouble> foldedBivar(int32_t code, uint32_t first, uint32_t second) const {
+    if (!(first & kConstantOperand) || !(second & kConstantOperand)) return std::nullopt;
+    const ComplexDouble a = constants_[first - kConstantOperand], b = constants_[second - kConstantOperand];
+    const bool alertFree = code <= Tables::kBivarLogBase || code == Tables::kBivarNthRoot;
+    if (!alertFree && (a.imag() != 0.0 || b.imag() != 0.0)) return std::nullopt;
+    return BivarFunctionValues::arithmeticValue(code, a, b);
+  }
+
   ExpressionProgram& program_;
   std::vector<ComplexDouble> constants_;
   uint32_t inFlight_ = 0, maxInFlight_ = 0;
+  // The operand the last instruction left.
+  std::optional<uint32_t> previous_;
 };
 
 std::unique_ptr<const ExpressionProgram> ExpressionProgram::programOfTree(const Expression& root) {
@@ -164,83 +222,355 @@ void ExpressionProgram::noteEdit() { edition_.fetch_add(1, std::memory_order_rel
 
 namespace {
 
-// A one-input function of a real input takes its real call here, as valueWithComplex would after
-// making a −0 part 0; the rest goes through valueWithComplex.
-ComplexDouble univarValue(int32_t code, ComplexDouble z, int32_t angleMode) {
+// A one-input function of a real input takes its real call, as valueWithComplex would after making
+// a −0 part 0; the rest goes through valueWithComplex.
+inline ComplexDouble univarValue(const auto& instruction, ComplexDouble z, int32_t angleMode) {
+  const int32_t mode = instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians;
   double value = 0;
-  if (z.imag() == 0.0 && UnivarFunctionValues::realValue(code, z.real() == 0.0 ? 0.0 : z.real(), angleMode, value)) {
+  if (z.imag() == 0.0 &&
+      UnivarFunctionValues::realValue(instruction.code, ComplexMath::unsignedZero(z.real()), mode, value)) {
     return {value, 0.0};
   }
-  return UnivarFunctionValues::valueWithComplex(code, z, angleMode);
+  return UnivarFunctionValues::valueWithComplex(instruction.code, z, mode);
+}
+
+// The same for a function of commonRealValue, with its real call inline.
+template <int32_t code>
+inline ComplexDouble commonUnivarValue(ComplexDouble z, int32_t angleMode) {
+  static_assert(UnivarFunctionValues::isCommonFunction(code));
+  const int32_t mode = code >= 2 && code <= 4 ? angleMode : UnivarFunctionValues::kRadians;
+  double value = 0;
+  if (z.imag() == 0.0 &&
+      UnivarFunctionValues::commonRealValue(code, ComplexMath::unsignedZero(z.real()), mode, value)) {
+    return {value, 0.0};
+  }
+  return UnivarFunctionValues::valueWithComplex(code, z, mode);
 }
 
 }  // namespace
 
-ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoVariables) const {
-  // The parts apart: a pair written as two doubles and read back as one would wait on the stores.
-  double re[kMaxRegisters], im[kMaxRegisters];
-  re[0] = x.real();
-  im[0] = x.imag();
-  re[1] = y.real();
-  im[1] = y.imag();
-  const int32_t angleMode = readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians;
+namespace {
 
-  for (const Instruction& instruction : instructions_) {
+// The real powers and roots of finite real inputs with zero imaginary parts, as the complex
+// functions of BivarFunctionValues take them; NaN where those take a complex call or are undefined.
+
+// power(a, b).
+inline double realPower(double a, double b) {
+  const double x = ComplexMath::unsignedZero(a), y = ComplexMath::unsignedZero(b);
+  const bool integral = BivarFunctionValues::isIntegral(y);
+  if (integral && y >= 1 && y <= ComplexMath::kLargestExactPower) {
+    return BivarFunctionValues::wholePower(x, static_cast<int32_t>(y));
+  }
+  double value = 0;
+  return BivarFunctionValues::realPowerOfOtherExponent(x, y, integral, value) ? value : ComplexMath::kNaN;
+}
+
+// powerWithExponent(a, b, ...) of an exponent b worked out once (its zeros unsigned).
+template <typename Instruction>
+[[gnu::always_inline]] inline double realPowerOfExponent(double a, double b, const Instruction& instruction) {
+  const double x = ComplexMath::unsignedZero(a);
+  if (instruction.exponentWhole != 0) return BivarFunctionValues::wholePower(x, instruction.exponentWhole);
+  double value = 0;
+  return BivarFunctionValues::realPowerOfOtherExponent(x, b, instruction.exponentIntegral, value) ? value
+                                                                                                  : ComplexMath::kNaN;
+}
+
+// powerOfPositiveBase(base, b).
+inline double realPowerOfPositiveBase(double base, double b) {
+  const double y = ComplexMath::unsignedZero(b);
+  if (BivarFunctionValues::isIntegral(y) && y >= 1 && y <= ComplexMath::kLargestExactPower) {
+    return BivarFunctionValues::wholePower(base, static_cast<int32_t>(y));
+  }
+  return std::pow(base, y);
+}
+
+// root(a, b).
+inline double realRoot(double a, double b) {
+  double value = 0;
+  return BivarFunctionValues::realRootValue(ComplexMath::unsignedZero(a), ComplexMath::unsignedZero(b), value)
+             ? value
+             : ComplexMath::kNaN;
+}
+
+}  // namespace
+
+inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) const {
+  double* const re = run.re;
+  double* const im = run.im;
+  // The parts of the value of the instruction before.
+  double previousReal = 0, previousImaginary = 0;
+  const size_t count = instructions_.size();
+  for (size_t k = 0; k < count; ++k) {
+    const Instruction& instruction = instructions_[k];
+    // The value's parts: what the complex run gives, as long as the inputs are finite and real.
+    double r = 0, i = 0;
+    // The value of an instruction that runs as in the complex run.
+    ComplexDouble v{0.0, 0.0};
+    switch (instruction.dispatch) {
+// The cases of a two-input instruction by the sources of its inputs a + ia·i and b + ib·i (two
+// constants are never met, nor the value before as both inputs). `constantExponent`,
+// `constantBase`: whether b, or a, is the constant.
+#define ORBITRIX_REAL_TWO_INPUTS(OP, ...)                                                           \
+  case dispatchOf(Op::OP, kRegister, kRegister): {                                                  \
+    [[maybe_unused]] const double a = re[instruction.first], ia = im[instruction.first];            \
+    [[maybe_unused]] const double b = re[instruction.second], ib = im[instruction.second];          \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;                 \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kRegister, kConstant): {                                                  \
+    [[maybe_unused]] const double a = re[instruction.first], ia = im[instruction.first];            \
+    [[maybe_unused]] const double b = instruction.constantReal, ib = instruction.constantImaginary; \
+    [[maybe_unused]] constexpr bool constantExponent = true, constantBase = false;                  \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kRegister, kPrevious): {                                                  \
+    [[maybe_unused]] const double a = re[instruction.first], ia = im[instruction.first];            \
+    [[maybe_unused]] const double b = previousReal, ib = previousImaginary;                         \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;                 \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kConstant, kRegister): {                                                  \
+    [[maybe_unused]] const double a = instruction.constantReal, ia = instruction.constantImaginary; \
+    [[maybe_unused]] const double b = re[instruction.second], ib = im[instruction.second];          \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = true;                  \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kConstant, kPrevious): {                                                  \
+    [[maybe_unused]] const double a = instruction.constantReal, ia = instruction.constantImaginary; \
+    [[maybe_unused]] const double b = previousReal, ib = previousImaginary;                         \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = true;                  \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kPrevious, kRegister): {                                                  \
+    [[maybe_unused]] const double a = previousReal, ia = previousImaginary;                         \
+    [[maybe_unused]] const double b = re[instruction.second], ib = im[instruction.second];          \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;                 \
+    __VA_ARGS__ break;                                                                              \
+  }                                                                                                 \
+  case dispatchOf(Op::OP, kPrevious, kConstant): {                                                  \
+    [[maybe_unused]] const double a = previousReal, ia = previousImaginary;                         \
+    [[maybe_unused]] const double b = instruction.constantReal, ib = instruction.constantImaginary; \
+    [[maybe_unused]] constexpr bool constantExponent = true, constantBase = false;                  \
+    __VA_ARGS__ break;                                                                              \
+  }
+// The cases of a one-input instruction by the source of its input a + ia·i.
+#define ORBITRIX_REAL_ONE_INPUT(OP, ...)                                                 \
+  case dispatchOf(Op::OP, kRegister): {                                                  \
+    [[maybe_unused]] const double a = re[instruction.first], ia = im[instruction.first]; \
+    __VA_ARGS__ break;                                                                   \
+  }                                                                                      \
+  case dispatchOf(Op::OP, kConstant): {                                                  \
+    [[maybe_unused]] const double a = instruction.constantReal;                          \
+    [[maybe_unused]] const double ia = instruction.constantImaginary;                    \
+    __VA_ARGS__ break;                                                                   \
+  }                                                                                      \
+  case dispatchOf(Op::OP, kPrevious): {                                                  \
+    [[maybe_unused]] const double a = previousReal, ia = previousImaginary;              \
+    __VA_ARGS__ break;                                                                   \
+  }
+// A one-input function whose real call gives the value, or NaN where the complex run takes over.
+// (The call writes a value of its own, so that r need never leave a register.)
+#define ORBITRIX_REAL_FUNCTION(OP, FUNCTION, CODE)                                                                   \
+  ORBITRIX_REAL_ONE_INPUT(OP, {                                                                                      \
+    const int32_t mode = instruction.usesAngles ? run.angleMode : UnivarFunctionValues::kRadians;                    \
+    double value = 0;                                                                                                \
+    r = UnivarFunctionValues::FUNCTION(CODE, ComplexMath::unsignedZero(a), mode, value) ? value : ComplexMath::kNaN; \
+  })
+      // The arithmetic is ComplexMath's, written out for inputs with zero imaginary parts: the
+      // signs of those zeros are carried, for they reach the value's imaginary part, and a
+      // product's real part when it is zero. A division by 0 (undefined) leaves the finite reals.
+      ORBITRIX_REAL_TWO_INPUTS(Add, r = a + b; i = ia + ib;)
+      ORBITRIX_REAL_TWO_INPUTS(Subtract, r = a - b; i = ia - ib;)
+      ORBITRIX_REAL_TWO_INPUTS(Multiply, r = a * b - ia * ib; i = a * ib + ia * b;)
+      ORBITRIX_REAL_TWO_INPUTS(Divide, r = a / b; i = ia / b;)
+      // A constant exponent was worked out once, with its zeros unsigned.
+      ORBITRIX_REAL_TWO_INPUTS(Power, r = constantExponent ? realPowerOfExponent(a, b, instruction)
+                                          : constantBase && instruction.positiveBase ? realPowerOfPositiveBase(a, b)
+                                                                                     : realPower(a, b);)
+      ORBITRIX_REAL_TWO_INPUTS(Root, r = realRoot(a, b);)
+      // The other two-input functions run as in the complex run; a value that is not a finite real
+      // number hands over as it is.
+      ORBITRIX_REAL_TWO_INPUTS(Bivar, {
+        v = BivarFunctionValues::valueWithComplexAndComplex(instruction.code, {a, ia}, {b, ib});
+        if (!finiteReal(v)) goto handOverAfter;
+        r = v.real();
+        i = v.imag();
+      })
+      ORBITRIX_REAL_FUNCTION(Univar, realValue, instruction.code)
+      ORBITRIX_REAL_FUNCTION(Abs, commonRealValue, 1)
+      ORBITRIX_REAL_FUNCTION(Sine, commonRealValue, 2)
+      ORBITRIX_REAL_FUNCTION(Cosine, commonRealValue, 3)
+      ORBITRIX_REAL_FUNCTION(Tangent, commonRealValue, 4)
+      ORBITRIX_REAL_FUNCTION(Ln, commonRealValue, 23)
+      ORBITRIX_REAL_FUNCTION(Log, commonRealValue, 24)
+      ORBITRIX_REAL_FUNCTION(SquareRoot, commonRealValue, 26)
+      // The negation of a number with unsigned zeros: its imaginary part is −0.
+      ORBITRIX_REAL_ONE_INPUT(Negate, r = -ComplexMath::unsignedZero(a); i = -0.0;)
+      ORBITRIX_REAL_ONE_INPUT(Constant, r = a; i = ia;)
+#undef ORBITRIX_REAL_TWO_INPUTS
+#undef ORBITRIX_REAL_ONE_INPUT
+#undef ORBITRIX_REAL_FUNCTION
+      case dispatchOf(Op::Node):
+        // The node's own evaluation runs once: a value that is not a finite real number hands over
+        // as it is.
+        v = run.twoVariables ? instruction.node->treeValueWithVariableValue1Value2({re[0], im[0]}, {re[1], im[1]})
+                             : instruction.node->treeValueWithVariableValue({re[0], im[0]});
+        if (!finiteReal(v)) goto handOverAfter;
+        r = v.real();
+        i = v.imag();
+        break;
+      default: __builtin_unreachable();  // the builder makes no other instruction
+    }
+    // An infinite or undefined value: the complex run works the instruction out again, for the
+    // complex value there may differ from the real one (an infinite product has an undefined
+    // imaginary part).
+    if (!(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
+    re[instruction.result] = r;
+    im[instruction.result] = i;
+    previousReal = r;
+    previousImaginary = i;
+    continue;
+  // The instruction leaves the finite reals: the complex run takes it over, from its inputs, which
+  // are still in their registers.
+  handOverBefore:
+    next = k;
+    return {0.0, 0.0};
+  // The instruction's value is not a finite real number: the complex run goes on from it.
+  handOverAfter:
+    re[instruction.result] = v.real();
+    im[instruction.result] = v.imag();
+    next = k + 1;
+    return v;
+  }
+  next = count;
+  return {previousReal, previousImaginary};
+}
+
+ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first) const {
+  double* const re = run.re;
+  double* const im = run.im;
+  const int32_t angleMode = run.angleMode;
+  // The value of the instruction before, which is still in its register.
+  ComplexDouble v = first == 0
+                        ? ComplexDouble{0.0, 0.0}
+                        : ComplexDouble{re[instructions_[first - 1].result], im[instructions_[first - 1].result]};
+  for (size_t k = first; k < instructions_.size(); ++k) {
+    const Instruction& instruction = instructions_[k];
     const auto input = [&](uint16_t index) { return ComplexDouble{re[index], im[index]}; };
     const auto constant = [&] { return ComplexDouble{instruction.constantReal, instruction.constantImaginary}; };
-    ComplexDouble v;
     switch (instruction.dispatch) {
-// The three cases of a two-input instruction: both inputs in registers, or one the constant.
+// The cases of a two-input instruction by the sources of its inputs a and b (two constants are
+// never met, nor the value before as both inputs). `constantExponent`, `constantBase`: whether b,
+// or a, is the constant.
 #define ORBITRIX_TWO_INPUTS(OP, VALUE)                                               \
-  case dispatchOf(Op::OP, kRegisters): {                                             \
+  case dispatchOf(Op::OP, kRegister, kRegister): {                                   \
     const ComplexDouble a = input(instruction.first), b = input(instruction.second); \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;  \
     v = VALUE;                                                                       \
     break;                                                                           \
   }                                                                                  \
-  case dispatchOf(Op::OP, kConstantFirst): {                                         \
-    const ComplexDouble a = constant(), b = input(instruction.second);               \
-    v = VALUE;                                                                       \
-    break;                                                                           \
-  }                                                                                  \
-  case dispatchOf(Op::OP, kConstantSecond): {                                        \
+  case dispatchOf(Op::OP, kRegister, kConstant): {                                   \
     const ComplexDouble a = input(instruction.first), b = constant();                \
+    [[maybe_unused]] constexpr bool constantExponent = true, constantBase = false;   \
     v = VALUE;                                                                       \
     break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kRegister, kPrevious): {                                   \
+    const ComplexDouble a = input(instruction.first), b = v;                         \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;  \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kConstant, kRegister): {                                   \
+    const ComplexDouble a = constant(), b = input(instruction.second);               \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = true;   \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kConstant, kPrevious): {                                   \
+    const ComplexDouble a = constant(), b = v;                                       \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = true;   \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kPrevious, kRegister): {                                   \
+    const ComplexDouble a = v, b = input(instruction.second);                        \
+    [[maybe_unused]] constexpr bool constantExponent = false, constantBase = false;  \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kPrevious, kConstant): {                                   \
+    const ComplexDouble a = v, b = constant();                                       \
+    [[maybe_unused]] constexpr bool constantExponent = true, constantBase = false;   \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }
+// The cases of a one-input instruction by the source of its input z.
+#define ORBITRIX_ONE_INPUT(OP, VALUE)                 \
+  case dispatchOf(Op::OP, kRegister): {               \
+    const ComplexDouble z = input(instruction.first); \
+    v = VALUE;                                        \
+    break;                                            \
+  }                                                   \
+  case dispatchOf(Op::OP, kConstant): {               \
+    const ComplexDouble z = constant();               \
+    v = VALUE;                                        \
+    break;                                            \
+  }                                                   \
+  case dispatchOf(Op::OP, kPrevious): {               \
+    const ComplexDouble z = v;                        \
+    v = VALUE;                                        \
+    break;                                            \
   }
       ORBITRIX_TWO_INPUTS(Add, BivarFunctionValues::arithmeticValue(Tables::kBivarAdd, a, b))
       ORBITRIX_TWO_INPUTS(Subtract, BivarFunctionValues::arithmeticValue(Tables::kBivarSubtract, a, b))
       ORBITRIX_TWO_INPUTS(Multiply, BivarFunctionValues::arithmeticValue(Tables::kBivarMultiply, a, b))
       ORBITRIX_TWO_INPUTS(Divide, BivarFunctionValues::arithmeticValue(Tables::kBivarDivide, a, b))
+      // A constant exponent was worked out once: it is kept with its zeros unsigned.
+      ORBITRIX_TWO_INPUTS(
+          Power, constantExponent
+                     ? BivarFunctionValues::powerWithExponent(a, b, instruction.exponentReal,
+                                                              instruction.exponentIntegral, instruction.exponentWhole)
+                 : constantBase && instruction.positiveBase ? BivarFunctionValues::powerOfPositiveBase(a.real(), b)
+                                                            : BivarFunctionValues::power(a, b))
+      ORBITRIX_TWO_INPUTS(Root, BivarFunctionValues::root(a, b))
       ORBITRIX_TWO_INPUTS(Bivar, BivarFunctionValues::valueWithComplexAndComplex(instruction.code, a, b))
+      ORBITRIX_ONE_INPUT(Univar, univarValue(instruction, z, angleMode))
+      ORBITRIX_ONE_INPUT(Abs, commonUnivarValue<1>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Sine, commonUnivarValue<2>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Cosine, commonUnivarValue<3>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Tangent, commonUnivarValue<4>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Ln, commonUnivarValue<23>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Log, commonUnivarValue<24>(z, angleMode))
+      ORBITRIX_ONE_INPUT(SquareRoot, commonUnivarValue<26>(z, angleMode))
+      ORBITRIX_ONE_INPUT(Negate, UnivarFunctionValues::negation(z))
+      ORBITRIX_ONE_INPUT(Constant, z)
 #undef ORBITRIX_TWO_INPUTS
-      case dispatchOf(Op::Power, kRegisters):
-        v = BivarFunctionValues::power(input(instruction.first), input(instruction.second));
-        break;
-      case dispatchOf(Op::Power, kConstantFirst):
-        v = BivarFunctionValues::power(constant(), input(instruction.second));
-        break;
-      case dispatchOf(Op::Power, kConstantSecond):
-        v = BivarFunctionValues::powerWithExponent(
-            input(instruction.first), {constant(), instruction.exponentReal, instruction.exponentIntegral});
-        break;
-      case dispatchOf(Op::Univar, kRegisters):
-      case dispatchOf(Op::Univar, kConstantFirst):
-        v = univarValue(
-            instruction.code,
-            instruction.dispatch == dispatchOf(Op::Univar, kRegisters) ? input(instruction.first) : constant(),
-            instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians);
-        break;
-      case dispatchOf(Op::Negate, kRegisters): v = UnivarFunctionValues::negation(input(instruction.first)); break;
-      case dispatchOf(Op::Negate, kConstantFirst): v = UnivarFunctionValues::negation(constant()); break;
-      case dispatchOf(Op::Constant, kConstantFirst): v = constant(); break;
-      case dispatchOf(Op::Node, kRegisters):
-        v = twoVariables ? instruction.node->treeValueWithVariableValue1Value2(x, y)
-                         : instruction.node->treeValueWithVariableValue(x);
+#undef ORBITRIX_ONE_INPUT
+      case dispatchOf(Op::Node):
+        // x and y from their registers, which nothing writes over.
+        v = run.twoVariables ? instruction.node->treeValueWithVariableValue1Value2(input(0), input(1))
+                             : instruction.node->treeValueWithVariableValue(input(0));
         break;
       default: __builtin_unreachable();  // the builder makes no other instruction
     }
     re[instruction.result] = v.real();
     im[instruction.result] = v.imag();
   }
-  return {re[resultRegister_], im[resultRegister_]};
+  return v;
+}
+
+ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoVariables) const {
+  if (instructions_.empty()) return constantValue_;
+  // The parts apart: a pair written as two doubles and read back as one would wait on the stores.
+  double re[kMaxRegisters], im[kMaxRegisters];
+  re[0] = x.real();
+  im[0] = x.imag();
+  re[1] = y.real();
+  im[1] = y.imag();
+  const Run run{re, im, readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians, twoVariables};
+  if (!runsReal_ || !finiteReal(x) || !finiteReal(y)) return runComplex(run, 0);
+  size_t next = 0;
+  const ComplexDouble v = runReal(run, next);
+  return next == instructions_.size() ? v : runComplex(run, next);
 }

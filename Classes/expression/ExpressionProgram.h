@@ -9,7 +9,14 @@
 // calls (the arithmetic is inline in BivarFunctionValues, the one-input functions take their real
 // calls in UnivarFunctionValues), so the program gives the tree's value to the last bit at every
 // x: real inputs take the real calls, and a step that leaves the reals goes on in complex
-// arithmetic exactly as the tree does. Nodes with no flat form (user references with their
+// arithmetic exactly as the tree does.
+//
+// A run at a real x (and y) starts in real arithmetic: while every value is a finite real number,
+// each instruction works on doubles what the complex instruction would give (the signs of the zero
+// imaginary parts are carried along, for the last bit of the value depends on them). The first
+// instruction whose value would leave the finite reals (a square root of a negative number, a pole,
+// an overflow) hands the registers to the complex run, which goes on from that instruction: the
+// value at that x is the tree's, only slower. Nodes with no flat form (user references with their
 // recursion guards, sums and integrals, three-input functions, matrices, random numbers) stay
 // nodes: the program calls the node's own evaluation in their place, so their alerts, guards and
 // lookups happen as in the tree.
@@ -19,6 +26,7 @@
 // earlier edition is compiled again before its next run.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,21 +55,49 @@ class ExpressionProgram {
   static void noteEdit();
 
  private:
-  // What an instruction does; its inputs are registers, or one of them the instruction's constant.
-  enum class Op : uint8_t { Add, Subtract, Multiply, Divide, Power, Bivar, Univar, Negate, Node, Constant };
-  enum Inputs : uint8_t { kRegisters, kConstantFirst, kConstantSecond };
-  static constexpr uint8_t dispatchOf(Op op, Inputs inputs) {
-    return static_cast<uint8_t>(static_cast<int>(op) * 3 + inputs);
+  // What an instruction does.
+  enum class Op : uint8_t {
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    Root,
+    Bivar,
+    Univar,
+    // The one-input functions graphs draw most: negation, and those of commonRealValue, whose real
+    // calls are inline.
+    Negate,
+    Abs,
+    Sine,
+    Cosine,
+    Tangent,
+    Ln,
+    Log,
+    SquareRoot,
+    Node,
+    Constant
+  };
+  // Where an input comes from: a register, the instruction's constant, or the instruction just
+  // before, whose value the run still holds (a value that is read right after it is made, the
+  // common case, never waits for its store).
+  enum Source : uint8_t { kRegister, kConstant, kPrevious };
+  static constexpr uint8_t dispatchOf(Op op, Source first = kRegister, Source second = kRegister) {
+    return static_cast<uint8_t>(static_cast<int>(op) * 9 + first * 3 + second);
   }
 
   struct Instruction {
-    // dispatchOf(op, inputs), what the run switches on.
+    // dispatchOf(op, its sources), what the run switches on.
     uint8_t dispatch = 0;
-    // Univar: whether the function reads the angle mode. Power of a constant exponent: whether the
-    // exponent is real and integral (the constant is the exponent with its zeros unsigned).
+    // Univar: whether the function reads the angle mode.
     bool usesAngles = false;
+    // Power of a constant exponent: BivarFunctionValues::Exponent of it (the constant is the
+    // exponent with its zeros unsigned).
     bool exponentReal = false, exponentIntegral = false;
     uint16_t result = 0, first = 0, second = 0;
+    uint8_t exponentWhole = 0;
+    // Power of a constant base: whether the base is a real number above 0.
+    bool positiveBase = false;
     // The function code of Bivar and Univar.
     int32_t code = 0;
     double constantReal = 0, constantImaginary = 0;
@@ -71,12 +107,30 @@ class ExpressionProgram {
 
   class Builder;
 
+  // What the two runs of an evaluation share: the registers, and the settings read once.
+  struct Run {
+    double* re;
+    double* im;
+    int32_t angleMode;
+    bool twoVariables;
+  };
+
   ComplexDouble run(ComplexDouble x, ComplexDouble y, bool twoVariables) const;
+  // The real run: from the first instruction, while every value is a finite real number, in real
+  // arithmetic that gives the complex run's values to the last bit. The value, with `next` the count
+  // of instructions; else `next` is the instruction the complex run goes on from. Inline in the
+  // run, so that its values stay in registers.
+  [[gnu::always_inline]] inline ComplexDouble runReal(const Run& run, size_t& next) const;
+  // The complex run, from the instruction `first`, the registers holding the values before it.
+  ComplexDouble runComplex(const Run& run, size_t first) const;
 
   static inline std::atomic<uint64_t> edition_{1};
 
+  // The last instruction gives the tree's value; registers 0 and 1 hold x and y.
   std::vector<Instruction> instructions_;
-  // The register of the tree's value; registers 0 and 1 hold x and y.
-  uint16_t resultRegister_ = 0;
+  // The value of a tree of numbers alone, which needs no instruction.
+  ComplexDouble constantValue_{0.0, 0.0};
   bool readsAngleMode_ = false;
+  // Whether the real run may start: every number of the program is a finite real number.
+  bool runsReal_ = true;
 };

@@ -28,12 +28,6 @@ ComplexDouble snapped(ComplexDouble result, ComplexDouble z) {
   return result;
 }
 
-// The same for a real angle x and its real result (the modulus of a real number is its magnitude).
-double snappedReal(double result, double x) {
-  if (std::fabs(x) > 1e-15 && std::fabs(result) < 1e-15) return 0.0;
-  return result;
-}
-
 // csin and ccos of a real angle have the real sine and cosine as real part, to the last bit; the
 // real functions give them at a fraction of the cost, which graphs feel.
 ComplexDouble sineOrCosine(bool sine, ComplexDouble angle) {
@@ -50,21 +44,11 @@ double realAngleInAngleMode(double radians, int32_t angleMode) {
   return angleMode == kDegrees ? radians * 180.0 / ComplexMath::kPi : radians;
 }
 
-// For an integral angle x in degrees that is a multiple of 90, its quarter turn 0 to 3.
-bool exactQuarterTurn(double x, int32_t angleMode, int32_t& quarter) {
-  if (angleMode != kDegrees) return false;
-  const int32_t n = saturatingInt32(x);
-  if (static_cast<double>(n) != x || n % 90 != 0) return false;
-  quarter = ((n / 90) % 4 + 4) % 4;
-  return true;
-}
-
 // The exact values at multiples of 90 degrees, indexed by quarter turn.
 struct QuarterTurnValues {
   double values[4];
 };
 constexpr double kPole = kNaN;
-constexpr QuarterTurnValues kTangent = {{0, kPole, 0, kPole}};
 constexpr QuarterTurnValues kCosecant = {{kPole, 1, kPole, -1}};
 constexpr QuarterTurnValues kSecant = {{1, kPole, -1, kPole}};
 constexpr QuarterTurnValues kCotangent = {{kPole, 0, kPole, 0}};
@@ -106,21 +90,13 @@ bool realValue(int32_t code, double x, int32_t angleMode, double& value) {
   const bool finite = std::isfinite(x);
   int32_t quarter = 0;
   switch (code) {
-    case 1: value = std::fabs(x); return true;
+    case 1:
     case 2:
-    case 3: {
-      const double angle = realAngleInRadians(x, angleMode);
-      value = snappedReal(code == 2 ? std::sin(angle) : std::cos(angle), x);
-      return true;
-    }
+    case 3:
     case 4:
-      if (exactQuarterTurn(x, angleMode, quarter)) {
-        value = kTangent.values[quarter];
-        return true;
-      }
-      if (!finite) return false;
-      value = snappedReal(std::tan(realAngleInRadians(x, angleMode)), x);
-      return true;
+    case 23:
+    case 24:
+    case 26: return commonRealValue(code, x, angleMode, value);
     case 5:
     case 6:
       if (!(std::fabs(x) <= 1)) return false;
@@ -169,19 +145,9 @@ bool realValue(int32_t code, double x, int32_t angleMode, double& value) {
     case 21: value = x * 57.29577951308232; return true;
     case 22:
     case 47: value = x; return true;
-    case 23:
-    case 24:
-      if (!(x > 0)) return false;
-      // The correctly rounded base-10 logarithm, so that log(1000) is exactly 3.
-      value = code == 23 ? std::log(x) : std::log10(x);
-      return true;
     case 25:
       if (std::isnan(x)) return false;
       value = x < 0 ? -ComplexMath::realRoot(-x, 3) : ComplexMath::realRoot(x, 3);
-      return true;
-    case 26:
-      if (!(x >= 0)) return false;
-      value = std::sqrt(x);
       return true;
     case 27: value = std::tgamma(x + 1); return true;
     case 30: value = std::round(x); return true;

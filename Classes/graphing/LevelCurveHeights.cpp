@@ -6,6 +6,7 @@
 #include "Classes/expression/EngineContext.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
+#include "Platform/Foundation/NSDeclaredProperty.h"
 #include "Platform/Foundation/NSKeyedArchiver.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Foundation/NSNumber.h"
@@ -133,3 +134,11 @@ Ref<NSObject> LevelCurveHeights::initWithCoder(NSCoder& coder) {
 }
 
 NS_REGISTER_CLASS(LevelCurveHeights);
+
+// The level-curve editor's rows bind these by key.
+NS_REGISTER_PROPERTY_ACCESSORS(LevelCurveHeights, levelCurves, &LevelCurveHeights::levelCurves,
+                               &LevelCurveHeights::setLevelCurves);
+NS_REGISTER_PROPERTY_ACCESSORS(LevelCurveHeights, mode, &LevelCurveHeights::mode, &LevelCurveHeights::setMode);
+NS_REGISTER_PROPERTY_ACCESSORS(LevelCurveHeights, start, &LevelCurveHeights::start, &LevelCurveHeights::setStart);
+NS_REGISTER_PROPERTY_ACCESSORS(LevelCurveHeights, delta, &LevelCurveHeights::delta, &LevelCurveHeights::setDelta);
+NS_REGISTER_PROPERTY_ACCESSORS(LevelCurveHeights, n, &LevelCurveHeights::n, &LevelCurveHeights::setN);

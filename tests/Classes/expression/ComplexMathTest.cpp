@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -163,37 +164,70 @@ double correctlyRoundedPower(double x, int32_t n) {
   return static_cast<double>(power);
 }
 
+// Both ways of finding the exact errors of products (the fused one where this processor has it),
+// and the one realIntegerPower takes.
+std::vector<std::function<double(double, int32_t)>> wholePowers() {
+  using ComplexMath::ExactProducts;
+  std::vector<std::function<double(double, int32_t)>> powers = {
+      [](double x, int32_t n) { return ComplexMath::realIntegerPowerWith(ExactProducts::Split, x, n); },
+      ComplexMath::realIntegerPower};
+  if (ComplexMath::fastestExactProducts() == ExactProducts::Fused) {
+    powers.push_back([](double x, int32_t n) { return ComplexMath::realIntegerPowerWith(ExactProducts::Fused, x, n); });
+  }
+  return powers;
+}
+
 TEST(ComplexMath, WholeRealPowersAreCorrectlyRounded) {
-  std::mt19937_64 generator(16);
+  for (const auto& realIntegerPower : wholePowers()) {
+    std::mt19937_64 generator(16);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    int notAsPow = 0;
+    for (int32_t n = 3; n <= ComplexMath::kLargestExactPower; ++n) {
+      for (int i = 0; i < 400; ++i) {
+        // Magnitudes whose powers stay well inside the doubles, and of both signs.
+        const int exponent = static_cast<int>(generator() % 21) - 10;
+        const double x = std::ldexp(mantissa(generator), exponent) * (generator() % 2 ? 1 : -1);
+        const double power = realIntegerPower(x, n);
+        ASSERT_EQ(std::bit_cast<uint64_t>(power), std::bit_cast<uint64_t>(correctlyRoundedPower(x, n)))
+            << x << " ^ " << n;
+        if (power != std::pow(x, n)) ++notAsPow;
+      }
+    }
+    // pow itself is within a rounding, and off it only now and then.
+    EXPECT_LT(notAsPow, 62 * 400 / 20);
+    // Zeros, infinities, NaN, results beyond the range the extra precision holds in, and the
+    // exponents outside the range: pow's values.
+    for (const double x : {0.0, -0.0, inf, -inf, nan, 1e-300, -1e300, 0x1p-301, 1e200, 1e-200, 1e90, -1e-90}) {
+      for (const int32_t n : {2, 3, 4, 7, 64, 65}) {
+        const double expected = std::pow(x, n), power = realIntegerPower(x, n);
+        EXPECT_TRUE(std::bit_cast<uint64_t>(power) == std::bit_cast<uint64_t>(expected) ||
+                    (std::isnan(power) && std::isnan(expected)))
+            << x << " ^ " << n;
+      }
+    }
+    // Exact powers stay exact.
+    EXPECT_EQ(realIntegerPower(-3, 5), -243);
+    EXPECT_EQ(realIntegerPower(1.5, 4), 5.0625);
+    EXPECT_EQ(realIntegerPower(10, 22), 1e22);
+  }
+}
+
+// Near the ends of the range where the extra precision holds, and at powers whose exact value is
+// close to halfway between two doubles, the two ways give the same double.
+TEST(ComplexMath, BothWaysOfExactProductsGiveTheSamePowers) {
+  using ComplexMath::ExactProducts;
+  if (ComplexMath::fastestExactProducts() != ExactProducts::Fused) GTEST_SKIP() << "no fused multiply-add here";
+  std::mt19937_64 generator(61);
   std::uniform_real_distribution<double> mantissa(1.0, 2.0);
-  int notAsPow = 0;
-  for (int32_t n = 3; n <= ComplexMath::kLargestExactPower; ++n) {
-    for (int i = 0; i < 400; ++i) {
-      // Magnitudes whose powers stay well inside the doubles, and of both signs.
-      const int exponent = static_cast<int>(generator() % 21) - 10;
-      const double x = std::ldexp(mantissa(generator), exponent) * (generator() % 2 ? 1 : -1);
-      const double power = ComplexMath::realIntegerPower(x, n);
-      ASSERT_EQ(std::bit_cast<uint64_t>(power), std::bit_cast<uint64_t>(correctlyRoundedPower(x, n)))
-          << x << " ^ " << n;
-      if (power != std::pow(x, n)) ++notAsPow;
-    }
+  for (int i = 0; i < 200000; ++i) {
+    const auto n = static_cast<int32_t>(3 + generator() % 62);
+    // Exponents from where the powers underflow the range to where they overflow it.
+    const int exponent = static_cast<int>(generator() % 601) - 300;
+    const double x = std::ldexp(mantissa(generator), exponent) * (generator() % 2 ? 1 : -1);
+    const double split = ComplexMath::realIntegerPowerWith(ExactProducts::Split, x, n);
+    const double fused = ComplexMath::realIntegerPowerWith(ExactProducts::Fused, x, n);
+    ASSERT_EQ(std::bit_cast<uint64_t>(split), std::bit_cast<uint64_t>(fused)) << x << " ^ " << n;
   }
-  // pow itself is within a rounding, and off it only now and then.
-  EXPECT_LT(notAsPow, 62 * 400 / 20);
-  // Zeros, infinities, NaN, results beyond the range the extra precision holds in, and the
-  // exponents outside the range: pow's values.
-  for (const double x : {0.0, -0.0, inf, -inf, nan, 1e-300, -1e300, 0x1p-301, 1e200, 1e-200, 1e90, -1e-90}) {
-    for (const int32_t n : {2, 3, 4, 7, 64, 65}) {
-      const double expected = std::pow(x, n), power = ComplexMath::realIntegerPower(x, n);
-      EXPECT_TRUE(std::bit_cast<uint64_t>(power) == std::bit_cast<uint64_t>(expected) ||
-                  (std::isnan(power) && std::isnan(expected)))
-          << x << " ^ " << n;
-    }
-  }
-  // Exact powers stay exact.
-  EXPECT_EQ(ComplexMath::realIntegerPower(-3, 5), -243);
-  EXPECT_EQ(ComplexMath::realIntegerPower(1.5, 4), 5.0625);
-  EXPECT_EQ(ComplexMath::realIntegerPower(10, 22), 1e22);
 }
 
 }  // namespace

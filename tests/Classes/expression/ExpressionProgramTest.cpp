@@ -216,6 +216,15 @@ std::vector<std::vector<std::string>> graphTrees() {
       {"RiemannY1(", "0", ",", "x", ",", "4", ")", "+", "x"},
       {"conditional(", "x", ",", "1", ",", "2", ")", "*", "x"},
       {"compose(", "x", "^", "2", ",", "x", "+", "1", ")"},
+      // Runs that leave the finite reals part of the way: a root or logarithm of a negative
+      // number, a division by zero and an overflow, each with real steps before and after it;
+      // and zeros whose signs reach the value through products of negative numbers.
+      {"sqrt(", "x", "-", "1", ")", "+", "2", "x"},
+      {"ln(", "x", ")", "*", "x", "-", "x", "^", "0", ".", "5"},
+      {"1", "/", "(", "x", "-", "2", ")", "+", "x"},
+      {"x", "*", "1E308", "*", "1", "0", "-", "x"},
+      {"-", "x", "*", "-", "x", "*", "-", "x", "+", "0"},
+      {"(", "-", "x", ")", "*", "(", "-", "x", ")", "*", "0"},
   };
 }
 
