@@ -29,18 +29,10 @@
 #include "Platform/Host/OffscreenHost.h"
 #include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UIKitHostApplication.h"
+#include "bench/BenchDocuments.h"
 
 namespace {
 const HostDeviceConfiguration kPhone{*HostDeviceModelNamed("phone375"), false, 2};
-
-// A Documents folder of its own for the benchmarks' runs.
-void useScratchDocuments() {
-  static std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbitrix-bench-XXXXXX").string();
-    return std::string(::mkdtemp(pattern.data()));
-  }();
-  setenv("ORBITRIX_DOCUMENTS", folder.c_str(), 1);
-}
 
 std::unique_ptr<OffscreenHost> launch(Ref<OrbitrixAppDelegate>& delegate) {
   useScratchDocuments();

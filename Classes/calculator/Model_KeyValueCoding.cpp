@@ -27,6 +27,8 @@ NS_REGISTER_PROPERTY_ACCESSORS(Model, largeFontsOnPhone, &Model::largeFontsOnPho
 
 // Graph
 NS_REGISTER_PROPERTY_ACCESSORS(Model, graphType, &Model::graphType, &Model::setGraphType);
+NS_REGISTER_PROPERTY_ACCESSORS(Model, playingGuessMyFunctionGame, &Model::playingGuessMyFunctionGame,
+                               &Model::setPlayingGuessMyFunctionGame);
 NS_REGISTER_PROPERTY_ACCESSORS(Model, nEquationsForFunctionGraph, &Model::nEquationsForFunctionGraph,
                                &Model::setNEquationsForFunctionGraph);
 NS_REGISTER_PROPERTY_ACCESSORS(Model, xMinForGraph, &Model::xMinForGraph, &Model::setXMinForGraph);

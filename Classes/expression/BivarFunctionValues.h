@@ -91,9 +91,16 @@ inline ComplexDouble powerOfPositiveBase(double base, ComplexDouble second) {
 }
 
 // The real index-th root of a real radicand, both with unsigned zeros, as root below takes it:
-// false where the root is undefined (a zero index or radicand) or a complex power.
+// false where the root is undefined (a zero index or radicand) or a complex power. A positive
+// radicand's root of any other finite index is real too: the real power, which is within a
+// rounding, where the complex one (through the complex logarithm) may be several roundings off.
 inline bool realRootValue(double index, double radicand, double& value) {
-  if (index == 0 || radicand == 0 || !isIntegral(index)) return false;
+  if (index == 0 || radicand == 0) return false;
+  if (!isIntegral(index)) {
+    if (!(radicand > 0 && std::isfinite(index))) return false;
+    value = std::pow(radicand, 1.0 / index);
+    return true;
+  }
   const auto n = static_cast<int32_t>(index);
   if (n > 0 && radicand > 0) {
     value = ComplexMath::realRoot(radicand, n);
@@ -109,7 +116,7 @@ inline bool realRootValue(double index, double radicand, double& value) {
 // Code 10: the b-th root of a (b, then a, as the node holds them: nroot(b, a)); undefined for a
 // zero index or radicand. For a whole index n the real root: of a positive number exact for perfect
 // powers (the 3rd root of 64 is 4), and of a negative one the real odd root, for an exactly odd
-// index only.
+// index only; of a positive number and any other finite index, the real power.
 inline ComplexDouble root(ComplexDouble first, ComplexDouble second) {
   const ComplexDouble a = ComplexMath::withUnsignedZeros(first), b = ComplexMath::withUnsignedZeros(second);
   if (ComplexMath::isZero(b) || ComplexMath::isZero(a)) return ComplexMath::undefinedReal();

@@ -102,6 +102,27 @@ class ExpressionProgram::Builder {
     return result;
   }
 
+  // An arithmetic operator of the value the last instruction made and a number becomes that
+  // instruction's step, so that a run dispatches once for both (3·x^3, x^2 − 1, x/3, 5·sin(3x)). Not
+  // for an instruction that runs a node or the general dispatch: the real run hands those over
+  // after they ran once, and a step would then be taken twice.
+  std::optional<uint32_t> fusedStep(int32_t code, uint32_t first, uint32_t second) {
+    if (code < Tables::kBivarAdd || code > Tables::kBivarDivide || program_.instructions_.empty()) return std::nullopt;
+    const bool numberFirst = (first & kConstantOperand) && sourceOf(second) == kPrevious;
+    if (!numberFirst && !((second & kConstantOperand) && sourceOf(first) == kPrevious)) return std::nullopt;
+    Instruction& last = program_.instructions_.back();
+    const Op op = static_cast<Op>(last.dispatch / 9);
+    if (last.step != kNoStep || op == Op::Node || op == Op::Bivar) return std::nullopt;
+    const ComplexDouble number = constants_[(numberFirst ? first : second) - kConstantOperand];
+    if (!(number.imag() == 0.0 && std::isfinite(number.real()))) program_.runsReal_ = false;
+    last.step = static_cast<int8_t>(code);
+    last.stepNumberFirst = numberFirst;
+    last.stepReal = number.real();
+    last.stepImaginary = number.imag();
+    // The value stays where the instruction put it.
+    return *previous_;
+  }
+
   // The value in flight at the top was made by the instruction just before exactly when it is the
   // operand that instruction left: no instruction has run since.
   Source sourceOf(uint32_t operand) const {
@@ -163,6 +184,7 @@ class ExpressionProgram::Builder {
         const uint32_t first = emit(*bivar.input1());
         const uint32_t second = emit(*bivar.input2());
         if (const auto folded = foldedBivar(bivar.function(), first, second)) return constant(*folded);
+        if (const auto fused = fusedStep(bivar.function(), first, second)) return *fused;
         switch (bivar.function()) {
           case Tables::kBivarAdd: return append(Op::Add, {}, first, second);
           case Tables::kBivarSubtract: return append(Op::Subtract, {}, first, second);
@@ -292,6 +314,42 @@ inline double realRoot(double a, double b) {
              : ComplexMath::kNaN;
 }
 
+// An instruction's step with its number c + ic·i on the value r + i·i, in the real run: the
+// arithmetic of the real run's operators.
+template <typename Instruction>
+[[gnu::always_inline]] inline void realStep(const Instruction& instruction, double& r, double& i) {
+  const double c = instruction.stepReal, ic = instruction.stepImaginary;
+  const bool cFirst = instruction.stepNumberFirst;
+  const double a = cFirst ? c : r, ia = cFirst ? ic : i, b = cFirst ? r : c, ib = cFirst ? i : ic;
+  switch (instruction.step) {
+    case Tables::kBivarAdd:
+      r = a + b;
+      i = ia + ib;
+      break;
+    case Tables::kBivarSubtract:
+      r = a - b;
+      i = ia - ib;
+      break;
+    case Tables::kBivarMultiply:
+      r = a * b - ia * ib;
+      i = a * ib + ia * b;
+      break;
+    default:
+      // The zero ia / b as ia·b, as in the Divide instruction.
+      r = a / b;
+      i = ia * b;
+      break;
+  }
+}
+
+// The same in the complex run, by the operators' own arithmetic.
+template <typename Instruction>
+inline ComplexDouble complexStep(const Instruction& instruction, ComplexDouble v) {
+  const ComplexDouble c{instruction.stepReal, instruction.stepImaginary};
+  return instruction.stepNumberFirst ? BivarFunctionValues::arithmeticValue(instruction.step, c, v)
+                                     : BivarFunctionValues::arithmeticValue(instruction.step, v, c);
+}
+
 }  // namespace
 
 inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) const {
@@ -378,11 +436,13 @@ inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) co
   })
       // The arithmetic is ComplexMath's, written out for inputs with zero imaginary parts: the
       // signs of those zeros are carried, for they reach the value's imaginary part, and a
-      // product's real part when it is zero. A division by 0 (undefined) leaves the finite reals.
+      // product's real part when it is zero. A division by 0 (undefined) leaves the finite reals;
+      // by another number b, the zero imaginary part ia / b is ia·b (the same signed zero, and a
+      // product takes a fraction of a division's time).
       ORBITRIX_REAL_TWO_INPUTS(Add, r = a + b; i = ia + ib;)
       ORBITRIX_REAL_TWO_INPUTS(Subtract, r = a - b; i = ia - ib;)
       ORBITRIX_REAL_TWO_INPUTS(Multiply, r = a * b - ia * ib; i = a * ib + ia * b;)
-      ORBITRIX_REAL_TWO_INPUTS(Divide, r = a / b; i = ia / b;)
+      ORBITRIX_REAL_TWO_INPUTS(Divide, r = a / b; i = ia * b;)
       // A constant exponent was worked out once, with its zeros unsigned.
       ORBITRIX_REAL_TWO_INPUTS(Power, r = constantExponent ? realPowerOfExponent(a, b, instruction)
                                           : constantBase && instruction.positiveBase ? realPowerOfPositiveBase(a, b)
@@ -425,6 +485,10 @@ inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) co
     // complex value there may differ from the real one (an infinite product has an undefined
     // imaginary part).
     if (!(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
+    if (instruction.step != kNoStep) {
+      realStep(instruction, r, i);
+      if (!(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
+    }
     re[instruction.result] = r;
     im[instruction.result] = i;
     previousReal = r;
@@ -554,6 +618,7 @@ ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first) const 
         break;
       default: __builtin_unreachable();  // the builder makes no other instruction
     }
+    if (instruction.step != kNoStep) v = complexStep(instruction, v);
     re[instruction.result] = v.real();
     im[instruction.result] = v.imag();
   }

@@ -16,10 +16,10 @@
 // imaginary parts are carried along, for the last bit of the value depends on them). The first
 // instruction whose value would leave the finite reals (a square root of a negative number, a pole,
 // an overflow) hands the registers to the complex run, which goes on from that instruction: the
-// value at that x is the tree's, only slower. Nodes with no flat form (user references with their
-// recursion guards, sums and integrals, three-input functions, matrices, random numbers) stay
-// nodes: the program calls the node's own evaluation in their place, so their alerts, guards and
-// lookups happen as in the tree.
+// value at that x is the tree's, only slower. An operator with a number right after an
+// instruction becomes that instruction's step, one dispatch for both. Nodes with no flat form (user references with
+// their recursion guards, sums and integrals, three-input functions, matrices, random numbers) stay nodes: the program
+// calls the node's own evaluation in their place, so their alerts, guards and lookups happen as in the tree.
 //
 // A program copies numbers, codes and shape out of its nodes, so each node it copies is marked;
 // an edit of a marked node moves the edition of the trees on, and every program compiled at an
@@ -86,6 +86,8 @@ class ExpressionProgram {
     return static_cast<uint8_t>(static_cast<int>(op) * 9 + first * 3 + second);
   }
 
+  static constexpr int8_t kNoStep = -1;
+
   struct Instruction {
     // dispatchOf(op, its sources), what the run switches on.
     uint8_t dispatch = 0;
@@ -103,6 +105,12 @@ class ExpressionProgram {
     double constantReal = 0, constantImaginary = 0;
     // Node: the node whose own evaluation gives the value.
     const Expression* node = nullptr;
+    // The step with a number that the operator after this instruction took on its value, taken
+    // here (Builder::fusedStep): the operator's code, kNoStep for none; whether the number is its
+    // first input; and the number.
+    int8_t step = kNoStep;
+    bool stepNumberFirst = false;
+    double stepReal = 0, stepImaginary = 0;
   };
 
   class Builder;

@@ -108,7 +108,11 @@ Ref<Expression> ExpressionWithTokenArray::expressionZeroIfEmpty() {
   return parsed;
 }
 
-void ExpressionWithTokenArray::clearCache() { tokenList_->clearCache(); }
+// An archive may refer back to an expression while it is still being read (a cycle through an
+// inequality's side); it has no token list yet then, and nothing to clear.
+void ExpressionWithTokenArray::clearCache() {
+  if (tokenList_) tokenList_->clearCache();
+}
 
 // --- The token list ---
 

@@ -22,7 +22,7 @@ ComplexDouble valueWithComplex(int32_t code, ComplexDouble z, int32_t angleMode)
 // evaluation decides, and for the functions with no real call (negation, conjugate, rand(, ...).
 bool realValue(int32_t code, double x, int32_t angleMode, double& value);
 // For an integral angle x in degrees that is a multiple of 90, its quarter turn 0 to 3.
-inline bool exactQuarterTurn(double x, int32_t angleMode, int32_t& quarter) {
+[[gnu::always_inline]] inline bool exactQuarterTurn(double x, int32_t angleMode, int32_t& quarter) {
   if (angleMode != kDegrees) return false;
   const int32_t n = QVIntegerConversion::saturatingInt32(x);
   if (static_cast<double>(n) != x || n % 90 != 0) return false;

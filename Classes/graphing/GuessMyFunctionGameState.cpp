@@ -8,6 +8,7 @@
 #include "Platform/Foundation/NSBundle.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSCoder.h"
+#include "Platform/Foundation/NSDeclaredProperty.h"
 #include "Platform/Foundation/NSDictionary.h"
 #include "Platform/Foundation/NSString.h"
 #include "QVLibrary/Classes/foundation/NSIndexSet_QVAdditions.h"
@@ -229,3 +230,8 @@ Ref<NSObject> GuessMyFunctionGameState::initWithCoder(NSCoder& coder) {
 
 NS_REGISTER_CLASS(GuessMyFunctionGameTurnHistory);
 NS_REGISTER_CLASS(GuessMyFunctionGameState);
+
+// The level picker edits the set itself, in place.
+NS_REGISTER_PROPERTY_ACCESSORS(GuessMyFunctionGameState, nextFunctionAllowedLevelIndexSet,
+                               &GuessMyFunctionGameState::nextFunctionAllowedLevelIndexSet,
+                               &GuessMyFunctionGameState::setNextFunctionAllowedLevelIndexSet);

@@ -86,6 +86,17 @@ class HostApplication {
     if (why) *why = "this application has no screens to open";
     return false;
   }
+  // Brings a wheel (from 0) of the front-most visible picker to rest on the first row that shows
+  // the text, as a user's spin does; false, with the reason in why, when there is no such row.
+  virtual bool pickRow(long /*wheel*/, const std::string& /*text*/, std::string* why) {
+    if (why) *why = "this application has no pickers";
+    return false;
+  }
+  // The same for the front-most visible date picker and a calendar day.
+  virtual bool pickDate(long /*year*/, long /*month*/, long /*day*/, std::string* why) {
+    if (why) *why = "this application has no date pickers";
+    return false;
+  }
   // Whether part of the screen must be drawn again.
   virtual bool needsDisplay() = 0;
   // Draws into the surface (a bitmap of the whole screen at scale pixels per point, holding what

@@ -40,7 +40,7 @@ const std::map<std::string, Shape>& numberShapes() {
 // The commands whose argument is a text, in which "#" is not a comment.
 bool takesText(const std::string& verb) {
   return verb == "type" || verb == "press-key" || verb == "tap-text" || verb == "hold-text" || verb == "expect-text" ||
-         verb == "tap-id";
+         verb == "tap-id" || verb == "pick";
 }
 
 // Scripts drive a real run loop; a bounded wait keeps a mistyped one from hanging a test run.
@@ -96,6 +96,15 @@ std::optional<std::string> readText(HostScriptCommand& c, const std::string& arg
     if (!seconds || *seconds < 0 || *seconds > kLongestWait) return "hold-text needs a text and 0 to 600 seconds";
     c.numbers.push_back(*seconds);
     rest = trimmed(rest.substr(0, space));
+  }
+  if (c.verb == "pick") {
+    // The wheel's number comes first.
+    auto space = rest.find_first_of(" \t");
+    auto wheel = space == std::string::npos ? std::nullopt : number(rest.substr(0, space));
+    if (!wheel || *wheel < 0 || *wheel != std::floor(*wheel) || *wheel > 1e6)
+      return "pick needs a wheel number from 0 and a text";
+    c.numbers.push_back(*wheel);
+    rest = trimmed(rest.substr(space + 1));
   }
   bool quoted = !rest.empty() && rest.front() == '"';
   if (quoted) {
@@ -154,6 +163,13 @@ std::optional<HostScript> HostScript::parse(const std::string& text, std::string
       if (!(words >> c.text)) return fail(c.verb + " needs a file name");
     } else if (c.verb == "open-screen") {
       if (!(words >> c.text)) return fail("open-screen needs a class name");
+    } else if (c.verb == "pick-date") {
+      std::string day;
+      int y = 0, m = 0, d = 0;
+      char tail = 0;
+      if (!(words >> day) || std::sscanf(day.c_str(), "%d-%d-%d%c", &y, &m, &d, &tail) != 3 || day.size() < 10)
+        return fail("pick-date needs a date as YYYY-MM-DD");
+      c.numbers = {double(y), double(m), double(d)};
     } else if (c.verb == "rotate") {
       if (!(words >> c.text) || (c.text != "portrait" && c.text != "landscape"))
         return fail("rotate needs portrait or landscape");
@@ -234,6 +250,10 @@ bool HostScript::play(OffscreenHost& host, std::string* error) const {
       ok = host.tapIdentifier(c.text, &why);
     else if (c.verb == "open-screen")
       ok = host.openScreen(c.text, &why);
+    else if (c.verb == "pick")
+      ok = host.pick(long(n[0]), c.text, &why);
+    else if (c.verb == "pick-date")
+      ok = host.pickDate(long(n[0]), long(n[1]), long(n[2]), &why);
     else if (c.verb == "rotate")
       host.rotate(c.text == "landscape");
     else if (c.verb == "dump-views") {

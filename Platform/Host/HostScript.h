@@ -20,6 +20,9 @@
 //   tap-id ID               taps the front-most visible view with that accessibility identifier
 //   open-screen CLASS       makes the screen of that class with init and pushes it on the
 //                           selected tab's navigation controller, as a catalogue entry does
+//   pick WHEEL TEXT         brings wheel WHEEL (from 0) of the front-most picker to rest on the
+//                           first row that shows TEXT, as a user's spin does
+//   pick-date YYYY-MM-DD    the same for the front-most date picker
 //   rotate portrait|landscape
 //                           turns the device where the front screen allows that orientation;
 //                           otherwise nothing changes
@@ -29,7 +32,7 @@
 //   background | active     leave and come back to the application
 //   snapshot FILE.png
 //
-// The TEXT of press-key, tap-text, hold-text, expect-text and tap-id is the rest of the line as
+// The TEXT of press-key, tap-text, hold-text, expect-text, tap-id and pick is the rest of the line as
 // written, or a text in double quotes (with \" and \\ inside): tap-text needs the quotes when N
 // follows, and the square-root key's empty parameter text is `press-key ""`. A view shows a text as dump-views lists
 // it: a label's text, a button's current title (bar and tab bar buttons too), a key's shown title, a table cell's
@@ -46,7 +49,8 @@
 // the titles joined by `|` (each title is also a label of its own, which tap-text taps to pick the
 // segment); `slider` and the value; `image` and the image's resource name where it has one;
 // `accessory` and `checkmark`, `disclosure` or `detail`; `-` and an empty text for any other view.
-// Controls that come later add their kinds (`wheel`, `date`) by overriding UIView::scriptTexts. COLOUR is the text
+// `wheel` and the wheel's number from 0, a space, then the text of its selected row (one line per wheel of a picker);
+// `date` and the date picker's date as YYYY-MM-DD. COLOUR is the text
 // colour of a label, button, key or field as #RRGGBBAA, else `-`; ID is the accessibility identifier, else `-`. A view
 // is visible when neither it nor any ancestor is hidden or has alpha 0 and some of its frame lies on the screen, inside
 // its window and inside every ancestor that clips. Tabs and newlines of texts are written as \t and \n.

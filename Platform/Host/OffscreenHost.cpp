@@ -208,6 +208,18 @@ bool OffscreenHost::openScreen(const std::string& className, std::string* why) {
   return opened;
 }
 
+bool OffscreenHost::pick(long wheel, const std::string& text, std::string* why) {
+  bool picked = application_->pickRow(wheel, text, why);
+  runUntilIdle();
+  return picked;
+}
+
+bool OffscreenHost::pickDate(long year, long month, long day, std::string* why) {
+  bool picked = application_->pickDate(year, month, day, why);
+  runUntilIdle();
+  return picked;
+}
+
 void OffscreenHost::terminate() { sendLifecycleEvent(HostLifecycleEvent::willTerminate); }
 
 bool OffscreenHost::drawPending() { return !CGRectIsNull(buffer_->render(*application_)); }

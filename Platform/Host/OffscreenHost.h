@@ -58,6 +58,10 @@ class OffscreenHost {
   bool expectText(const std::string& text, std::string* why = nullptr);
   bool tapIdentifier(const std::string& identifier, std::string* why = nullptr);
   bool openScreen(const std::string& className, std::string* why = nullptr);
+  // A user's spin of a wheel of the front-most picker onto the first row showing the text, or of
+  // the front-most date picker onto a day.
+  bool pick(long wheel, const std::string& text, std::string* why = nullptr);
+  bool pickDate(long year, long month, long day, std::string* why = nullptr);
   void sendLifecycleEvent(HostLifecycleEvent event);
   void enterBackground();
   void becomeActive();

@@ -8,8 +8,10 @@
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/RunLoopClock.h"
 #include "Platform/Host/HostViewDump.h"
+#include "Platform/UIKit/UIDatePicker.h"
 #include "Platform/UIKit/UIKeyInput.h"
 #include "Platform/UIKit/UINavigationController.h"
+#include "Platform/UIKit/UIPickerView.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIScriptViews.h"
 #include "Platform/UIKit/UITabBarController.h"
@@ -128,6 +130,44 @@ bool UIKitHostApplication::openScreen(const std::string& className, std::string*
   if (!navigation) return fail("no navigation controller to show \"" + className + "\" in");
   navigation->pushViewControllerAnimated(screen, true);
   return true;
+}
+
+namespace {
+// The front-most (last drawn) visible view that the test accepts.
+template <class View, class Accept>
+Ref<View> frontMostVisible(Accept accept) {
+  auto views = UIScriptViews::visibleViewObjects();
+  for (auto it = views.rbegin(); it != views.rend(); ++it) {
+    if (auto view = cast<View>(*it); view && accept(view)) return view;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool UIKitHostApplication::pickRow(long wheel, const std::string& text, std::string* why) {
+  auto picker = frontMostVisible<UIPickerView>(
+      [](const Ref<UIPickerView>& p) { return !dynamic_cast<UIDatePicker*>(p->superview().get()); });
+  if (!picker) {
+    if (why) *why = "no picker is visible";
+    return false;
+  }
+  const NSInteger rows = picker->numberOfRowsInComponent(wheel);
+  for (NSInteger row = 0; row < rows; ++row) {
+    if (picker->textOfRowInComponent(row, wheel) == text) return picker->settleUserSpinOnRowInComponent(row, wheel);
+  }
+  if (why) *why = "wheel " + std::to_string(wheel) + " has no row \"" + text + "\"";
+  return false;
+}
+
+bool UIKitHostApplication::pickDate(long year, long month, long day, std::string* why) {
+  auto picker = frontMostVisible<UIDatePicker>([](const Ref<UIDatePicker>&) { return true; });
+  if (!picker) {
+    if (why) *why = "no date picker is visible";
+    return false;
+  }
+  if (picker->settleUserSpinOnYearMonthDay(year, month, day)) return true;
+  if (why) *why = "the date picker offers no such date";
+  return false;
 }
 
 void UIKitHostApplication::handleLifecycleEvent(HostLifecycleEvent event) {

@@ -30,6 +30,9 @@ class UIKitHostApplication : public HostApplication {
   // The class made by name with its initialiser for screens made by name (initByName), pushed
   // with animation on the selected tab's navigation controller (or the root one).
   bool openScreen(const std::string& className, std::string* why) override;
+  // The front-most visible picker that is not a date picker's own wheels.
+  bool pickRow(long wheel, const std::string& text, std::string* why) override;
+  bool pickDate(long year, long month, long day, std::string* why) override;
   bool needsDisplay() override;
   CGRect renderIntoSurface(cairo_surface_t* surface, CGFloat scale, bool everything) override;
 

@@ -122,6 +122,7 @@ void UINavigationController::transition(const Ref<UIViewController>& from, const
     layoutChild(to);
     view()->insertSubviewBelowSubview(to->view(), bar_);
   }
+  if (auto tabs = tabBarController()) tabs->bottomBarVisibilityMayHaveChanged();
   updateBar();
   if (onScreen_ && from) from->endAppearanceTransition();
   if (onScreen_ && to) to->endAppearanceTransition();

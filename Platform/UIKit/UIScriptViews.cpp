@@ -17,12 +17,13 @@ bool hasArea(CGRect r) { return !CGRectIsNull(r) && r.size.width > 0 && r.size.h
 
 // Adds the view and its subtree; clip is the screen area its ancestors let through.
 void addView(const Ref<UIView>& view, const Ref<UIWindow>& window, int depth, CGRect clip,
-             std::vector<HostViewRecord>& out) {
+             std::vector<HostViewRecord>& out, std::vector<Ref<UIView>>* objects) {
   if (view->isHidden() || view->alpha() <= 0) return;
   CGRect inWindow = view == window ? window->bounds() : view->convertRectToView(view->bounds(), nullptr);
   CGRect frame = CGRectOffset(inWindow, window->frame().origin.x, window->frame().origin.y);
   CGRect visible = CGRectIntersection(frame, clip);
   if (hasArea(visible)) {
+    if (objects) objects->push_back(view);
     std::string identifier = view->accessibilityIdentifier();
     std::optional<std::string> parameter;
     if (auto key = dynamic_cast<const UIParameterTextKey*>(view.get())) parameter = key->currentParameterText();
@@ -42,7 +43,8 @@ void addView(const Ref<UIView>& view, const Ref<UIWindow>& window, int depth, CG
   }
   CGRect inner = view->clipsToBounds() ? visible : clip;
   if (!hasArea(inner)) return;
-  for (const auto& child : std::vector<Ref<UIView>>(view->subviews())) addView(child, window, depth + 1, inner, out);
+  for (const auto& child : std::vector<Ref<UIView>>(view->subviews()))
+    addView(child, window, depth + 1, inner, out, objects);
 }
 
 }  // namespace
@@ -59,15 +61,28 @@ std::string colourText(const Ref<UIColor>& color) {
   return text;
 }
 
-std::vector<HostViewRecord> visibleViews() {
-  std::vector<HostViewRecord> out;
+namespace {
+void walkVisibleWindows(std::vector<HostViewRecord>& out, std::vector<Ref<UIView>>* objects) {
   CGRect screen = UIScreen::mainScreen()->bounds();
   for (const auto& window : UIApplication::sharedApplication()->windows()) {
     if (window->isHidden()) continue;
     window->layoutPass();
-    addView(window, window, 0, CGRectIntersection(screen, window->frame()), out);
+    addView(window, window, 0, CGRectIntersection(screen, window->frame()), out, objects);
   }
+}
+}  // namespace
+
+std::vector<HostViewRecord> visibleViews() {
+  std::vector<HostViewRecord> out;
+  walkVisibleWindows(out, nullptr);
   return out;
+}
+
+std::vector<Ref<UIView>> visibleViewObjects() {
+  std::vector<HostViewRecord> records;
+  std::vector<Ref<UIView>> objects;
+  walkVisibleWindows(records, &objects);
+  return objects;
 }
 
 }  // namespace UIScriptViews

@@ -186,9 +186,16 @@ void UITabBar::rebuild() {
     button->item = items_[i];
     button->onTap = [weak, i] {
       auto bar = weak.lock();
-      if (bar && bar->tapAction_) {
+      if (!bar) return;
+      if (bar->tapAction_) {
         auto action = bar->tapAction_;
         action(i);
+      } else if (i < bar->items_.size()) {
+        // A bar of its own (no tab bar controller): the tapped item is selected and the delegate
+        // hears of it.
+        auto item = bar->items_[i];
+        bar->setSelectedItem(item);
+        if (auto delegate = bar->delegate_.lock()) delegate->tabBarDidSelectItem(bar, item);
       }
     };
     items_[i]->setObserver(self<UIView>());

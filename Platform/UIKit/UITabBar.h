@@ -40,6 +40,15 @@ class UITabBarButton : public UIView {
   void setUp() override;
 };
 
+class UITabBar;
+
+// Told of a tap on an item of a bar that no tab bar controller runs.
+class UITabBarDelegate {
+ public:
+  virtual ~UITabBarDelegate() = default;
+  virtual void tabBarDidSelectItem(const Ref<UITabBar>& tabBar, const Ref<UITabBarItem>& item) = 0;
+};
+
 class UITabBar : public UIView {
   NS_CLASS(UITabBar, UIView)
  public:
@@ -70,6 +79,9 @@ class UITabBar : public UIView {
   bool isTranslucent() const { return translucent_; }
   void setTranslucent(bool t) { translucent_ = t; }
 
+  // Without a tap action, a tapped item becomes the selected one and the delegate hears of it.
+  Weak<UITabBarDelegate> delegate() const { return delegate_; }
+  void setDelegate(const Weak<UITabBarDelegate>& delegate) { delegate_ = delegate; }
   // The controller hears which item was tapped.
   void setTapAction(std::function<void(NSUInteger index)> action) { tapAction_ = std::move(action); }
   const std::vector<Ref<UITabBarButton>>& buttons() const { return buttons_; }
@@ -93,4 +105,5 @@ class UITabBar : public UIView {
   long barStyle_ = 0;
   bool translucent_ = true;
   std::function<void(NSUInteger)> tapAction_;
+  Weak<UITabBarDelegate> delegate_;
 };

@@ -6,6 +6,7 @@
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIImageView.h"
 #include "Platform/UIKit/UILabel.h"
+#include "Platform/UIKit/UINavigationController.h"
 #include "Platform/UIKit/UIScreen.h"
 #include "Platform/UIKit/UIScrollView.h"
 #include "Platform/UIKit/UITableView.h"
@@ -241,7 +242,14 @@ void UITabBarController::layoutShown() {
   CGRect b = view()->bounds();
   tabBar_->setFrame(CGRectMake(0, b.size.height - UITabBar::height, b.size.width, UITabBar::height));
   if (!shown_) return;
-  bool under = shown_->edgesForExtendedLayout() & UIRectEdgeBottom;
+  // A screen pushed with hidesBottomBarWhenPushed hides the bar while it is on top.
+  bool barHidden = false;
+  if (auto navigation = cast<UINavigationController>(shown_)) {
+    auto top = navigation->topViewController();
+    barHidden = navigation->viewControllers().size() > 1 && top && top->hidesBottomBarWhenPushed();
+  }
+  tabBar_->setHidden(barHidden);
+  bool under = barHidden || (shown_->edgesForExtendedLayout() & UIRectEdgeBottom);
   shown_->view()->setFrame(CGRectMake(0, 0, b.size.width, under ? b.size.height : b.size.height - UITabBar::height));
   view()->bringSubviewToFront(tabBar_);
 }

@@ -58,6 +58,9 @@ class UITabBarController : public UIViewController {
   void viewDidDisappear(bool animated) override;
   void viewDidLayoutSubviews() override;
   UIInterfaceOrientationMask supportedInterfaceOrientations() const override;
+  // Lays the shown screen and the bar out again: a navigation controller calls it after a push or
+  // a pop, since a screen that hides the bottom bar when pushed hides the bar while it is on top.
+  void bottomBarVisibilityMayHaveChanged() { layoutShown(); }
 
  private:
   // The controller whose view fills the content area for a selection.

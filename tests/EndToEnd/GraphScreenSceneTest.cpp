@@ -10,9 +10,6 @@
 #include <string>
 
 #include "Classes/calculator/Model.h"
-#include "Classes/expression/ExpressionList.h"
-#include "Classes/expression/ExpressionWithTokenArray.h"
-#include "Classes/expression/Token.h"
 #include "Classes/graphing/QVGraphInfo.h"
 #include "Classes/graphing/graph/GraphViewController.h"
 #include "Platform/CoreGraphics/CGImageCoding.h"
@@ -22,7 +19,9 @@ namespace {
 CGFloat midY(const HostViewRecord& v) { return v.visibleFrame.origin.y + v.visibleFrame.size.height / 2; }
 
 struct GraphScreenScene : OrbitrixAppScene {
-  GraphScreenScene() : OrbitrixAppScene("phone375", 2) { GraphViewController::forgetLastDoubleTapForTesting(); }
+  explicit GraphScreenScene(std::string device = "phone375") : OrbitrixAppScene(std::move(device), 2) {
+    GraphViewController::forgetLastDoubleTapForTesting();
+  }
 
   Ref<GraphView> canvas() const {
     for (const auto& tab : delegate->tabBarController()->viewControllers())
@@ -67,16 +66,13 @@ struct GraphScreenScene : OrbitrixAppScene {
   }
 };
 
-Ref<ExpressionWithTokenArray> entry(std::initializer_list<const char*> texts) {
-  auto tokens = NSMutableArray::array();
-  for (const char* t : texts) tokens->addObject(Token::tokenWithString(t));
-  return alloc<ExpressionWithTokenArray>()->initWithTokenArray(tokens);
-}
 }  // namespace
 
 TEST(GraphScreenScene, TraceDragPinchAndShakeOnTheGraphTab) {
   GraphScreenScene scene;
-  Model::m()->equations()->setExpressionAtIndexToExpressionWithTokenArrayCheckForRecursion(0, entry({"2", "x"}), false);
+  // A new user's path: y1 entered on the Equations tab, then the Graph tab.
+  ASSERT_EQ(scene.play("tap-text Equations\ntap-text y1(x)=\npress-key 2\npress-key x\ntap-text save\n"), "");
+  EXPECT_TRUE(scene.shows("2x"));
   ASSERT_EQ(scene.play("tap-text Graph\nidle\n"), "");
   ASSERT_TRUE(scene.canvas());
   EXPECT_TRUE(scene.showsDrawn("y1(x)=2x"));
@@ -150,4 +146,21 @@ TEST(GraphScreenScene, AnImplicitGraphOffersThePlotSpeeds) {
   // The next display pass draws the alert away and the slower plot, and then the canvas rests.
   EXPECT_TRUE(scene.host->drawPending());
   EXPECT_FALSE(scene.host->drawPending());
+}
+
+TEST(GraphScreenScene, OnATabletTheCanvasFollowsARotation) {
+  GraphScreenScene scene("tablet");
+  ASSERT_EQ(scene.play("tap-text Graph\nidle\n"), "");
+  ASSERT_TRUE(scene.canvas());
+  const CGRect portrait = scene.canvas()->frame();
+  EXPECT_EQ(portrait.size.width, 768);
+  for (int pass = 0; pass < 4 && scene.host->drawPending(); ++pass) {
+  }
+  ASSERT_EQ(scene.play("rotate landscape\nidle\n"), "");
+  // The canvas keeps to the space between the status bar and the tab bar, and is drawn again.
+  const CGRect landscape = scene.canvas()->frame();
+  EXPECT_EQ(landscape.origin.y, portrait.origin.y);
+  EXPECT_EQ(landscape.size.width, 1024);
+  EXPECT_EQ(landscape.size.height, portrait.size.height - (1024 - 768));
+  EXPECT_TRUE(scene.host->drawPending());
 }

@@ -1,5 +1,6 @@
-// The statistics screens in the running application, offscreen on a phone375: the Data tab, the
-// dataset screen with its grid and keypad, the plot tab, and a relaunch that keeps what was saved.
+// The statistics screens in the running application, offscreen on a phone375: the Data tab with its
+// graph-type picker, the dataset screen with its grid and keypad, the plot tab with its settings and
+// regression screens, and a relaunch that keeps what was saved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +10,13 @@
 
 #include "Classes/calculator/Model.h"
 #include "Classes/calculator/launch/OrbitrixAppDelegate.h"
+#include "Classes/statistics/HXRegressionSettingsModel.h"
 #include "Classes/statistics/HXStatDataset.h"
 #include "Classes/statistics/HXStatDatasetAndFriends.h"
+#include "Classes/statistics/HXStatDatasetBivarPlotState.h"
 #include "Classes/statistics/HXStatDatasetLogicalEditor.h"
 #include "Classes/statistics/HXStatModel.h"
+#include "Classes/statistics/HXStatPlotType.h"
 #include "Platform/Foundation/NSKeyedUnarchiver.h"
 #include "Platform/Host/OffscreenHost.h"
 #include "Platform/UIKit/UIApplication.h"
@@ -46,6 +50,12 @@ struct StatisticsScene {
     for (const auto& text : texts) EXPECT_TRUE(host->pressKey({HostKey::parameter, text})) << text;
   }
   bool shows(const std::string& text) { return host->expectText(text); }
+  // The statistics graph type, on the Data tab.
+  void showDataTab() {
+    Model::m()->setGraphType(Model::kStatisticsGraph);
+    host->runUntilIdle();
+    tap("Data");
+  }
   // The left edges of the grid's columns, from their header cells in view.
   std::vector<CGFloat> columnLefts() {
     std::vector<CGFloat> lefts;
@@ -77,9 +87,7 @@ TEST(EndToEnd, StatisticsDataIsTypedIntoTheGridSavedPlottedAndKeptAcrossALaunch)
   ScopedEnvironment useDocuments("ORBITRIX_DOCUMENTS", documents.path());
   {
     StatisticsScene scene;
-    Model::m()->setGraphType(Model::kStatisticsGraph);
-    scene.host->runUntilIdle();
-    scene.tap("Data");
+    scene.showDataTab();
     for (const char* row : {"Dataset A", "Dataset B", "Dataset E", "Dataset J"}) EXPECT_TRUE(scene.shows(row)) << row;
 
     scene.tap("Dataset A");
@@ -132,4 +140,71 @@ TEST(EndToEnd, StatisticsDataIsTypedIntoTheGridSavedPlottedAndKeptAcrossALaunch)
     EXPECT_EQ(focus->iColumn(), 0);
     scene.snapshot("reopened");
   }
+}
+
+TEST(EndToEnd, ThePlotOptionsShowTheRowsOfThePlotTypeAndBinModeAndReachTheRegression) {
+  ScratchFolder documents;
+  ScopedEnvironment useDocuments("ORBITRIX_DOCUMENTS", documents.path());
+  StatisticsScene scene;
+  scene.showDataTab();
+  scene.tap("Dataset A");
+  scene.keys({"1", "↓", "2", "→", "4", "↑", "3", "save"});
+
+  scene.tap("Histogram");
+  scene.tap("options");
+  for (const char* text : {"Settings", "plot type", "histogram", "Dataset", "Dataset A", "Column", "bin width mode",
+                           "automatic", "rounding", "round opposite at end", "reset"})
+    EXPECT_TRUE(scene.shows(text)) << text;
+  for (const char* text : {"No data!", "bin width", "bin offset", "Column (x axis)", "dot radius", "Mean"})
+    EXPECT_FALSE(scene.shows(text)) << text;
+
+  // Fixed-width bins show their width and offset.
+  scene.tap("bin width mode");
+  scene.tap("fixed width");
+  EXPECT_TRUE(scene.shows("bin width"));
+  EXPECT_TRUE(scene.shows("bin offset"));
+  scene.snapshot("plot-settings");
+  scene.tap("reset");
+  EXPECT_TRUE(scene.shows("undo reset"));
+  EXPECT_FALSE(scene.shows("bin width"));
+  scene.tap("undo reset");
+  EXPECT_TRUE(scene.shows("bin width"));
+
+  // A scatter plot: its section in place of the histogram's, the regression one tap further.
+  scene.tap("plot type");
+  scene.tap("scatter");
+  for (const char* text : {"Scatter plot", "Column (x axis)", "Column (y axis)", "dot radius", "regression", "none"})
+    EXPECT_TRUE(scene.shows(text)) << text;
+  for (const char* text : {"bin width mode", "Column"}) EXPECT_FALSE(scene.shows(text)) << text;
+  scene.tap("regression");
+  for (const char* text : {"none", "least squares (standard)", "Polynomial of degree", "exponential"})
+    EXPECT_TRUE(scene.shows(text)) << text;
+  scene.tap("least squares (standard)");
+  EXPECT_TRUE(scene.shows("dot radius"));
+  EXPECT_TRUE(scene.shows("least squares (standard)"));
+
+  // Back on the plot tab, retitled with its icon.
+  scene.tap("‹ Scatter Plot");
+  EXPECT_TRUE(scene.shows("options"));
+  EXPECT_TRUE(scene.shows("Scatter Plot"));
+  EXPECT_FALSE(scene.shows("Histogram"));
+  scene.snapshot("scatter");
+  auto entry = committedEntry(0);
+  EXPECT_EQ(entry->plotType(), HXStatPlotTypeScatter);
+  EXPECT_EQ(entry->bivarPlotState()->regressionModel()->regressionMode(), HXRegressionDefault);
+}
+
+TEST(EndToEnd, TheDataTabsModeButtonPicksAnotherGraphType) {
+  ScratchFolder documents;
+  ScopedEnvironment useDocuments("ORBITRIX_DOCUMENTS", documents.path());
+  StatisticsScene scene;
+  scene.showDataTab();
+  scene.tap("Mode");
+  EXPECT_TRUE(scene.shows("Graph type"));
+  EXPECT_TRUE(scene.shows("Statistics"));
+  scene.tap("Polar r(θ)");
+  scene.host->runUntilIdle();
+  EXPECT_EQ(Model::m()->graphType(), 1);
+  EXPECT_FALSE(scene.shows("Dataset A"));
+  EXPECT_FALSE(scene.shows("Histogram"));
 }

@@ -17,6 +17,7 @@
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/QVTableViewCell.h"
 #include "QVLibrary/Classes/foundation/UITableView_QVAdditions.h"
+#include "QVLibrary/Classes/views/settings/QVListPickViewController.h"
 
 NS_REGISTER_CLASS(HXStatsViewController);
 
@@ -33,14 +34,34 @@ Ref<HXStatModel> HXStatsViewController::statModel() const {
   return model;
 }
 
+void HXStatsViewController::createRightButton() {
+  auto me = self<HXStatsViewController>();
+  auto button = alloc<UIBarButtonItem>()->initWithTitleStyleTargetAction(
+      "Switch", UIBarButtonItemStyleDone, me, [weak = Weak<HXStatsViewController>(me)](const auto&) {
+        if (auto data = weak.lock()) data->switchButtonPressed();
+      });
+  button->setTitle("Mode");
+  navigationItem()->setRightBarButtonItem(button);
+}
+
+void HXStatsViewController::switchButtonPressed() {
+  auto navigation = navigationController();
+  if (!navigation) return;
+  auto model = Model::m();
+  auto picker = alloc<QVListPickViewController>()->initWithTitleListTargetKeyAddMeToReturnValue(
+      "Graph type", model->graphTypeNamesArray(), model, "graphType", 0);
+  navigation->pushViewControllerAnimated(picker, true);
+}
+
 void HXStatsViewController::viewDidLoad() {
-  UITableViewController::viewDidLoad();
+  createRightButton();
+  super::viewDidLoad();
   UITableView_QVAdditions::qvZeroSeparatorInset(tableView());
 }
 
 void HXStatsViewController::viewWillAppear(bool animated) {
   tableView()->reloadData();
-  UITableViewController::viewWillAppear(animated);
+  super::viewWillAppear(animated);
 }
 
 Ref<UITableViewCell> HXStatsViewController::tableViewCellForRowAtIndexPath(const Ref<UITableView>&,

@@ -1,7 +1,7 @@
 #pragma once
 // The Data tab of the statistics graph type: the ten datasets of the statistics model, Dataset A to
 // Dataset J unless the user titled them. Choosing one opens the dataset screen on an editing copy
-// of it and makes it the plotted dataset.
+// of it and makes it the plotted dataset. "Mode" on the right picks another graph type.
 
 #include <string>
 
@@ -21,6 +21,12 @@ class HXStatsViewController : public UITableViewController, public QVTabBarItemI
 
   // The application model's; nil is reported.
   Ref<HXStatModel> statModel() const;
+
+  // "Mode" in the done style, which opens the graph-type picker.
+  void createRightButton();
+  // The list of graph types; a pick writes the application model's graph type, which replaces this
+  // tab and the plot tab.
+  void switchButtonPressed();
 
   void viewDidLoad() override;
   // The rows are read again, so that titles saved on the dataset screen show.

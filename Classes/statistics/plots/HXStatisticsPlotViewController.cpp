@@ -6,9 +6,13 @@
 #include "Classes/statistics/HXStatDatasetAndFriends.h"
 #include "Classes/statistics/HXStatModel.h"
 #include "Classes/statistics/HXStatPlotType.h"
+#include "Classes/statistics/plots/HXStatDatasetUnivarPlotSettingsViewController.h"
 #include "Classes/statistics/plots/HXStatisticsPlotContainerView.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSNotificationCenter.h"
+#include "Platform/UIKit/UIBarButtonItem.h"
+#include "Platform/UIKit/UINavigationController.h"
+#include "Platform/UIKit/UINavigationItem.h"
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/UIDevice_QVAdditions.h"
 #include "QVLibrary/Classes/foundation/UIViewController_QVAdditions.h"
@@ -23,6 +27,7 @@ Ref<HXStatisticsPlotViewController> HXStatisticsPlotViewController::init() {
   if (!super::init()) return nullptr;
   auto me = self<HXStatisticsPlotViewController>();
   updateTitleAndIcon();
+  addOptionsItem();
   NSNotificationCenter::defaultCenter()->addObserverSelectorNameObject(
       me, &HXStatisticsPlotViewController::updateTitleAndIcon, HXStatPlotTypeDidChangeNotification, nullptr);
   return me;
@@ -70,6 +75,19 @@ void HXStatisticsPlotViewController::updateTitleAndIcon(const Ref<NSNotification
   updateTabBarIcon();
 }
 
+void HXStatisticsPlotViewController::addOptionsItem() {
+  auto me = self<HXStatisticsPlotViewController>();
+  navigationItem()->setRightBarButtonItem(alloc<UIBarButtonItem>()->initWithTitleStyleTargetAction(
+      "options", UIBarButtonItemStyleDone, me, [weak = Weak<HXStatisticsPlotViewController>(me)](const auto&) {
+        if (auto plot = weak.lock()) plot->optionsButtonPressed();
+      }));
+}
+
+void HXStatisticsPlotViewController::optionsButtonPressed() {
+  if (auto navigation = navigationController())
+    navigation->pushViewControllerAnimated(alloc<HXStatDatasetUnivarPlotSettingsViewController>()->init(), true);
+}
+
 CGRect HXStatisticsPlotViewController::plotContainerViewFrame() {
   return UIViewController_QVAdditions::qvContentViewFrameWithStatusBarNavigationBarTabBar(self<UIViewController>(),
                                                                                           true, true, true);
@@ -80,7 +98,7 @@ void HXStatisticsPlotViewController::layoutPlotView() {
 }
 
 void HXStatisticsPlotViewController::viewDidLoad() {
-  UIViewController::viewDidLoad();
+  super::viewDidLoad();
   plotContainerView_ = alloc<HXStatisticsPlotContainerView>()->initWithFrame(plotContainerViewFrame());
   view()->addSubview(plotContainerView_);
 }
@@ -89,10 +107,10 @@ void HXStatisticsPlotViewController::viewWillAppear(bool animated) {
   updateTitleAndIcon();
   layoutPlotView();
   if (plotContainerView_) plotContainerView_->updateAll();
-  UIViewController::viewWillAppear(animated);
+  super::viewWillAppear(animated);
 }
 
 void HXStatisticsPlotViewController::viewDidAppear(bool animated) {
-  UIViewController::viewDidAppear(animated);
+  super::viewDidAppear(animated);
   layoutPlotView();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The plot tab of the statistics graph type: the plotted dataset as a histogram, a box-and-whisker
 // plot or a scatter plot, titled and with the tab icon of its plot type, read again from the model
-// whenever the tab is shown.
+// whenever the tab is shown. "options" opens the plot settings.
 
 #include <optional>
 #include <string>
@@ -31,6 +31,11 @@ class HXStatisticsPlotViewController : public UIViewController {
   void updateTitle();
   void updateTabBarIcon();
   void updateTitleAndIcon(const Ref<NSNotification>& notification = nullptr);
+
+  // "options" in the done style on the right.
+  void addOptionsItem();
+  // Pushes a new plot settings screen.
+  void optionsButtonPressed();
 
   CGRect plotContainerViewFrame();
   void layoutPlotView();

@@ -37,6 +37,7 @@
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "tests/Classes/calculator/ModelTestSupport.h"
 #include "tests/Classes/statistics/StatTestSupport.h"
+#include "tests/support/TestData.h"
 
 using namespace model_test;
 
@@ -457,6 +458,30 @@ TEST_F(ModelArchiveTest, GarbageLogsCatchOnceAndGivesDefaults) {
     EXPECT_EQ(model->inequalityArray()->count(), 4u);
     EXPECT_EQ(model->equations()->nExpressions(), 50);
     EXPECT_TRUE(model->statModel());
+  }
+}
+
+// Archives the model-file fuzzer found faults in, each loaded and used as a launch would.
+TEST_F(ModelArchiveTest, ArchivesThatOnceFaultedLoadAndAreUsable) {
+  for (const std::string name : {"inequality-side-refers-back.archive"}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = readTestData("model-archives/" + name);
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(NSAtomicFile::writeBytes(archivePath(), bytes));
+    auto model = launch();
+    for (const Ref<ExpressionList>& list :
+         {model->equations(), model->history(), Ref<ExpressionList>(model->constants())}) {
+      for (NSInteger i = 0; i < list->nExpressions(); ++i) {
+        list->expressionString(i);
+        if (auto expression = list->expressionAtIndex(i)) expression->expressionValueWithInfoDictionary(nullptr);
+      }
+    }
+    for (NSUInteger i = 0; i < model->inequalityArray()->count(); ++i) {
+      if (auto inequality = std::dynamic_pointer_cast<InequalityTokens>(model->inequalityArray()->objectAtIndex(i)))
+        inequality->clearCache();
+    }
+    model->save();
+    EXPECT_TRUE(std::filesystem::exists(archivePath()));
   }
 }
 

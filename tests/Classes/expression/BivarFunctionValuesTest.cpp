@@ -64,6 +64,7 @@ TEST(BivarFunctionValues, RootsAndLogarithms) {
       {"nroot(4, 16)", 10, {4, 0}, {16, 0}, {2, 0}, 0},
       {"nroot(3, -64)", 10, {3, 0}, {-64, 0}, {-4, 0}, 0},
       {"nroot(0.5, 3) is a square", 10, {0.5, 0}, {3, 0}, {9, 0}, 1e-15},
+      {"nroot(2.5, 32) is the real power", 10, {2.5, 0}, {32, 0}, {std::pow(32.0, 1 / 2.5), 0}, 0},
       {"nroot(-3, -8) is principal", 10, {-3, 0}, {-8, 0}, {0.25, -0.4330127018922193}},
       {"nroot(2, -4) is principal", 10, {2, 0}, {-4, 0}, {0, 2}},
       // Only an exactly odd index takes the real root.

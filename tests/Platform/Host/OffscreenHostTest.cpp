@@ -211,6 +211,12 @@ TEST(HostScript, RefusesMalformedTextCommands) {
       {"double-tap 1", "line 1: double-tap takes 2 numbers"},
       {"idle now", "line 1: \"now\" is not a number"},
       {"key enter twice", "line 1: key takes no more than that"},
+      {"pick Metre", "line 1: pick needs a wheel number from 0 and a text"},
+      {"pick -1 Metre", "line 1: pick needs a wheel number from 0 and a text"},
+      {"pick 1", "line 1: pick needs a wheel number from 0 and a text"},
+      {"pick-date 2021-3-1", "line 1: pick-date needs a date as YYYY-MM-DD"},
+      {"pick-date 2021-03-01x", "line 1: pick-date needs a date as YYYY-MM-DD"},
+      {"pick-date", "line 1: pick-date needs a date as YYYY-MM-DD"},
   };
   for (const auto& [text, says] : cases) {
     std::string error;

@@ -68,15 +68,13 @@ inline void typeInto(const Ref<HXStatDataset>& dataset, NSInteger row, NSInteger
   for (const auto& text : tokens) cell->insertToken(Token::tokenWithString(text));
 }
 
-// The Data tab at the root of a navigation controller in a key window; opening a row pushes the
-// dataset screen on the model's editing copy of that dataset.
-struct DataTabScene {
+// A tab's screen at the root of a navigation controller in a key window.
+struct TabScene {
   Ref<UIWindow> window = alloc<UIWindow>()->init();
-  Ref<HXStatsViewController> dataTab = alloc<HXStatsViewController>()->initWithNibNameBundle("", nullptr);
-  Ref<UINavigationController> navigation = alloc<UINavigationController>()->initWithRootViewController(dataTab);
-  Ref<HXStatDatasetParentViewController> screen;
+  Ref<UINavigationController> navigation;
 
-  DataTabScene() {
+  explicit TabScene(const Ref<UIViewController>& root)
+      : navigation(alloc<UINavigationController>()->initWithRootViewController(root)) {
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();
     settle();
@@ -86,6 +84,16 @@ struct DataTabScene {
     NSRunLoop::mainRunLoop()->runUntilIdle();
     window->layoutPass();
   }
+};
+
+// The Data tab; opening a row pushes the dataset screen on the model's editing copy of that dataset.
+struct DataTabScene : TabScene {
+  Ref<HXStatsViewController> dataTab;
+  Ref<HXStatDatasetParentViewController> screen;
+
+  DataTabScene()
+      : TabScene(alloc<HXStatsViewController>()->initWithNibNameBundle("", nullptr)),
+        dataTab(cast<HXStatsViewController>(navigation->topViewController())) {}
   Ref<HXStatDatasetParentViewController> open(NSInteger row) {
     dataTab->tableViewDidSelectRowAtIndexPath(dataTab->tableView(), NSIndexPath::indexPathForRowInSection(row, 0));
     settle();
