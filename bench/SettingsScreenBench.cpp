@@ -3,43 +3,19 @@
 // one screen, which makes the cells of the rows that come into view. The target is that of
 // bench/ScreenRedraw.cpp: under 8 ms a frame.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
-#include "Classes/calculator/Model.h"
 #include "Classes/calculator/settings/SettingsViewController.h"
-#include "Platform/CoreGraphics/CGContext.h"
-#include "Platform/Host/HostDevice.h"
-#include "Platform/UIKit/UIApplication.h"
 #include "Platform/UIKit/UINavigationController.h"
-#include "Platform/UIKit/UIWindow.h"
-#include "bench/BenchFrame.h"
+#include "bench/BenchPhoneScreen.h"
 
 namespace {
-const HostDeviceConfiguration kPhone{*HostDeviceModelNamed("phone375"), false, 2};
-
-struct Screen {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 750, 1334);
-  Ref<UIWindow> window;
-
-  Screen() {
-    HostSetCurrentDevice(kPhone);
-    UIApplication::sharedApplication()->resetForTesting();
-    Model::installFreshModelForTesting();
-    CGSize size = kPhone.screenSize();
-    window = alloc<UIWindow>()->initWithFrame(CGRectMake(0, 0, size.width, size.height));
-    window->makeKeyAndVisible();
-  }
-  ~Screen() {
-    cairo_surface_destroy(surface);
-    UIApplication::sharedApplication()->resetForTesting();
-  }
+struct Screen : BenchPhoneScreen {
   Ref<SettingsViewController> open() {
     auto settings = alloc<SettingsViewController>()->init();
     window->setRootViewController(alloc<UINavigationController>()->initWithRootViewController(settings));
     window->layoutPass();
     return settings;
   }
-  void draw() { drawWindowIntoSurface(window, surface, kPhone.scale); }
 };
 
 void BM_OpenSettingsToTheFirstFrame(benchmark::State& state) {

@@ -4,6 +4,10 @@
 #include <cairo.h>
 #include <poppler.h>
 
+// Nothing here uses qpdf's old smart pointer; saying so keeps its headers quiet.
+#ifndef POINTERHOLDER_TRANSITION
+#define POINTERHOLDER_TRANSITION 4
+#endif
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 

@@ -18,6 +18,11 @@ HostServices::URLOpener& urlOpener() {
   return opener;
 }
 
+HostServices::ScreenSaverSwitch& screenSaverSwitch() {
+  static HostServices::ScreenSaverSwitch screenSaver;
+  return screenSaver;
+}
+
 bool isOpenableScheme(const std::string& url) {
   const auto colon = url.find(':');
   if (colon == std::string::npos) return false;
@@ -40,6 +45,14 @@ bool openURL(const std::string& url) {
 }
 
 URLOpener setURLOpener(URLOpener opener) { return std::exchange(urlOpener(), std::move(opener)); }
+
+void setScreenSaverAllowed(bool allowed) {
+  if (const auto& screenSaver = screenSaverSwitch()) screenSaver(allowed);
+}
+
+ScreenSaverSwitch setScreenSaverSwitch(ScreenSaverSwitch screenSaver) {
+  return std::exchange(screenSaverSwitch(), std::move(screenSaver));
+}
 
 }  // namespace HostServices
 

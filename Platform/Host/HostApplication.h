@@ -120,6 +120,13 @@ using URLOpener = std::function<bool(const std::string& url)>;
 bool openURL(const std::string& url);
 // An empty function removes the opener. Answers the previous one.
 URLOpener setURLOpener(URLOpener opener);
+
+// Whether the screen may dim and the machine sleep. The application says no while its idle timer is
+// disabled; the window host then keeps the desktop's screen saver off, offscreen nothing changes.
+using ScreenSaverSwitch = std::function<void(bool allowed)>;
+void setScreenSaverAllowed(bool allowed);
+// An empty function removes the switch. Answers the previous one.
+ScreenSaverSwitch setScreenSaverSwitch(ScreenSaverSwitch screenSaverSwitch);
 }  // namespace HostServices
 
 // A white screen that takes every event and does nothing with it.

@@ -31,6 +31,7 @@ struct SDLWindowHost::Impl {
 
   ~Impl() {
     HostServices::setURLOpener(nullptr);
+    HostServices::setScreenSaverSwitch(nullptr);
     if (pixels) SDL_FreeSurface(pixels);
     if (window) SDL_DestroyWindow(window);
     HostAudio::close();
@@ -198,6 +199,14 @@ std::unique_ptr<SDLWindowHost> SDLWindowHost::open(std::shared_ptr<HostApplicati
   HostAudio::open(nullptr);
   // Addresses the application opens go to the desktop's handler (SDL starts it without a shell).
   HostServices::setURLOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  // While the application keeps the device awake, so does the window: no screen saver.
+  HostServices::setScreenSaverSwitch([](bool allowed) {
+    if (allowed) {
+      SDL_EnableScreenSaver();
+    } else {
+      SDL_DisableScreenSaver();
+    }
+  });
   return std::unique_ptr<SDLWindowHost>(new SDLWindowHost(std::move(impl)));
 }
 

@@ -127,6 +127,11 @@ bool UIApplication::canOpenURL(const std::string& url) const {
   return scheme == "mailto" || ((scheme == "http" || scheme == "https") && parsed->isHierarchical());
 }
 
+void UIApplication::setIdleTimerDisabled(bool disabled) {
+  idleTimerDisabled_ = disabled;
+  HostServices::setScreenSaverAllowed(!disabled);
+}
+
 void UIApplication::resetForTesting() {
   delegate_.reset();
   state_ = UIApplicationStateInactive;

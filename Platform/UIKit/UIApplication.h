@@ -84,7 +84,8 @@ class UIApplication : public NSObject {
   UIInterfaceOrientationMask supportedInterfaceOrientationsForWindow(const Ref<UIWindow>& window);
 
   bool isIdleTimerDisabled() const { return idleTimerDisabled_; }
-  void setIdleTimerDisabled(bool disabled) { idleTimerDisabled_ = disabled; }
+  // While it is disabled the host keeps the screen awake (HostServices::setScreenSaverAllowed).
+  void setIdleTimerDisabled(bool disabled);
   bool isNetworkActivityIndicatorVisible() const { return networkActivity_; }
   void setNetworkActivityIndicatorVisible(bool visible) { networkActivity_ = visible; }
 

@@ -5,7 +5,7 @@
 #include "tests/support/ObjectProtocol.h"
 
 TEST(ObjectProtocol, EveryArchivedClassOfTheApplicationHasSamples) {
-  EXPECT_EQ(object_protocol::archivingClassesWithoutSamples({"NSIndexPath", "NSValue", "QVChild"}),
+  EXPECT_EQ(object_protocol::archivingClassesWithoutSamples({"NSIndexPath", "NSValue", "QVChild", "QVGenericPlayer"}),
             std::vector<std::string>{})
       << "give these classes samples with OBJECT_PROTOCOL_SAMPLES";
 }

@@ -133,7 +133,15 @@ TEST(EquationListsScene, ModeShowsTheListOfEveryGraphType) {
   };
   EquationListsScene scene;
   for (const auto& c : cases) {
+    Weak<UIViewController> previous = scene.list();
+    std::string previousClass = scene.list()->className();
     ASSERT_EQ(scene.pickGraphType(c.typeName), "") << c.typeName;
+    // A list of another class replaces the old one, which is then released; one of the same
+    // class stays and shows the new type.
+    if (previousClass != c.screenClass)
+      EXPECT_TRUE(previous.expired()) << "the replaced list is released: " << c.typeName;
+    else
+      EXPECT_EQ(previous.lock(), scene.list()) << c.typeName;
     EXPECT_EQ(Model::m()->graphType(), c.type);
     // The picker went back onto the new list, which is the only screen left on the tab.
     ASSERT_EQ(scene.stack().size(), 1u) << c.typeName;

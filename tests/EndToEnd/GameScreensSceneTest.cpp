@@ -205,7 +205,9 @@ TEST(GameScene, TheSettingsSwitchTheGameOffAndPickTheLevels) {
   EXPECT_EQ(scene.state()->nextFunctionAllowedLevelIndexSet(), allowed);
 
   // Off: the list under the settings becomes the function list, and the settings stay on top.
+  Weak<UIViewController> gameList = scene.game();
   ASSERT_EQ(scene.play("tap 30 42\ntap-text on\n"), "");
+  EXPECT_TRUE(gameList.expired()) << "the game's list is released";
   EXPECT_EQ(Model::m()->graphType(), Model::kFunctionGraph);
   auto stack = scene.equationsTab()->viewControllers();
   ASSERT_EQ(stack.size(), 2u);

@@ -90,6 +90,10 @@ TEST(MatrixCalculatorScene, TheHistoryKeepsTheLast25RowsScrolledToTheEnd) {
   MatrixCalculatorScene scene;
   for (int n = 1; n <= 26; ++n) ASSERT_EQ(scene.keys({n % 2 ? "1" : "2", "="}), "");
   ASSERT_EQ(scene.history()->count(), 25);
+  // The first evaluation ("1") went; the second ("2") is the oldest row now.
+  auto oldest = cast<ExpressionWithTokenArray>(scene.history()->calculationAtIndex(0)->input()->mathObject());
+  ASSERT_TRUE(oldest);
+  EXPECT_EQ(oldest->toInputDisplayString(), "2");
   auto table = scene.screen()->calculationListTableViewManager()->tableView();
   EXPECT_EQ(table->numberOfRowsInSection(0), 25);
   EXPECT_GE(table->contentOffset().y, table->contentSize().height - table->bounds().size.height - 1)

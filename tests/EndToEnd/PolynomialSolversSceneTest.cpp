@@ -145,3 +145,13 @@ TEST(PolynomialSolversScene, TheCubicStandsOnTwoLinesAndEachSolverKeepsItsCoeffi
   EXPECT_EQ(scene.equation()->monomialViewArray()[3]->coefficientTextField()->text(), "1");
   EXPECT_EQ(scene.equation()->monomialViewArray()[2]->coefficientTextField()->text(), "2");
 }
+
+TEST(PolynomialSolversScene, CoefficientsAreNotKeptForTheNextLaunch) {
+  PolynomialScene scene;
+  ASSERT_EQ(scene.open("Quadratic Equation Solver"), "");
+  scene.typeCoefficients({"1", "-3", "2"});
+  scene.relaunch();
+  ASSERT_EQ(scene.play("tap-text More\ntap-text \"Polynomial Solvers\"\n"), "");
+  ASSERT_EQ(scene.open("Quadratic Equation Solver"), "");
+  for (const auto& term : scene.equation()->monomialViewArray()) EXPECT_EQ(term->coefficientTextField()->text(), "");
+}

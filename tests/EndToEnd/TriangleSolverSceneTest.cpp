@@ -217,3 +217,16 @@ TEST(TriangleSolverScene, ATabletRebuildsOnRotationAndRaisesOnlyInLandscape) {
   ASSERT_EQ(scene.play("key enter\n"), "");
   EXPECT_EQ(grid().origin.y, 190);
 }
+
+TEST(TriangleSolverScene, ATriangleIsNotKeptForTheNextLaunch) {
+  TriangleScene scene;
+  ASSERT_EQ(scene.enter("a", "3"), "");
+  ASSERT_EQ(scene.enter("b", "4"), "");
+  ASSERT_EQ(scene.enter("c", "5"), "");
+  ASSERT_EQ(scene.play("key enter\n"), "");
+  ASSERT_EQ(scene.text("A"), "36.8699");
+  scene.relaunch();
+  ASSERT_EQ(scene.play("tap-text More\ntap-text \"Triangle Solver\"\n"), "");
+  for (const char* name : {"a", "b", "c", "A", "B", "C"}) EXPECT_EQ(scene.text(name), "") << name;
+  EXPECT_TRUE(scene.shows(kInstructions));
+}

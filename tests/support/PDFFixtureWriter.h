@@ -2,6 +2,10 @@
 // Writes small PDF files for the PDF tests with qpdf: text pages, objects given in PDF syntax,
 // named destinations and a title. Header only, so that every test executable can use it.
 
+// Nothing here uses qpdf's old smart pointer; saying so keeps its headers quiet.
+#ifndef POINTERHOLDER_TRANSITION
+#define POINTERHOLDER_TRANSITION 4
+#endif
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>

@@ -1,5 +1,6 @@
 #include "Classes/matrices/explorer/TransformationExplorerViewController.h"
 
+#include "Classes/calculator/reference/FormulaViewController.h"
 #include "Classes/matrices/explorer/TransformationExplorerView.h"
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/Foundation/NSString.h"
@@ -18,9 +19,6 @@ QV_REGISTER_CREATABLE_CLASS(TransformationExplorerViewControllerLinear);
 namespace {
 // The help pages: the first part, then the second under an expander captioned "Other Systems".
 constexpr const char* kHelpPartNames = "Transform the Cat.html; Other Systems";
-// The reference screen that shows them, made by name.
-constexpr const char* kFormulaClassName = "FormulaViewController";
-constexpr const char* kFormulaInitialiser = "initWithPartNames:";
 }  // namespace
 
 Ref<TransformationExplorerViewControllerGeneric> TransformationExplorerViewControllerGeneric::initWithDictionary(
@@ -75,11 +73,7 @@ void TransformationExplorerViewControllerGeneric::viewWillAppear(bool animated) 
 }
 
 void TransformationExplorerViewControllerGeneric::helpButtonPressed() {
-  Class formula = NSClassFromString(kFormulaClassName);
-  auto made = formula ? formula->newInstance() : nullptr;
-  if (!made || !respondsToSelector(made, kFormulaInitialiser)) return;
-  auto screen = cast<UIViewController>(
-      performSelectorWithObjects(*made, kFormulaInitialiser, {NSString::stringWithString(kHelpPartNames)}));
+  auto screen = alloc<FormulaViewController>()->initWithPartNames(kHelpPartNames);
   if (auto navigation = navigationController(); navigation && screen)
     navigation->pushViewControllerAnimated(screen, true);
 }

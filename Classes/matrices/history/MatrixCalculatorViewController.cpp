@@ -33,13 +33,12 @@
 #include "QVLibrary/Classes/foundation/QVSoftAssertion.h"
 #include "QVLibrary/Classes/foundation/UITableView_QVAdditions.h"
 #include "QVLibrary/Classes/layout/sizers/QVSizerGeneric.h"
+#include "QVLibrary/Classes/views/settings/QVTextTableViewController.h"
 
 NS_REGISTER_CLASS(MatrixCalculatorViewController);
 
 namespace {
 constexpr const char* kMatrixNames = "ABCDFGHIJK";
-constexpr const char* kTextPageClassName = "QVTextTableViewController";
-constexpr const char* kTextPageSetter = "setText:";
 }  // namespace
 
 Ref<MatrixCalculatorViewController> MatrixCalculatorViewController::initForEntering(int32_t mode) {
@@ -177,13 +176,9 @@ void MatrixCalculatorViewController::helpButtonPressed() {
   const std::string path = QVResourceFinder::pathForResourceOfType("MatrixHelp", "txt");
   auto text = path.empty() ? nullptr : NSString::stringWithContentsOfFile(path);
   if (!checkCondition(text != nullptr)) return;
-  // The long-text page is the settings screens'; it is made by name once it exists.
-  Class pageClass = NSClassFromString(kTextPageClassName);
-  auto made = pageClass ? cast<UIViewController>(pageClass->newInstance()) : nullptr;
-  auto page = made ? made->initByName() : nullptr;
-  if (!page || !respondsToSelector(page, kTextPageSetter)) return;
+  auto page = alloc<QVTextTableViewController>()->init();
   page->setTitle("Matrix help");
-  performSelectorWithObjects(*page, kTextPageSetter, {text});
+  page->setText(text->string());
   if (auto navigation = navigationController()) {
     navigation->pushViewControllerAnimated(page, true);
     navigation->setNavigationBarHiddenAnimated(false, true);

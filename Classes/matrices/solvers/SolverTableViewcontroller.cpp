@@ -2,10 +2,9 @@
 
 #include "Platform/Foundation/NSClassRegistry.h"
 #include "Platform/UIKit/UIBarButtonItem.h"
-#include "Platform/UIKit/UILabel.h"
 #include "Platform/UIKit/UINavigationController.h"
 #include "Platform/UIKit/UINavigationItem.h"
-#include "Platform/UIKit/UITableViewCell.h"
+#include "QVLibrary/Classes/views/settings/QVTextSettingsCell.h"
 
 NS_REGISTER_CLASS(SolverTableViewcontroller);
 
@@ -15,12 +14,13 @@ constexpr const char* kRowTitles[] = {"Linear Equation Solver", "Quadratic Equat
 }  // namespace
 
 Ref<SolverTableViewcontroller> SolverTableViewcontroller::init() {
-  super::init();
+  if (!super::init()) return nullptr;
+  setTitleWhenVisible(kTitle);
   return self<SolverTableViewcontroller>();
 }
 
 void SolverTableViewcontroller::viewDidLoad() {
-  UITableViewController::viewDidLoad();
+  super::viewDidLoad();
   navigationItem()->setBackBarButtonItem(alloc<UIBarButtonItem>()->initWithTitleStyleTargetAction(
       "Solvers", UIBarButtonItemStyleBordered, nullptr, nullptr));
   polynomialSolverViewControllerArray_.fill(nullptr);
@@ -28,32 +28,27 @@ void SolverTableViewcontroller::viewDidLoad() {
 }
 
 void SolverTableViewcontroller::viewWillAppear(bool animated) {
-  UITableViewController::viewWillAppear(animated);
+  super::viewWillAppear(animated);
   setTitle(kTitle);
 }
 
-NSInteger SolverTableViewcontroller::numberOfSectionsInTableView(const Ref<UITableView>&) { return 1; }
-
-NSInteger SolverTableViewcontroller::tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger) { return 3; }
-
-std::string SolverTableViewcontroller::tableViewTitleForHeaderInSection(const Ref<UITableView>&, NSInteger) {
-  return kTitle;
-}
+std::string SolverTableViewcontroller::titleForHeaderInRawSection(NSInteger) { return kTitle; }
 
 CGFloat SolverTableViewcontroller::tableViewHeightForHeaderInSection(const Ref<UITableView>&, NSInteger) { return 22; }
 
-Ref<UITableViewCell> SolverTableViewcontroller::tableViewCellForRowAtIndexPath(const Ref<UITableView>&,
+Ref<UITableViewCell> SolverTableViewcontroller::tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                                                const Ref<NSIndexPath>& indexPath) {
-  auto cell = alloc<UITableViewCell>()->initWithStyleReuseIdentifier(UITableViewCellStyleDefault, "");
-  const NSInteger row = indexPath->row();
-  cell->textLabel()->setText(row >= 0 && row < 3 ? kRowTitles[row] : "");
+  const NSInteger row = indexPath ? indexPath->row() : -1;
+  if (row < 0 || row >= 3) return super::tableViewCellForRowAtIndexPath(tableView, indexPath);
+  auto cell = alloc<QVTextSettingsCell>()->initWithText(kRowTitles[row]);
   cell->setAccessoryType(UITableViewCellAccessoryDisclosureIndicator);
   return cell;
 }
 
 void SolverTableViewcontroller::tableViewDidSelectRowAtIndexPath(const Ref<UITableView>&,
                                                                  const Ref<NSIndexPath>& indexPath) {
-  const int degree = indexPath->row() == 0 ? 1 : indexPath->row() == 1 ? 2 : 3;
+  const NSInteger row = indexPath ? indexPath->row() : -1;
+  const int degree = row == 0 ? 1 : row == 1 ? 2 : 3;
   auto& solver = polynomialSolverViewControllerArray_[static_cast<size_t>(degree)];
   if (!solver) solver = alloc<PolynomialSolverViewController>()->init();
   solver->setDegree(degree);

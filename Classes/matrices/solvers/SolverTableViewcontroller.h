@@ -5,10 +5,10 @@
 #include <array>
 
 #include "Classes/matrices/solvers/PolynomialSolverViewController.h"
-#include "Platform/UIKit/UITableViewController.h"
+#include "QVLibrary/Classes/views/settings/QVGenericSettingsViewController.h"
 
-class SolverTableViewcontroller : public UITableViewController {
-  NS_CLASS(SolverTableViewcontroller, UITableViewController)
+class SolverTableViewcontroller : public QVGenericSettingsViewController {
+  NS_CLASS(SolverTableViewcontroller, QVGenericSettingsViewController)
  public:
   Ref<SolverTableViewcontroller> init();
   Ref<UIViewController> initByName() override { return init(); }
@@ -16,9 +16,9 @@ class SolverTableViewcontroller : public UITableViewController {
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
 
-  NSInteger numberOfSectionsInTableView(const Ref<UITableView>& tableView) override;
-  NSInteger tableViewNumberOfRowsInSection(const Ref<UITableView>& tableView, NSInteger section) override;
-  std::string tableViewTitleForHeaderInSection(const Ref<UITableView>& tableView, NSInteger section) override;
+  NSInteger rawNumberOfSectionsInTableView() override { return 1; }
+  NSInteger rawNumberOfRowsInRawSection(NSInteger) override { return 3; }
+  std::string titleForHeaderInRawSection(NSInteger) override;
   CGFloat tableViewHeightForHeaderInSection(const Ref<UITableView>& tableView, NSInteger section) override;
   Ref<UITableViewCell> tableViewCellForRowAtIndexPath(const Ref<UITableView>& tableView,
                                                       const Ref<NSIndexPath>& indexPath) override;

@@ -1,5 +1,5 @@
 #pragma once
-// The file that a link's destination lies in, as a PDF file specification names it.
+// The file that a link's destination lies in, as the PDF names it (its "Mac" or "F" entry, or a plain string).
 
 #include <string>
 
