@@ -90,6 +90,8 @@ bool sameDocument(const Ref<NSURL>& a, const Ref<NSURL>& b) {
 
 }  // namespace
 
+std::string UIWebView::htmlEscaped(const std::string& text) { return escapedForHTML(text); }
+
 Ref<UIWebView> UIWebView::initWithFrame(CGRect frame) {
   if (!super::initWithFrame(frame)) return nullptr;
   return self<UIWebView>();

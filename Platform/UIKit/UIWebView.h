@@ -61,6 +61,8 @@ class UIWebView : public UIView {
   static constexpr const char* kInternetNotice = "This page is on the internet and is not shown here:";
   static constexpr const char* kOtherNotice =
       "This page is not among the application's documents and is not shown here:";
+  // The text with &, <, >, " and ' written as HTML character references, for a page made of it.
+  static std::string htmlEscaped(const std::string& text);
 
   Ref<UIWebView> initWithFrame(CGRect frame);
   ~UIWebView() override;

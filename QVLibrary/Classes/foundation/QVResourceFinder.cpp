@@ -68,8 +68,12 @@ Ref<UIImage> QVResourceFinder::imageNamed(const std::string& name) const {
   if (auto image =
           UIImage::imageNamed(NSStringWithFormat("%@/%@", NSStringWithFormat("%@.bundle", kLibraryBundleName), name)))
     return image;
-  const std::string path = pathForResourceOfTypeInList(name, "png");
-  return path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path);
+  // Then an image file of that name (PNG or SVG, a scale variant first) in any bundle of the list,
+  // so that images of a bundle the application added (its image bundle) are found too.
+  for (const auto& object : *bundleArray_) {
+    if (auto image = UIImage::imageNamedInBundle(name, cast<NSBundle>(object))) return image;
+  }
+  return nullptr;
 }
 
 Ref<UIImage> QVResourceFinder::imageNamedWithBackup(const std::string& name, const std::string& backupName) const {

@@ -41,8 +41,8 @@ class QVResourceFinder : public QVNamedObject {
   static std::string pathForResourceBackupNameOfType(const std::string& name, const std::string& backupName,
                                                      const std::string& type);
 
-  // The named image of the main bundle, else the one inside the library bundle, else a PNG file of
-  // that name anywhere in the list; nil when none.
+  // The named image of the main bundle, else the one inside the library bundle, else an image file
+  // of that name (PNG or SVG) anywhere in the list; nil when none.
   Ref<UIImage> imageNamed(const std::string& name) const;
   Ref<UIImage> imageNamedWithBackup(const std::string& name, const std::string& backupName) const;
 

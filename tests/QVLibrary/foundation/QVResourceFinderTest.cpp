@@ -69,6 +69,18 @@ TEST_F(ResourceBundles, AnImageOnlyInAnAddedBundleIsFound) {
   EXPECT_EQ(finder->imageNamedWithBackup("NoSuchImage", "NorThis"), nullptr);
 }
 
+TEST_F(ResourceBundles, AnSVGImageOfAnAddedBundleIsFound) {
+  folder.write(
+      "drawn/Drawn.svg",
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"5\"><rect width=\"8\" height=\"5\"/></svg>");
+  const auto finder = alloc<QVResourceFinder>()->initWithMainBundleBundleNames(main, nullptr);
+  EXPECT_EQ(finder->imageNamed("Drawn"), nullptr);
+  finder->addBundle(NSBundle::bundleWithPath(folder.file("drawn")));
+  const auto image = finder->imageNamed("Drawn");
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->size().width, 8);
+}
+
 TEST(SharedResourceFinder, SearchesTheApplicationsResources) {
   const auto finder = QVResourceFinder::sharedInstance();
   ASSERT_TRUE(finder);

@@ -1,13 +1,24 @@
 #pragma once
-// The screen that asks the user to rate this application.
-// Not built yet: the screen says so under its title.
+// The screen that asks the user to rate this application: the about-application screen of the
+// running application with the rating text, "Go to store" and "Never mind", always titled
+// "Rate/Review".
 
-#include "Platform/UIKit/UIViewController.h"
+#include "QVLibrary/Classes/screens/catalogue/QVAboutAppViewController.h"
 
-class QVRateReviewViewController : public UIViewController {
-  NS_CLASS(QVRateReviewViewController, UIViewController)
+class QVRateReviewViewController : public QVAboutAppViewController {
+  NS_CLASS(QVRateReviewViewController, QVAboutAppViewController)
  public:
+  // For the running application (QVApp::thisApp).
   Ref<QVRateReviewViewController> init();
   Ref<UIViewController> initByName() override { return init(); }
-  void loadView() override;
+  Ref<QVRateReviewViewController> initWithApp(const Ref<QVApp>& app);
+
+  std::string mainText() const;
+  // The download link, also written to the system log.
+  std::string storeLink() const override;
+  std::string yesText() const override { return "Go to store"; }
+  std::string noText() const override { return "Never mind"; }
+
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
 };

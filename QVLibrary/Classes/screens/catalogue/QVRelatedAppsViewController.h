@@ -1,13 +1,12 @@
 #pragma once
-// The list of the maker's other applications; the start-up titles it.
-// Not built yet: the screen says so under its title.
+// The list of the maker's applications that this application shows; the start-up titles it.
 
-#include "Platform/UIKit/UIViewController.h"
+#include "QVLibrary/Classes/screens/catalogue/QVGenericRelatedAppsViewController.h"
 
-class QVRelatedAppsViewController : public UIViewController {
-  NS_CLASS(QVRelatedAppsViewController, UIViewController)
+class QVRelatedAppsViewController : public QVGenericRelatedAppsViewController {
+  NS_CLASS(QVRelatedAppsViewController, QVGenericRelatedAppsViewController)
  public:
+  // The catalogue holds only this application, so the list names only its number.
   Ref<QVRelatedAppsViewController> init();
   Ref<UIViewController> initByName() override { return init(); }
-  void loadView() override;
 };

@@ -288,7 +288,8 @@ TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
   const std::set<std::string> built{"EquationsViewController",      "ValueTableViewController",
                                     "TriangleSolverViewController", "SolverTableViewcontroller",
                                     "LookupViewController",         "SettingsViewController",
-                                    "GraphViewController"};
+                                    "QVRateReviewViewController",   "QVRelatedAppsViewController",
+                                    "QVLocalWebViewController",     "GraphViewController"};
   for (std::size_t i = 1; i < all.size(); ++i) {
     auto screen = root(all[i]);
     if (built.count(screen->className())) continue;
