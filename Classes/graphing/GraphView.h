@@ -9,6 +9,7 @@
 // and polar curves are in GraphViewCurveSampling.cpp, implicit curves in GraphViewImplicit.cpp,
 // the shading in GraphViewInequality.cpp and the polar web in GraphViewPolarGrid.cpp.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,12 +142,42 @@ class GraphView : public UIView {
   CGFloat hashmarkLabelFontSize() const;
   Ref<UIFont> hashmarkLabelFont() const;
 
-  // --- What the graph screens add: graph labels, the trace; nothing until then ---
-  virtual void labelGraph() {}
-  virtual void drawVerticalTraceLine() {}
-  virtual void drawEllipses() {}
-  virtual void updateNoGraphLabel() {}
-  virtual void removeHashmarkLabelsThatIntersectGraphLabelText() {}
+  // --- Graph labels and the trace (GraphViewTrace.cpp) ---
+  // Eleven labels down the top left: in normal mode the equations' texts, in trace mode the
+  // traced x, each curve's value there and a hint; in the roots, intersections and extrema modes
+  // a search first moves the traced column to the nearest hit.
+  virtual void labelGraph();
+  // The traced column, in the grid colour.
+  void drawVerticalTraceLine();
+  // A dot on each of the first four function curves at the traced x.
+  void drawEllipses();
+  // Shown only when the function list has nothing to graph.
+  void updateNoGraphLabel();
+  // Moves down, or removes, the tick labels that the graph labels' texts cover.
+  void removeHashmarkLabelsThatIntersectGraphLabelText();
+  // The rule itself, over any labels of one view: from the last tick label to the first, one
+  // that a graph label's text covers moves down by less than 10 points once; covered again, or
+  // by 10 points or more, it is taken off its view and out of the array.
+  static void makeRoomForGraphLabels(std::vector<Ref<UILabel>>& tickLabels,
+                                     const std::vector<Ref<UILabel>>& graphLabels);
+  // Traces the column of the first touch.
+  void traceGraphWithSortedTouches(const UITouchSet& touches);
+  // 14, 19, 22 or 29 points by the model's font-size mode.
+  CGFloat graphLabelFontSize() const;
+  // The whole-point line height of the label font, plus 1.
+  int graphLabelHeight() const;
+  // The traced x of the last redraw: the traced column's value, or what a search found.
+  double tracedX() const { return tracedX_; }
+  static constexpr int kGraphLabelCount = 11;
+
+  // --- Gestures (GraphViewGestures.cpp) ---
+  // Moves the window by a displacement in points; a step that would leave the window not finite
+  // is ignored.
+  void move(CGFloat dx, CGFloat dy);
+  // Zooms the window about its centre by a factor per axis, with the same guard.
+  void zoom(CGFloat fx, CGFloat fy);
+  // A shake resets the window when the setting allows it.
+  void motionEnded(UIEventSubtype motion, UIEvent* event) override;
 
  protected:
   void setUp() override;
@@ -157,6 +188,11 @@ class GraphView : public UIView {
   void addHashmarkLabels(const std::vector<Ref<UILabel>>& labels);
   void drawEquations();
   void drawDegreeNoticeIfNeeded();
+  void makeGraphLabelsIfNeeded();
+  // The searches of the roots, intersections and extrema modes around the traced x.
+  std::optional<double> searchedTraceX(double x) const;
+  // Keeps the new window only when it stays finite; answers whether it did.
+  bool setGraphBoundsIfFinite(double xMin, double xMax, double yMin, double yMax);
   // Seconds on the budget's clock.
   static double curveClockNow();
   void startCurveBudget();
@@ -174,5 +210,6 @@ class GraphView : public UIView {
   double startTimeForCurrentGraph_ = 0;
   double implicitGraphSpeedMultiplier_ = 1.0;
   bool showedDegreeNotice_ = false;
+  double tracedX_ = 0;
   CGContextRef context_;
 };

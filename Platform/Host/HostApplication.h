@@ -73,6 +73,8 @@ class HostApplication {
   // text, the others a first responder that takes typing.
   virtual bool handleKeyPress(const HostKeyPress&) { return false; }
   virtual void handleLifecycleEvent(HostLifecycleEvent) {}
+  // The device was shaken. Answers whether something was there to hear it.
+  virtual bool handleShake() { return false; }
   // Turns the device when the front screen allows the orientation: the application hears of the
   // turn before and after turnScreen, which changes the device's screen. Answers whether it turned.
   virtual bool handleRotation(bool /*landscape*/, const std::function<void()>& /*turnScreen*/) { return false; }

@@ -32,7 +32,7 @@ const std::map<std::string, Shape>& numberShapes() {
   static const std::map<std::string, Shape> shapes{
       {"tap", {2, 2}},        {"press", {2, 2}},  {"move", {2, 2}},       {"release", {2, 2}},
       {"drag", {4, 5}},       {"pinch", {2, 4}},  {"wait", {1, 1}},       {"idle", {0, 0}},
-      {"background", {0, 0}}, {"active", {0, 0}}, {"double-tap", {2, 2}},
+      {"background", {0, 0}}, {"active", {0, 0}}, {"double-tap", {2, 2}}, {"shake", {0, 0}},
   };
   return shapes;
 }
@@ -221,6 +221,8 @@ bool HostScript::play(OffscreenHost& host, std::string* error) const {
       host.tap({n[0], n[1]});
     else if (c.verb == "double-tap")
       host.doubleTap({n[0], n[1]});
+    else if (c.verb == "shake")
+      host.shake();
     else if (c.verb == "press")
       host.press({n[0], n[1]});
     else if (c.verb == "move")

@@ -3,6 +3,7 @@
 // comment, except in the commands that take a text):
 //   tap X Y                 press X Y | move X Y | release X Y
 //   double-tap X Y          two taps at one point that always count as one double tap
+//   shake                   the motion event of a shaken device, delivered to the first responder
 //   drag X1 Y1 X2 Y2 [STEPS]
 //   pinch FROM TO [STEPS] [DEGREES]
 //                           two fingers about the centre, FROM then TO points apart, on a line

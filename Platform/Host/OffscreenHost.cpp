@@ -93,6 +93,12 @@ bool OffscreenHost::pressKey(const HostKeyPress& key) {
   return taken;
 }
 
+bool OffscreenHost::shake() {
+  bool heard = application_->handleShake();
+  runUntilIdle();
+  return heard;
+}
+
 void OffscreenHost::typeText(const std::string& text) {
   // One press per character, as a keyboard sends them.
   std::u16string units = NSStringUTF16::toUTF16(text);

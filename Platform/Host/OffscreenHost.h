@@ -42,6 +42,8 @@ class OffscreenHost {
   // Answers whether the application took the key (see HostApplication::handleKeyPress).
   bool pressKey(const HostKeyPress& key);
   void typeText(const std::string& text);
+  // Shakes the device; answers whether a first responder heard it.
+  bool shake();
   // Turns the device where the front screen allows it; answers whether it turned.
   bool rotate(bool landscape);
 

@@ -10,6 +10,8 @@
 
 namespace {
 constexpr Uint16 kPinchKeys = KMOD_CTRL | KMOD_ALT;
+// The window has no accelerometer: this key shakes the device.
+constexpr SDL_Keycode kShakeKey = SDLK_F5;
 }  // namespace
 
 struct SDLWindowHost::Impl {
@@ -69,6 +71,7 @@ struct SDLWindowHost::Impl {
   void keyDown(const SDL_KeyboardEvent& key) {
     HostKey k;
     switch (key.keysym.sym) {
+      case kShakeKey: application->handleShake(); return;
       case SDLK_RETURN:
       case SDLK_KP_ENTER: k = HostKey::enter; break;
       case SDLK_BACKSPACE: k = HostKey::backspace; break;

@@ -67,6 +67,18 @@ bool UIKitHostApplication::handleKeyPress(const HostKeyPress& key) {
   }
 }
 
+bool UIKitHostApplication::handleShake() {
+  auto responder = UIResponder::currentFirstResponder();
+  if (!responder) return false;
+  auto event = alloc<UIEvent>();
+  event->setType(UIEventTypeMotion, UIEventSubtypeMotionShake);
+  event->setTimestamp(RunLoopClock::currentTime());
+  responder->motionBegan(UIEventSubtypeMotionShake, event.get());
+  event->setTimestamp(RunLoopClock::currentTime());
+  responder->motionEnded(UIEventSubtypeMotionShake, event.get());
+  return true;
+}
+
 bool UIKitHostApplication::handleRotation(bool landscape, const std::function<void()>& turnScreen) {
   auto app = UIApplication::sharedApplication();
   auto window = app->keyWindow();

@@ -19,6 +19,9 @@ class UIKitHostApplication : public HostApplication {
   // the first responder when it takes typing (UIKeyInput).
   bool handleKeyPress(const HostKeyPress& key) override;
   void handleLifecycleEvent(HostLifecycleEvent event) override;
+  // A shake's motion event (began, then ended) to the first responder, which passes on what it
+  // does not handle; false when there is no first responder.
+  bool handleShake() override;
   // Where the key window's root screen and the application allow the orientation: the status bar
   // turns, the root screen hears willRotate, the screen and the windows take the new size, then
   // willAnimateRotation and didRotate follow.

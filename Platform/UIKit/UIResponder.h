@@ -10,6 +10,9 @@ class UITouch;
 class UIEvent;
 using UITouchSet = std::vector<Ref<UITouch>>;
 
+// What kind of motion a motion event reports.
+enum UIEventSubtype : long { UIEventSubtypeNone = 0, UIEventSubtypeMotionShake = 1 };
+
 class UIResponder : public NSObject {
   NS_CLASS(UIResponder, NSObject)
  public:
@@ -20,6 +23,10 @@ class UIResponder : public NSObject {
   virtual void touchesMoved(const UITouchSet& touches, UIEvent* event);
   virtual void touchesEnded(const UITouchSet& touches, UIEvent* event);
   virtual void touchesCancelled(const UITouchSet& touches, UIEvent* event);
+  // Motion (a shaken device) goes to the first responder; by default each passes it on too.
+  virtual void motionBegan(UIEventSubtype motion, UIEvent* event);
+  virtual void motionEnded(UIEventSubtype motion, UIEvent* event);
+  virtual void motionCancelled(UIEventSubtype motion, UIEvent* event);
 
   virtual bool canBecomeFirstResponder() const { return false; }
   virtual bool becomeFirstResponder();

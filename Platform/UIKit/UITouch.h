@@ -64,7 +64,9 @@ enum UIEventType : long { UIEventTypeTouches = 0, UIEventTypeMotion = 1, UIEvent
 class UIEvent : public NSObject {
   NS_CLASS(UIEvent, NSObject)
  public:
-  UIEventType type() const { return UIEventTypeTouches; }
+  UIEventType type() const { return type_; }
+  // UIEventSubtypeNone for touches.
+  UIEventSubtype subtype() const { return subtype_; }
   double timestamp() const { return timestamp_; }
   // Every touch now on the screen, changed or not.
   const UITouchSet& allTouches() const { return touches_; }
@@ -72,8 +74,11 @@ class UIEvent : public NSObject {
 
   void setTimestamp(double t) { timestamp_ = t; }
   void setAllTouches(UITouchSet touches) { touches_ = std::move(touches); }
+  void setType(UIEventType type, UIEventSubtype subtype) { type_ = type, subtype_ = subtype; }
 
  private:
+  UIEventType type_ = UIEventTypeTouches;
+  UIEventSubtype subtype_ = UIEventSubtypeNone;
   double timestamp_ = 0;
   UITouchSet touches_;
 };

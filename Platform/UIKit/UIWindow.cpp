@@ -170,6 +170,11 @@ void UIWindow::touchBegan(long identifier, CGPoint point, double timestamp) {
   ActiveTouch record;
   record.touch = alloc<UITouch>()->initWithIdentifier(identifier, keep, hit, point, timestamp, taps);
   record.view = hit;
+  // A view without multiple touch takes only the first finger that lands on it.
+  if (hit && !hit->isMultipleTouchEnabled()) {
+    for (const auto& [id, other] : touches_)
+      if (other.view == hit) record.view = nullptr;
+  }
   for (auto v = hit; v; v = v->superview()) {
     for (const auto& r : v->gestureRecognizers()) {
       if (r->shouldReceiveTouch(record.touch)) record.recognizers.push_back(r);

@@ -49,8 +49,11 @@ TEST(EndToEnd, AGraphCanvasDrawsASineOnceAndItsLabelsAreViews) {
     EXPECT_EQ(canvas->drawCount(), 1);
     std::vector<std::string> texts;
     for (const auto& view : canvas->subviews())
-      if (auto label = cast<UILabel>(view); label && !label->isHidden()) texts.push_back(label->text());
-    EXPECT_EQ(texts, (std::vector<std::string>{"-3π", "-2π", "-π", "π", "2π", "3π", "-10", "-5", "5", "10"}));
+      if (auto label = cast<UILabel>(view); label && !label->isHidden() && !label->text().empty())
+        texts.push_back(label->text());
+    // The tick labels, then the equation's label at the top left.
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"-3π", "-2π", "-π", "π", "2π", "3π", "-10", "-5", "5", "10", "y1(x)=sin(x)"}));
 
     // The top of the curve near x = π/2 is a flat stretch in equation colour 0.
     auto shot = host.snapshot();

@@ -29,7 +29,7 @@ TEST_F(GraphViewTest, ThePhoneWindowOfASineGetsMultiplesOfPiAlongX) {
   // A second redraw replaces the labels rather than adding to them.
   draw(canvas);
   EXPECT_EQ(canvas->hashmarkLabelArray().size(), 10u);
-  EXPECT_EQ(canvas->subviews().size(), 11u) << "the labels and the no-graph label";
+  EXPECT_EQ(canvas->subviews().size(), 10u + 11 + 1) << "the tick labels, the graph labels and the no-graph label";
 }
 
 TEST_F(GraphViewTest, TheDefaultWindowOnANarrowPhoneTicksEveryFive) {

@@ -70,6 +70,7 @@ TEST(HostScript, PlaysEventsInOrder) {
       "type 1+2 # stays\n"
       "key backspace\n"
       "press-key sin(\n"
+      "shake\n"
       "wait 1.5\n"
       "idle\n",
       &error);
@@ -105,6 +106,7 @@ TEST(HostScript, PlaysEventsInOrder) {
       "text s",
       "key 2",
       "key 10 sin(",
+      "shake",
   };
   EXPECT_EQ(app->log, expected);
 }

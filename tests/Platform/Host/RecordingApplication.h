@@ -36,6 +36,10 @@ class RecordingApplication : public HostApplication {
     log.push_back(entry);
     return true;
   }
+  bool handleShake() override {
+    log.push_back("shake");
+    return true;
+  }
   void handleLifecycleEvent(HostLifecycleEvent event) override {
     static const char* names[] = {"didBecomeActive", "willResignActive", "didEnterBackground", "willEnterForeground",
                                   "willTerminate"};

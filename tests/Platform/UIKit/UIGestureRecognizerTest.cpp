@@ -402,3 +402,58 @@ TEST(UIGestureRecognizer, AKeysLongPressLeavesItsButtonsTouchAlone) {
   window->tapAtPoint(CGPointMake(30, 30), 3);
   EXPECT_EQ(log, (std::vector<std::string>{"down", "up"}));
 }
+
+TEST(UITouchDelivery, ASecondFingerReachesOnlyAViewThatTakesSeveralTouches) {
+  for (bool multiple : {false, true}) {
+    Scene s;
+    s.view->setMultipleTouchEnabled(multiple);
+    s.window->touchBegan(1, CGPointMake(100, 200), 0);
+    s.window->touchBegan(2, CGPointMake(200, 200), 0.01);
+    s.window->touchMoved(2, CGPointMake(220, 200), 0.02);
+    s.window->touchEnded(2, CGPointMake(220, 200), 0.03);
+    s.window->touchEnded(1, CGPointMake(100, 200), 0.04);
+    const std::vector<std::string> one{"began1", "ended"}, two{"began1", "began1", "moved", "ended", "ended"};
+    EXPECT_EQ(s.view->log, multiple ? two : one) << multiple;
+  }
+}
+
+namespace {
+// Records the motion events it hears and passes them on.
+class MotionLogView : public UIView {
+  NS_CLASS(MotionLogView, UIView)
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  bool canBecomeFirstResponder() const override { return true; }
+  void motionBegan(UIEventSubtype motion, UIEvent* event) override {
+    log->push_back(name + " began " + std::to_string(motion));
+    UIView::motionBegan(motion, event);
+  }
+  void motionEnded(UIEventSubtype motion, UIEvent* event) override {
+    log->push_back(name + " ended " + std::to_string(motion));
+    UIView::motionEnded(motion, event);
+  }
+};
+}  // namespace
+
+TEST(UITouchDelivery, MotionGoesFromTheFirstResponderUpItsChain) {
+  Scene s;
+  std::vector<std::string> log;
+  auto outer = alloc<MotionLogView>();
+  outer->initWithFrame(CGRectMake(0, 0, 100, 100));
+  auto inner = alloc<MotionLogView>();
+  inner->initWithFrame(CGRectMake(0, 0, 10, 10));
+  outer->log = inner->log = &log;
+  outer->name = "outer";
+  inner->name = "inner";
+  s.view->addSubview(outer);
+  outer->addSubview(inner);
+  ASSERT_TRUE(inner->becomeFirstResponder());
+  UIEvent event;
+  event.setType(UIEventTypeMotion, UIEventSubtypeMotionShake);
+  UIResponder::currentFirstResponder()->motionBegan(UIEventSubtypeMotionShake, &event);
+  UIResponder::currentFirstResponder()->motionEnded(UIEventSubtypeMotionShake, &event);
+  EXPECT_EQ(log, (std::vector<std::string>{"inner began 1", "outer began 1", "inner ended 1", "outer ended 1"}));
+  EXPECT_EQ(event.type(), UIEventTypeMotion);
+  inner->resignFirstResponder();
+}

@@ -285,10 +285,11 @@ TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
   auto d = launchOn("phone375");
   auto all = tabs(d);
   // The tabs whose screens are built show them instead.
-  const std::set<std::string> built{
-      "EquationsViewController",    "ValueTableViewController",    "TriangleSolverViewController",
-      "SolverTableViewcontroller",  "LookupViewController",        "SettingsViewController",
-      "QVRateReviewViewController", "QVRelatedAppsViewController", "QVLocalWebViewController"};
+  const std::set<std::string> built{"EquationsViewController",      "ValueTableViewController",
+                                    "TriangleSolverViewController", "SolverTableViewcontroller",
+                                    "LookupViewController",         "SettingsViewController",
+                                    "QVRateReviewViewController",   "QVRelatedAppsViewController",
+                                    "QVLocalWebViewController",     "GraphViewController"};
   for (std::size_t i = 1; i < all.size(); ++i) {
     auto screen = root(all[i]);
     if (built.count(screen->className())) continue;
