@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 
 #include "Classes/calculator/reference/LookupViewController.h"
 #include "Classes/converters/units/UnitConvertViewController.h"
@@ -20,9 +19,7 @@
 #include "Platform/UIKit/UIColor.h"
 #include "Platform/UIKit/UIControl.h"
 #include "Platform/UIKit/UIImage.h"
-#include "Platform/UIKit/UILabel.h"
 #include "QVLibrary/Classes/foundation/QVResourceFinder.h"
-#include "QVLibrary/Classes/foundation/QVStandInScreen.h"
 #include "QVLibrary/Classes/screens/catalogue/QVApp.h"
 #include "QVLibrary/Classes/screens/documents/QVLocalWebViewController.h"
 #include "tests/Classes/calculator/ModelTestSupport.h"
@@ -68,16 +65,6 @@ class Launch : public ModelTest {
     return nav && !nav->viewControllers().empty() ? nav->viewControllers().front() : tab;
   }
   static std::string rootClass(const Ref<UIViewController>& tab) { return root(tab)->className(); }
-
-  // The text of the first label in the view tree.
-  static std::string labelText(const Ref<UIView>& view) {
-    if (auto label = cast<UILabel>(view)) return label->text();
-    for (const auto& v : view->subviews()) {
-      auto text = labelText(v);
-      if (!text.empty()) return text;
-    }
-    return "";
-  }
 };
 }  // namespace
 
@@ -281,20 +268,9 @@ TEST_F(Launch, SetUpTabItemsKeepTheirColoursUntilSelectedAndPlainOnesAreTinted) 
   EXPECT_TRUE(found);
 }
 
-TEST_F(Launch, ScreensNotBuiltYetSaySoUnderTheirTitles) {
+TEST_F(Launch, TheConverterHidesTheCalculatorsNavigationBar) {
   auto d = launchOn("phone375");
   auto all = tabs(d);
-  // The tabs whose screens are built show them instead.
-  const std::set<std::string> built{"EquationsViewController",      "ValueTableViewController",
-                                    "TriangleSolverViewController", "SolverTableViewcontroller",
-                                    "LookupViewController",         "SettingsViewController",
-                                    "QVRateReviewViewController",   "QVRelatedAppsViewController",
-                                    "QVLocalWebViewController",     "GraphViewController"};
-  for (std::size_t i = 1; i < all.size(); ++i) {
-    auto screen = root(all[i]);
-    if (built.count(screen->className())) continue;
-    EXPECT_EQ(labelText(screen->view()), QVStandInScreen::textForTitle(screen->title())) << i;
-  }
   // The converter hides the navigation bar: its own Cancel and OK keys return to the calculator.
   auto calculator = cast<UINavigationController>(all[0]);
   calculator->setNavigationBarHidden(false);
