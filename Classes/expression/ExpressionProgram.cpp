@@ -10,6 +10,7 @@
 #include "Classes/expression/BivarFunction.h"
 #include "Classes/expression/BivarFunctionValues.h"
 #include "Classes/expression/EngineContext.h"
+#include "Classes/expression/ExactIntegerPower.h"
 #include "Classes/expression/Expression.h"
 #include "Classes/expression/FunctionTables.h"
 #include "Classes/expression/Number.h"
@@ -64,7 +65,8 @@ class ExpressionProgram::Builder {
   bool build(const Expression& root) {
     const uint32_t result = emit(root);
     if (2 + maxInFlight_ > static_cast<uint32_t>(kMaxRegisters)) return false;
-    if (result & kConstantOperand) program_.constantValue_ = constants_[result - kConstantOperand];
+    // A tree of numbers alone gives its number through one instruction: a run always has one.
+    if (result & kConstantOperand) append(Op::Constant, {}, result, std::nullopt);
     return true;
   }
 
@@ -237,6 +239,8 @@ std::unique_ptr<const ExpressionProgram> ExpressionProgram::programOfTree(const 
   if (form != Form::Univar && form != Form::Bivar) return nullptr;
   auto program = std::unique_ptr<ExpressionProgram>(new ExpressionProgram());
   if (!Builder(*program).build(root)) return nullptr;
+  static const bool fused = ComplexMath::fastestExactProducts() == ComplexMath::ExactProducts::Fused;
+  program->run_ = fused ? &runFused : &runSplit;
   return program;
 }
 
@@ -277,31 +281,33 @@ namespace {
 // functions of BivarFunctionValues take them; NaN where those take a complex call or are undefined.
 
 // power(a, b).
-inline double realPower(double a, double b) {
+template <typename Products>
+[[gnu::always_inline]] inline double realPower(double a, double b) {
   const double x = ComplexMath::unsignedZero(a), y = ComplexMath::unsignedZero(b);
   const bool integral = BivarFunctionValues::isIntegral(y);
   if (integral && y >= 1 && y <= ComplexMath::kLargestExactPower) {
-    return BivarFunctionValues::wholePower(x, static_cast<int32_t>(y));
+    return ExactIntegerPower::wholePower<Products>(x, static_cast<int32_t>(y));
   }
   double value = 0;
   return BivarFunctionValues::realPowerOfOtherExponent(x, y, integral, value) ? value : ComplexMath::kNaN;
 }
 
 // powerWithExponent(a, b, ...) of an exponent b worked out once (its zeros unsigned).
-template <typename Instruction>
+template <typename Products, typename Instruction>
 [[gnu::always_inline]] inline double realPowerOfExponent(double a, double b, const Instruction& instruction) {
   const double x = ComplexMath::unsignedZero(a);
-  if (instruction.exponentWhole != 0) return BivarFunctionValues::wholePower(x, instruction.exponentWhole);
+  if (instruction.exponentWhole != 0) return ExactIntegerPower::wholePower<Products>(x, instruction.exponentWhole);
   double value = 0;
   return BivarFunctionValues::realPowerOfOtherExponent(x, b, instruction.exponentIntegral, value) ? value
                                                                                                   : ComplexMath::kNaN;
 }
 
 // powerOfPositiveBase(base, b).
-inline double realPowerOfPositiveBase(double base, double b) {
+template <typename Products>
+[[gnu::always_inline]] inline double realPowerOfPositiveBase(double base, double b) {
   const double y = ComplexMath::unsignedZero(b);
   if (BivarFunctionValues::isIntegral(y) && y >= 1 && y <= ComplexMath::kLargestExactPower) {
-    return BivarFunctionValues::wholePower(base, static_cast<int32_t>(y));
+    return ExactIntegerPower::wholePower<Products>(base, static_cast<int32_t>(y));
   }
   return std::pow(base, y);
 }
@@ -352,18 +358,33 @@ inline ComplexDouble complexStep(const Instruction& instruction, ComplexDouble v
 
 }  // namespace
 
-inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) const {
-  double* const re = run.re;
-  double* const im = run.im;
+namespace {
+
+// The rare instructions of the real run, out of line, so that the common ones keep their values in
+// registers: a node's own evaluation, and the general two-input dispatch.
+[[gnu::noinline]] ComplexDouble nodeValueOfRun(const Expression& node, const double* re, const double* im,
+                                               bool twoVariables) {
+  return twoVariables ? node.treeValueWithVariableValue1Value2({re[0], im[0]}, {re[1], im[1]})
+                      : node.treeValueWithVariableValue({re[0], im[0]});
+}
+
+[[gnu::noinline]] ComplexDouble bivarValueOfRun(int32_t code, double a, double ia, double b, double ib) {
+  return BivarFunctionValues::valueWithComplexAndComplex(code, {a, ia}, {b, ib});
+}
+
+}  // namespace
+
+template <typename Products>
+[[gnu::always_inline]] inline ComplexDouble ExpressionProgram::runReal(double* re, double* im, int32_t angleMode,
+                                                                       bool twoVariables, size_t& next) const {
   // The parts of the value of the instruction before.
   double previousReal = 0, previousImaginary = 0;
-  const size_t count = instructions_.size();
-  for (size_t k = 0; k < count; ++k) {
-    const Instruction& instruction = instructions_[k];
+  const Instruction* const begin = instructions_.data();
+  const Instruction* const end = begin + instructions_.size();
+  for (const Instruction* at = begin; at != end; ++at) {
+    const Instruction& instruction = *at;
     // The value's parts: what the complex run gives, as long as the inputs are finite and real.
     double r = 0, i = 0;
-    // The value of an instruction that runs as in the complex run.
-    ComplexDouble v{0.0, 0.0};
     switch (instruction.dispatch) {
 // The cases of a two-input instruction by the sources of its inputs a + ia·i and b + ib·i (two
 // constants are never met, nor the value before as both inputs). `constantExponent`,
@@ -426,11 +447,22 @@ inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) co
     [[maybe_unused]] const double a = previousReal, ia = previousImaginary;              \
     __VA_ARGS__ break;                                                                   \
   }
+// A value of a node or of the general dispatch that is not a finite real number: the complex run goes
+// on from the instruction after it.
+#define ORBITRIX_HAND_OVER_UNLESS_FINITE_REAL(v)     \
+  if (!finiteReal(v)) {                             \
+    re[instruction.result] = (v).real();            \
+    im[instruction.result] = (v).imag();            \
+    next = static_cast<size_t>(at - begin) + 1;     \
+    return v;                                       \
+  }                                                 \
+  r = (v).real();                                   \
+  i = (v).imag();
 // A one-input function whose real call gives the value, or NaN where the complex run takes over.
 // (The call writes a value of its own, so that r need never leave a register.)
 #define ORBITRIX_REAL_FUNCTION(OP, FUNCTION, CODE)                                                                   \
   ORBITRIX_REAL_ONE_INPUT(OP, {                                                                                      \
-    const int32_t mode = instruction.usesAngles ? run.angleMode : UnivarFunctionValues::kRadians;                    \
+    const int32_t mode = instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians;                        \
     double value = 0;                                                                                                \
     r = UnivarFunctionValues::FUNCTION(CODE, ComplexMath::unsignedZero(a), mode, value) ? value : ComplexMath::kNaN; \
   })
@@ -444,17 +476,16 @@ inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) co
       ORBITRIX_REAL_TWO_INPUTS(Multiply, r = a * b - ia * ib; i = a * ib + ia * b;)
       ORBITRIX_REAL_TWO_INPUTS(Divide, r = a / b; i = ia * b;)
       // A constant exponent was worked out once, with its zeros unsigned.
-      ORBITRIX_REAL_TWO_INPUTS(Power, r = constantExponent ? realPowerOfExponent(a, b, instruction)
-                                          : constantBase && instruction.positiveBase ? realPowerOfPositiveBase(a, b)
-                                                                                     : realPower(a, b);)
+      ORBITRIX_REAL_TWO_INPUTS(Power, r = constantExponent ? realPowerOfExponent<Products>(a, b, instruction)
+                                          : constantBase && instruction.positiveBase
+                                              ? realPowerOfPositiveBase<Products>(a, b)
+                                              : realPower<Products>(a, b);)
       ORBITRIX_REAL_TWO_INPUTS(Root, r = realRoot(a, b);)
       // The other two-input functions run as in the complex run; a value that is not a finite real
       // number hands over as it is.
       ORBITRIX_REAL_TWO_INPUTS(Bivar, {
-        v = BivarFunctionValues::valueWithComplexAndComplex(instruction.code, {a, ia}, {b, ib});
-        if (!finiteReal(v)) goto handOverAfter;
-        r = v.real();
-        i = v.imag();
+        const ComplexDouble v = bivarValueOfRun(instruction.code, a, ia, b, ib);
+        ORBITRIX_HAND_OVER_UNLESS_FINITE_REAL(v)
       })
       ORBITRIX_REAL_FUNCTION(Univar, realValue, instruction.code)
       ORBITRIX_REAL_FUNCTION(Abs, commonRealValue, 1)
@@ -467,19 +498,18 @@ inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) co
       // The negation of a number with unsigned zeros: its imaginary part is −0.
       ORBITRIX_REAL_ONE_INPUT(Negate, r = -ComplexMath::unsignedZero(a); i = -0.0;)
       ORBITRIX_REAL_ONE_INPUT(Constant, r = a; i = ia;)
+      case dispatchOf(Op::Node): {
+        // The node's own evaluation runs once: a value that is not a finite real number hands over
+        // as it is.
+        const ComplexDouble v = nodeValueOfRun(*instruction.node, re, im, twoVariables);
+        ORBITRIX_HAND_OVER_UNLESS_FINITE_REAL(v)
+        break;
+      }
+      default: __builtin_unreachable();  // the builder makes no other instruction
 #undef ORBITRIX_REAL_TWO_INPUTS
 #undef ORBITRIX_REAL_ONE_INPUT
 #undef ORBITRIX_REAL_FUNCTION
-      case dispatchOf(Op::Node):
-        // The node's own evaluation runs once: a value that is not a finite real number hands over
-        // as it is.
-        v = run.twoVariables ? instruction.node->treeValueWithVariableValue1Value2({re[0], im[0]}, {re[1], im[1]})
-                             : instruction.node->treeValueWithVariableValue({re[0], im[0]});
-        if (!finiteReal(v)) goto handOverAfter;
-        r = v.real();
-        i = v.imag();
-        break;
-      default: __builtin_unreachable();  // the builder makes no other instruction
+#undef ORBITRIX_HAND_OVER_UNLESS_FINITE_REAL
     }
     // An infinite or undefined value: the complex run works the instruction out again, for the
     // complex value there may differ from the real one (an infinite product has an undefined
@@ -497,16 +527,10 @@ inline ComplexDouble ExpressionProgram::runReal(const Run& run, size_t& next) co
   // The instruction leaves the finite reals: the complex run takes it over, from its inputs, which
   // are still in their registers.
   handOverBefore:
-    next = k;
+    next = static_cast<size_t>(at - begin);
     return {0.0, 0.0};
-  // The instruction's value is not a finite real number: the complex run goes on from it.
-  handOverAfter:
-    re[instruction.result] = v.real();
-    im[instruction.result] = v.imag();
-    next = k + 1;
-    return v;
   }
-  next = count;
+  next = instructions_.size();
   return {previousReal, previousImaginary};
 }
 
@@ -625,17 +649,32 @@ ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first) const 
   return v;
 }
 
-ComplexDouble ExpressionProgram::run(ComplexDouble x, ComplexDouble y, bool twoVariables) const {
-  if (instructions_.empty()) return constantValue_;
+template <typename Products>
+[[gnu::always_inline]] inline ComplexDouble ExpressionProgram::runWith(ComplexDouble x, ComplexDouble y,
+                                                                       bool twoVariables) const {
   // The parts apart: a pair written as two doubles and read back as one would wait on the stores.
   double re[kMaxRegisters], im[kMaxRegisters];
   re[0] = x.real();
   im[0] = x.imag();
   re[1] = y.real();
   im[1] = y.imag();
-  const Run run{re, im, readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians, twoVariables};
-  if (!runsReal_ || !finiteReal(x) || !finiteReal(y)) return runComplex(run, 0);
+  const int32_t angleMode = readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians;
   size_t next = 0;
-  const ComplexDouble v = runReal(run, next);
-  return next == instructions_.size() ? v : runComplex(run, next);
+  if (runsReal_ & (x.imag() == 0.0) & (y.imag() == 0.0) & (std::fabs(x.real()) <= kLargestDouble) &
+      (std::fabs(y.real()) <= kLargestDouble)) {
+    const ComplexDouble v = runReal<Products>(re, im, angleMode, twoVariables, next);
+    if (next == instructions_.size()) return v;
+  }
+  return runComplex(Run{re, im, angleMode, twoVariables}, next);
+}
+
+// The run compiled for processors with fused multiply-adds: the whole powers are then inline.
+[[gnu::target("fma")]] ComplexDouble ExpressionProgram::runFused(const ExpressionProgram& program, ComplexDouble x,
+                                                                 ComplexDouble y, bool twoVariables) {
+  return program.runWith<ExactIntegerPower::FusedProducts>(x, y, twoVariables);
+}
+
+ComplexDouble ExpressionProgram::runSplit(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y,
+                                          bool twoVariables) {
+  return program.runWith<ExactIntegerPower::SplitProducts>(x, y, twoVariables);
 }

@@ -46,9 +46,11 @@ class ExpressionProgram {
   static std::unique_ptr<const ExpressionProgram> programOfTree(const Expression& root);
 
   // The value with every variable standing for x, as Expression::treeValueWithVariableValue.
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const { return run(x, x, false); }
+  ComplexDouble valueWithVariableValue(ComplexDouble x) const { return run_(*this, x, x, false); }
   // The value with "y" standing for y, as Expression::treeValueWithVariableValue1Value2.
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const { return run(x, y, true); }
+  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
+    return run_(*this, x, y, true);
+  }
 
   // The edition of all trees, and the step it takes when a node that a program copied is edited.
   static uint64_t edition() { return edition_.load(std::memory_order_relaxed); }
@@ -123,12 +125,19 @@ class ExpressionProgram {
     bool twoVariables;
   };
 
-  ComplexDouble run(ComplexDouble x, ComplexDouble y, bool twoVariables) const;
+  // A run, with the whole powers' exact products found the way Products finds them.
+  template <typename Products>
+  ComplexDouble runWith(ComplexDouble x, ComplexDouble y, bool twoVariables) const;
+  // runWith compiled for processors with fused multiply-adds, and for the others; a program
+  // calls the one this processor can run.
+  static ComplexDouble runFused(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y, bool twoVariables);
+  static ComplexDouble runSplit(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y, bool twoVariables);
   // The real run: from the first instruction, while every value is a finite real number, in real
   // arithmetic that gives the complex run's values to the last bit. The value, with `next` the count
   // of instructions; else `next` is the instruction the complex run goes on from. Inline in the
   // run, so that its values stay in registers.
-  [[gnu::always_inline]] inline ComplexDouble runReal(const Run& run, size_t& next) const;
+  template <typename Products>
+  ComplexDouble runReal(double* re, double* im, int32_t angleMode, bool twoVariables, size_t& next) const;
   // The complex run, from the instruction `first`, the registers holding the values before it.
   ComplexDouble runComplex(const Run& run, size_t first) const;
 
@@ -136,9 +145,8 @@ class ExpressionProgram {
 
   // The last instruction gives the tree's value; registers 0 and 1 hold x and y.
   std::vector<Instruction> instructions_;
-  // The value of a tree of numbers alone, which needs no instruction.
-  ComplexDouble constantValue_{0.0, 0.0};
   bool readsAngleMode_ = false;
   // Whether the real run may start: every number of the program is a finite real number.
   bool runsReal_ = true;
+  ComplexDouble (*run_)(const ExpressionProgram&, ComplexDouble, ComplexDouble, bool) = &runSplit;
 };
