@@ -31,8 +31,19 @@ struct SplitProducts {
     return ((x.high * y.high - p) + x.high * y.low + x.low * y.high) + x.low * y.low;
   }
 };
+// Fused: only for code that runs on processors with fused multiply-adds. The instruction is written
+// out, for a call of fma from a function compiled for any processor stays a call to the library
+// even where it is inlined into one compiled for these.
 struct FusedProducts {
-  [[gnu::always_inline]] static double error(double a, double b, double p) { return std::fma(a, b, -p); }
+  [[gnu::always_inline]] static double error(double a, double b, double p) {
+#if defined(__x86_64__)
+    double e = -p;
+    asm("vfmadd231sd %[b], %[a], %[e]" : [e] "+x"(e) : [a] "x"(a), [b] "x"(b));
+    return e;
+#else
+    return std::fma(a, b, -p);
+#endif
+  }
 };
 
 // realIntegerPower, with the errors of its products from Products.

@@ -25,7 +25,10 @@ namespace Tables = FunctionTables;
 constexpr double kLargestDouble = std::numeric_limits<double>::max();
 
 // Whether z is a finite real number (its imaginary part 0 or −0).
-bool finiteReal(ComplexDouble z) { return z.imag() == 0.0 && std::fabs(z.real()) <= kLargestDouble; }
+// (|imaginary part| below the least subnormal number is one comparison for ±0 and NaN alike.)
+bool finiteReal(ComplexDouble z) {
+  return std::fabs(z.imag()) < std::numeric_limits<double>::denorm_min() && std::fabs(z.real()) <= kLargestDouble;
+}
 
 // rand( draws from the shared random source at each evaluation: it stays a node of its own.
 constexpr int32_t kUnivarRandom = 29;
@@ -119,6 +122,10 @@ class ExpressionProgram::Builder {
     if (!(number.imag() == 0.0 && std::isfinite(number.real()))) program_.runsReal_ = false;
     last.step = static_cast<int8_t>(code);
     last.stepNumberFirst = numberFirst;
+    last.realStep = code == Tables::kBivarAdd        ? RealStep::Add
+                    : code == Tables::kBivarMultiply ? RealStep::Multiply
+                    : code == Tables::kBivarSubtract ? (numberFirst ? RealStep::SubtractFromNumber : RealStep::SubtractNumber)
+                                                     : (numberFirst ? RealStep::DivideNumber : RealStep::DivideByNumber);
     last.stepReal = number.real();
     last.stepImaginary = number.imag();
     // The value stays where the instruction put it.
@@ -240,7 +247,8 @@ std::unique_ptr<const ExpressionProgram> ExpressionProgram::programOfTree(const 
   auto program = std::unique_ptr<ExpressionProgram>(new ExpressionProgram());
   if (!Builder(*program).build(root)) return nullptr;
   static const bool fused = ComplexMath::fastestExactProducts() == ComplexMath::ExactProducts::Fused;
-  program->run_ = fused ? &runFused : &runSplit;
+  program->runOne_ = fused ? &runFused<false> : &runSplit<false>;
+  program->runTwo_ = fused ? &runFused<true> : &runSplit<true>;
   return program;
 }
 
@@ -306,7 +314,7 @@ template <typename Products, typename Instruction>
 template <typename Products>
 [[gnu::always_inline]] inline double realPowerOfPositiveBase(double base, double b) {
   const double y = ComplexMath::unsignedZero(b);
-  if (BivarFunctionValues::isIntegral(y) && y >= 1 && y <= ComplexMath::kLargestExactPower) {
+  if (y >= 1 && y <= ComplexMath::kLargestExactPower && BivarFunctionValues::isIntegral(y)) {
     return ExactIntegerPower::wholePower<Products>(base, static_cast<int32_t>(y));
   }
   return std::pow(base, y);
@@ -321,31 +329,47 @@ inline double realRoot(double a, double b) {
 }
 
 // An instruction's step with its number c + ic·i on the value r + i·i, in the real run: the
-// arithmetic of the real run's operators.
+// arithmetic of the real run's operators (a sum or a product of two numbers is the same double either
+// way round). A value that is not finite stays so through every step but a number divided by it;
+// that one is checked before.
 template <typename Instruction>
-[[gnu::always_inline]] inline void realStep(const Instruction& instruction, double& r, double& i) {
+[[gnu::always_inline]] inline bool realStep(const Instruction& instruction, double& r, double& i) {
+  using Step = decltype(instruction.realStep);
   const double c = instruction.stepReal, ic = instruction.stepImaginary;
-  const bool cFirst = instruction.stepNumberFirst;
-  const double a = cFirst ? c : r, ia = cFirst ? ic : i, b = cFirst ? r : c, ib = cFirst ? i : ic;
-  switch (instruction.step) {
-    case Tables::kBivarAdd:
-      r = a + b;
-      i = ia + ib;
+  switch (instruction.realStep) {
+    case Step::None: break;
+    case Step::Add:
+      r = r + c;
+      i = i + ic;
       break;
-    case Tables::kBivarSubtract:
-      r = a - b;
-      i = ia - ib;
+    case Step::Multiply: {
+      const double a = r;
+      r = a * c - i * ic;
+      i = a * ic + i * c;
       break;
-    case Tables::kBivarMultiply:
-      r = a * b - ia * ib;
-      i = a * ib + ia * b;
+    }
+    case Step::SubtractNumber:
+      r = r - c;
+      i = i - ic;
       break;
-    default:
-      // The zero ia / b as ia·b, as in the Divide instruction.
-      r = a / b;
-      i = ia * b;
+    case Step::SubtractFromNumber:
+      r = c - r;
+      i = ic - i;
       break;
+    // The zero ia / b as ia·b, as in the Divide instruction.
+    case Step::DivideByNumber:
+      r = r / c;
+      i = i * c;
+      break;
+    case Step::DivideNumber: {
+      if (!(std::fabs(r) <= kLargestDouble)) return false;
+      const double b = r;
+      r = c / b;
+      i = ic * b;
+      break;
+    }
   }
+  return true;
 }
 
 // The same in the complex run, by the operators' own arithmetic.
@@ -514,11 +538,7 @@ template <typename Products>
     // An infinite or undefined value: the complex run works the instruction out again, for the
     // complex value there may differ from the real one (an infinite product has an undefined
     // imaginary part).
-    if (!(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
-    if (instruction.step != kNoStep) {
-      realStep(instruction, r, i);
-      if (!(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
-    }
+    if (!realStep(instruction, r, i) || !(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
     re[instruction.result] = r;
     im[instruction.result] = i;
     previousReal = r;
@@ -649,19 +669,17 @@ ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first) const 
   return v;
 }
 
-template <typename Products>
-[[gnu::always_inline]] inline ComplexDouble ExpressionProgram::runWith(ComplexDouble x, ComplexDouble y,
-                                                                       bool twoVariables) const {
+template <typename Products, bool twoVariables>
+[[gnu::always_inline]] inline ComplexDouble ExpressionProgram::runWith(ComplexDouble x, ComplexDouble y) const {
   // The parts apart: a pair written as two doubles and read back as one would wait on the stores.
-  double re[kMaxRegisters], im[kMaxRegisters];
+  alignas(16) double re[kMaxRegisters], im[kMaxRegisters];
   re[0] = x.real();
   im[0] = x.imag();
   re[1] = y.real();
   im[1] = y.imag();
   const int32_t angleMode = readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians;
   size_t next = 0;
-  if (runsReal_ & (x.imag() == 0.0) & (y.imag() == 0.0) & (std::fabs(x.real()) <= kLargestDouble) &
-      (std::fabs(y.real()) <= kLargestDouble)) {
+  if (runsReal_ && finiteReal(x) && (!twoVariables || finiteReal(y))) {
     const ComplexDouble v = runReal<Products>(re, im, angleMode, twoVariables, next);
     if (next == instructions_.size()) return v;
   }
@@ -669,12 +687,13 @@ template <typename Products>
 }
 
 // The run compiled for processors with fused multiply-adds: the whole powers are then inline.
+template <bool twoVariables>
 [[gnu::target("fma")]] ComplexDouble ExpressionProgram::runFused(const ExpressionProgram& program, ComplexDouble x,
-                                                                 ComplexDouble y, bool twoVariables) {
-  return program.runWith<ExactIntegerPower::FusedProducts>(x, y, twoVariables);
+                                                                 ComplexDouble y) {
+  return program.runWith<ExactIntegerPower::FusedProducts, twoVariables>(x, y);
 }
 
-ComplexDouble ExpressionProgram::runSplit(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y,
-                                          bool twoVariables) {
-  return program.runWith<ExactIntegerPower::SplitProducts>(x, y, twoVariables);
+template <bool twoVariables>
+ComplexDouble ExpressionProgram::runSplit(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y) {
+  return program.runWith<ExactIntegerPower::SplitProducts, twoVariables>(x, y);
 }

@@ -46,10 +46,10 @@ class ExpressionProgram {
   static std::unique_ptr<const ExpressionProgram> programOfTree(const Expression& root);
 
   // The value with every variable standing for x, as Expression::treeValueWithVariableValue.
-  ComplexDouble valueWithVariableValue(ComplexDouble x) const { return run_(*this, x, x, false); }
+  ComplexDouble valueWithVariableValue(ComplexDouble x) const { return runOne_(*this, x, x); }
   // The value with "y" standing for y, as Expression::treeValueWithVariableValue1Value2.
   ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
-    return run_(*this, x, y, true);
+    return runTwo_(*this, x, y);
   }
 
   // The edition of all trees, and the step it takes when a node that a program copied is edited.
@@ -89,6 +89,7 @@ class ExpressionProgram {
   }
 
   static constexpr int8_t kNoStep = -1;
+  enum class RealStep : uint8_t { None, Add, Multiply, SubtractNumber, SubtractFromNumber, DivideByNumber, DivideNumber };
 
   struct Instruction {
     // dispatchOf(op, its sources), what the run switches on.
@@ -112,6 +113,8 @@ class ExpressionProgram {
     // first input; and the number.
     int8_t step = kNoStep;
     bool stepNumberFirst = false;
+    // The step as the real run takes it: a sum or a product is the same either way round.
+    RealStep realStep = RealStep::None;
     double stepReal = 0, stepImaginary = 0;
   };
 
@@ -126,12 +129,15 @@ class ExpressionProgram {
   };
 
   // A run, with the whole powers' exact products found the way Products finds them.
-  template <typename Products>
-  ComplexDouble runWith(ComplexDouble x, ComplexDouble y, bool twoVariables) const;
+  template <typename Products, bool twoVariables>
+  ComplexDouble runWith(ComplexDouble x, ComplexDouble y) const;
   // runWith compiled for processors with fused multiply-adds, and for the others; a program
   // calls the one this processor can run.
-  static ComplexDouble runFused(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y, bool twoVariables);
-  static ComplexDouble runSplit(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y, bool twoVariables);
+  template <bool twoVariables>
+  static ComplexDouble runFused(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y);
+  template <bool twoVariables>
+  static ComplexDouble runSplit(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y);
+  using Runner = ComplexDouble (*)(const ExpressionProgram&, ComplexDouble, ComplexDouble);
   // The real run: from the first instruction, while every value is a finite real number, in real
   // arithmetic that gives the complex run's values to the last bit. The value, with `next` the count
   // of instructions; else `next` is the instruction the complex run goes on from. Inline in the
@@ -148,5 +154,6 @@ class ExpressionProgram {
   bool readsAngleMode_ = false;
   // Whether the real run may start: every number of the program is a finite real number.
   bool runsReal_ = true;
-  ComplexDouble (*run_)(const ExpressionProgram&, ComplexDouble, ComplexDouble, bool) = &runSplit;
+  // The runs of one variable and of two, for this processor.
+  Runner runOne_ = nullptr, runTwo_ = nullptr;
 };
