@@ -219,9 +219,7 @@ class Model : public QVFilePathObject, public EngineContext {
   void setShowAdditionalEquations(bool on) { showAdditionalEquations_ = on; }
 
   // --- Display and calculation settings ---
-  // 0 radians, 1 degrees.
-  int angleMode() const override { return angleMode_; }
-  void setAngleMode(int mode) { angleMode_ = mode; }
+  // The angle mode: EngineContext::angleMode and setAngleMode.
   // "Radians" or "Degrees".
   std::string angleModeAsString() const { return angleMode_ == 1 ? "Degrees" : "Radians"; }
   // Decimal places shown.
@@ -361,7 +359,6 @@ class Model : public QVFilePathObject, public EngineContext {
   bool trigLabelsForTrigFunctions_ = true;
   bool drawInequalityBoundaries_ = true;
   bool showAdditionalEquations_ = false;
-  int angleMode_ = 0;
   int displayDigits_ = 6;
   int maxDigitsForDecimalNotation_ = 9;
   bool trailingZeroes_ = false;

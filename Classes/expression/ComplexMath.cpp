@@ -141,7 +141,8 @@ ExactProducts fastestExactProducts() {
 }
 
 double realIntegerPowerWith(ExactProducts products, double x, int32_t n) {
-  return products == ExactProducts::Fused ? fusedIntegerPower(x, n) : ExactIntegerPower::power<ExactIntegerPower::SplitProducts>(x, n);
+  return products == ExactProducts::Fused ? fusedIntegerPower(x, n)
+                                          : ExactIntegerPower::power<ExactIntegerPower::SplitProducts>(x, n);
 }
 
 ComplexDouble integerPower(ComplexDouble z, int32_t n) { return integerPower64(z, static_cast<int64_t>(n)); }

@@ -26,8 +26,10 @@ class EngineContext {
   virtual ~EngineContext() = default;
 
   // --- Calculation settings ---
-  // 0 radians, 1 degrees.
-  virtual int angleMode() const = 0;
+  // 0 radians, 1 degrees. Held here rather than asked for: every trigonometric evaluation of a
+  // graph reads it, and an inline read costs them no call.
+  int angleMode() const { return angleMode_; }
+  void setAngleMode(int mode) { angleMode_ = mode; }
   // Decimal places shown.
   virtual int displayDigits() const = 0;
   // The power of ten from which numbers are written in scientific notation.
@@ -66,6 +68,9 @@ class EngineContext {
   // Installs a context (nil puts a fresh PlainEngineContext back) and answers the one it replaces
   // (nil when none was installed), so that a test can put it back.
   static std::shared_ptr<EngineContext> install(std::shared_ptr<EngineContext> context);
+
+ protected:
+  int angleMode_ = 0;
 
  private:
   // Read on every call of the engine, so without a lock.

@@ -1,8 +1,7 @@
 #pragma once
-// The correctly rounded whole powers x^n of ComplexMath::realIntegerPower, inline, for code that is
-// compiled for processors with fused multiply-adds and wants the power without a call (the
-// compiled programs of graphs). Both ways of finding a product's exact error give the same error,
-// so every power here is the same double either way.
+// The correctly rounded whole powers x^n of ComplexMath::realIntegerPower, inline, for code that
+// wants the power without a call (the compiled programs of graphs). Both ways of finding a
+// product's exact error give the same error, so every power here is the same double either way.
 
 #include <bit>
 #include <cmath>
@@ -31,9 +30,9 @@ struct SplitProducts {
     return ((x.high * y.high - p) + x.high * y.low + x.low * y.high) + x.low * y.low;
   }
 };
-// Fused: only for code that runs on processors with fused multiply-adds. The instruction is written
-// out, for a call of fma from a function compiled for any processor stays a call to the library
-// even where it is inlined into one compiled for these.
+// Fused: only for code that runs on processors with fused multiply-adds (see
+// ComplexMath::fastestExactProducts). The instruction is written out, so that code compiled for
+// every processor can take it inline where it runs on one of these; fma itself would be a call.
 struct FusedProducts {
   [[gnu::always_inline]] static double error(double a, double b, double p) {
 #if defined(__x86_64__)
@@ -52,7 +51,8 @@ template <typename Products>
   // Inside these bounds no product below overflows, and no part carried loses a bit to underflow.
   constexpr double kSmallest = 0x1p-900, kLargest = 0x1p900;
   const double magnitude = std::fabs(x);
-  if (n < 3 || n > ComplexMath::kLargestExactPower || !(magnitude >= 0x1p-300 && magnitude <= 0x1p300)) return std::pow(x, n);
+  if (n < 3 || n > ComplexMath::kLargestExactPower || !(magnitude >= 0x1p-300 && magnitude <= 0x1p300))
+    return std::pow(x, n);
   if (n == 3) {
     // The most common power: x·x exactly as p + e, and (p + e)·x as q + f + e·x, rounded once.
     const double p = magnitude * magnitude, e = Products::error(magnitude, magnitude, p);

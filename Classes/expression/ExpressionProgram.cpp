@@ -91,7 +91,10 @@ class ExpressionProgram::Builder {
   uint32_t append(Op op, Instruction instruction, uint32_t first, std::optional<uint32_t> second) {
     if ((first & kConstantOperand) && second && (*second & kConstantOperand))
       first = append(Op::Constant, {}, first, std::nullopt);
-    const Source firstSource = sourceOf(first), secondSource = second ? sourceOf(*second) : kRegister;
+    // (A node reads no input; x twice, as in x·x first of all, is read once as the value before.)
+    const Source firstSource = op == Op::Node ? kRegister : sourceOf(first);
+    Source secondSource = second ? sourceOf(*second) : kRegister;
+    if (firstSource == kPrevious && secondSource == kPrevious) secondSource = kRegister;
     instruction.dispatch = dispatchOf(op, firstSource, secondSource);
     if (firstSource == kConstant) setConstant(instruction, first);
     if (secondSource == kConstant) setConstant(instruction, *second);
@@ -124,8 +127,9 @@ class ExpressionProgram::Builder {
     last.stepNumberFirst = numberFirst;
     last.realStep = code == Tables::kBivarAdd        ? RealStep::Add
                     : code == Tables::kBivarMultiply ? RealStep::Multiply
-                    : code == Tables::kBivarSubtract ? (numberFirst ? RealStep::SubtractFromNumber : RealStep::SubtractNumber)
-                                                     : (numberFirst ? RealStep::DivideNumber : RealStep::DivideByNumber);
+                    : code == Tables::kBivarSubtract
+                        ? (numberFirst ? RealStep::SubtractFromNumber : RealStep::SubtractNumber)
+                        : (numberFirst ? RealStep::DivideNumber : RealStep::DivideByNumber);
     last.stepReal = number.real();
     last.stepImaginary = number.imag();
     // The value stays where the instruction put it.
@@ -237,8 +241,9 @@ class ExpressionProgram::Builder {
   ExpressionProgram& program_;
   std::vector<ComplexDouble> constants_;
   uint32_t inFlight_ = 0, maxInFlight_ = 0;
-  // The operand the last instruction left.
-  std::optional<uint32_t> previous_;
+  // The operand the last instruction left; before the first, x, which a run holds from the start
+  // (so that the first instruction need not wait to read x back from its register).
+  std::optional<uint32_t> previous_ = 0;
 };
 
 std::unique_ptr<const ExpressionProgram> ExpressionProgram::programOfTree(const Expression& root) {
@@ -335,6 +340,7 @@ inline double realRoot(double a, double b) {
 template <typename Instruction>
 [[gnu::always_inline]] inline bool realStep(const Instruction& instruction, double& r, double& i) {
   using Step = decltype(instruction.realStep);
+  if (instruction.realStep == Step::None) return true;
   const double c = instruction.stepReal, ic = instruction.stepImaginary;
   switch (instruction.realStep) {
     case Step::None: break;
@@ -401,8 +407,8 @@ namespace {
 template <typename Products>
 [[gnu::always_inline]] inline ComplexDouble ExpressionProgram::runReal(double* re, double* im, int32_t angleMode,
                                                                        bool twoVariables, size_t& next) const {
-  // The parts of the value of the instruction before.
-  double previousReal = 0, previousImaginary = 0;
+  // The parts of the value of the instruction before (x before the first).
+  double previousReal = re[0], previousImaginary = im[0];
   const Instruction* const begin = instructions_.data();
   const Instruction* const end = begin + instructions_.size();
   for (const Instruction* at = begin; at != end; ++at) {
@@ -473,14 +479,14 @@ template <typename Products>
   }
 // A value of a node or of the general dispatch that is not a finite real number: the complex run goes
 // on from the instruction after it.
-#define ORBITRIX_HAND_OVER_UNLESS_FINITE_REAL(v)     \
-  if (!finiteReal(v)) {                             \
-    re[instruction.result] = (v).real();            \
-    im[instruction.result] = (v).imag();            \
-    next = static_cast<size_t>(at - begin) + 1;     \
-    return v;                                       \
-  }                                                 \
-  r = (v).real();                                   \
+#define ORBITRIX_HAND_OVER_UNLESS_FINITE_REAL(v) \
+  if (!finiteReal(v)) {                          \
+    re[instruction.result] = (v).real();         \
+    im[instruction.result] = (v).imag();         \
+    next = static_cast<size_t>(at - begin) + 1;  \
+    return v;                                    \
+  }                                              \
+  r = (v).real();                                \
   i = (v).imag();
 // A one-input function whose real call gives the value, or NaN where the complex run takes over.
 // (The call writes a value of its own, so that r need never leave a register.)
@@ -554,13 +560,18 @@ template <typename Products>
   return {previousReal, previousImaginary};
 }
 
+ComplexDouble ExpressionProgram::handOver(double* re, double* im, int32_t angleMode, bool twoVariables,
+                                          size_t first) const {
+  return runComplex(Run{re, im, angleMode, twoVariables}, first);
+}
+
 ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first) const {
   double* const re = run.re;
   double* const im = run.im;
   const int32_t angleMode = run.angleMode;
   // The value of the instruction before, which is still in its register.
   ComplexDouble v = first == 0
-                        ? ComplexDouble{0.0, 0.0}
+                        ? ComplexDouble{re[0], im[0]}
                         : ComplexDouble{re[instructions_[first - 1].result], im[instructions_[first - 1].result]};
   for (size_t k = first; k < instructions_.size(); ++k) {
     const Instruction& instruction = instructions_[k];
@@ -683,13 +694,13 @@ template <typename Products, bool twoVariables>
     const ComplexDouble v = runReal<Products>(re, im, angleMode, twoVariables, next);
     if (next == instructions_.size()) return v;
   }
-  return runComplex(Run{re, im, angleMode, twoVariables}, next);
+  return handOver(re, im, angleMode, twoVariables, next);
 }
 
-// The run compiled for processors with fused multiply-adds: the whole powers are then inline.
+// The run for processors with fused multiply-adds: the whole powers' exact products are one
+// instruction each, inline.
 template <bool twoVariables>
-[[gnu::target("fma")]] ComplexDouble ExpressionProgram::runFused(const ExpressionProgram& program, ComplexDouble x,
-                                                                 ComplexDouble y) {
+ComplexDouble ExpressionProgram::runFused(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y) {
   return program.runWith<ExactIntegerPower::FusedProducts, twoVariables>(x, y);
 }
 

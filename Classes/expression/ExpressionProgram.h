@@ -48,9 +48,7 @@ class ExpressionProgram {
   // The value with every variable standing for x, as Expression::treeValueWithVariableValue.
   ComplexDouble valueWithVariableValue(ComplexDouble x) const { return runOne_(*this, x, x); }
   // The value with "y" standing for y, as Expression::treeValueWithVariableValue1Value2.
-  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const {
-    return runTwo_(*this, x, y);
-  }
+  ComplexDouble valueWithVariableValue1Value2(ComplexDouble x, ComplexDouble y) const { return runTwo_(*this, x, y); }
 
   // The edition of all trees, and the step it takes when a node that a program copied is edited.
   static uint64_t edition() { return edition_.load(std::memory_order_relaxed); }
@@ -81,7 +79,7 @@ class ExpressionProgram {
     Constant
   };
   // Where an input comes from: a register, the instruction's constant, or the instruction just
-  // before, whose value the run still holds (a value that is read right after it is made, the
+  // before, whose value the run still holds (x, before the first; a value that is read right after it is made, the
   // common case, never waits for its store).
   enum Source : uint8_t { kRegister, kConstant, kPrevious };
   static constexpr uint8_t dispatchOf(Op op, Source first = kRegister, Source second = kRegister) {
@@ -89,7 +87,15 @@ class ExpressionProgram {
   }
 
   static constexpr int8_t kNoStep = -1;
-  enum class RealStep : uint8_t { None, Add, Multiply, SubtractNumber, SubtractFromNumber, DivideByNumber, DivideNumber };
+  enum class RealStep : uint8_t {
+    None,
+    Add,
+    Multiply,
+    SubtractNumber,
+    SubtractFromNumber,
+    DivideByNumber,
+    DivideNumber
+  };
 
   struct Instruction {
     // dispatchOf(op, its sources), what the run switches on.
@@ -131,8 +137,8 @@ class ExpressionProgram {
   // A run, with the whole powers' exact products found the way Products finds them.
   template <typename Products, bool twoVariables>
   ComplexDouble runWith(ComplexDouble x, ComplexDouble y) const;
-  // runWith compiled for processors with fused multiply-adds, and for the others; a program
-  // calls the one this processor can run.
+  // runWith with fused exact products, for processors with fused multiply-adds, and with split ones
+  // for the others; a program calls the one this processor can run.
   template <bool twoVariables>
   static ComplexDouble runFused(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y);
   template <bool twoVariables>
@@ -144,6 +150,10 @@ class ExpressionProgram {
   // run, so that its values stay in registers.
   template <typename Products>
   ComplexDouble runReal(double* re, double* im, int32_t angleMode, bool twoVariables, size_t& next) const;
+  // The complex run from the instruction `first`, out of line, so that a run's common way holds no
+  // record of the run.
+  [[gnu::noinline]] ComplexDouble handOver(double* re, double* im, int32_t angleMode, bool twoVariables,
+                                           size_t first) const;
   // The complex run, from the instruction `first`, the registers holding the values before it.
   ComplexDouble runComplex(const Run& run, size_t first) const;
 

@@ -9,8 +9,6 @@ class PlainEngineContext : public EngineContext {
  public:
   PlainEngineContext();
 
-  int angleMode() const override { return angleMode_; }
-  void setAngleMode(int mode) { angleMode_ = mode; }
   int displayDigits() const override { return displayDigits_; }
   void setDisplayDigits(int digits) { displayDigits_ = digits; }
   int maxDigitsForDecimalNotation() const override { return maxDigitsForDecimalNotation_; }
@@ -39,7 +37,6 @@ class PlainEngineContext : public EngineContext {
   void setMainKeyboardUserStateModel(std::shared_ptr<KeyboardUserState> keys) { keyboard_ = std::move(keys); }
 
  private:
-  int angleMode_ = 0;
   int displayDigits_ = 6;
   int maxDigitsForDecimalNotation_ = 9;
   int outputType_ = 0;

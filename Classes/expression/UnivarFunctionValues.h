@@ -38,7 +38,8 @@ inline constexpr bool isCommonFunction(int32_t code) {
 // and the programs compiled from trees both take them from here.
 [[gnu::always_inline]] inline bool commonRealValue(int32_t code, double x, int32_t angleMode, double& value) {
   // Results that are numerically zero for a nonzero angle (sin 180°, cos 90°) are made exactly zero.
-  const auto snapped = [x](double result) { return std::fabs(x) > 1e-15 && std::fabs(result) < 1e-15 ? 0.0 : result; };
+  // (The result is tested first: it is almost never that small, so that one test decides.)
+  const auto snapped = [x](double result) { return std::fabs(result) < 1e-15 && std::fabs(x) > 1e-15 ? 0.0 : result; };
   const auto radians = [x, angleMode] { return angleMode == kDegrees ? x * ComplexMath::kPi / 180.0 : x; };
   switch (code) {
     case 1: value = std::fabs(x); return true;
@@ -46,7 +47,7 @@ inline constexpr bool isCommonFunction(int32_t code) {
     case 3: value = snapped(std::cos(radians())); return true;
     case 4: {
       // The exact values at multiples of 90 degrees, a pole NaN.
-      constexpr double kTangent[4] = {0, ComplexMath::kNaN, 0, ComplexMath::kNaN};
+      static constexpr double kTangent[4] = {0, ComplexMath::kNaN, 0, ComplexMath::kNaN};
       int32_t quarter = 0;
       if (exactQuarterTurn(x, angleMode, quarter)) {
         value = kTangent[quarter];
