@@ -290,13 +290,21 @@ inline ComplexDouble commonUnivarValue(ComplexDouble z, int32_t angleMode) {
 
 namespace {
 
+// ComplexMath::unsignedZero, as a test the processor predicts (a zero input is rare) rather than an
+// addition that the call after it waits for.
+[[gnu::always_inline]] inline double predictedUnsignedZero(double a) {
+  if (a == 0.0) [[unlikely]]
+    return 0.0;
+  return a;
+}
+
 // The real powers and roots of finite real inputs with zero imaginary parts, as the complex
 // functions of BivarFunctionValues take them; NaN where those take a complex call or are undefined.
 
 // power(a, b).
 template <typename Products>
 [[gnu::always_inline]] inline double realPower(double a, double b) {
-  const double x = ComplexMath::unsignedZero(a), y = ComplexMath::unsignedZero(b);
+  const double x = predictedUnsignedZero(a), y = predictedUnsignedZero(b);
   const bool integral = BivarFunctionValues::isIntegral(y);
   if (integral && y >= 1 && y <= ComplexMath::kLargestExactPower) {
     return ExactIntegerPower::wholePower<Products>(x, static_cast<int32_t>(y));
@@ -308,7 +316,7 @@ template <typename Products>
 // powerWithExponent(a, b, ...) of an exponent b worked out once (its zeros unsigned).
 template <typename Products, typename Instruction>
 [[gnu::always_inline]] inline double realPowerOfExponent(double a, double b, const Instruction& instruction) {
-  const double x = ComplexMath::unsignedZero(a);
+  const double x = predictedUnsignedZero(a);
   if (instruction.exponentWhole != 0) return ExactIntegerPower::wholePower<Products>(x, instruction.exponentWhole);
   double value = 0;
   return BivarFunctionValues::realPowerOfOtherExponent(x, b, instruction.exponentIntegral, value) ? value
@@ -318,7 +326,7 @@ template <typename Products, typename Instruction>
 // powerOfPositiveBase(base, b).
 template <typename Products>
 [[gnu::always_inline]] inline double realPowerOfPositiveBase(double base, double b) {
-  const double y = ComplexMath::unsignedZero(b);
+  const double y = predictedUnsignedZero(b);
   if (y >= 1 && y <= ComplexMath::kLargestExactPower && BivarFunctionValues::isIntegral(y)) {
     return ExactIntegerPower::wholePower<Products>(base, static_cast<int32_t>(y));
   }
@@ -328,7 +336,7 @@ template <typename Products>
 // root(a, b).
 inline double realRoot(double a, double b) {
   double value = 0;
-  return BivarFunctionValues::realRootValue(ComplexMath::unsignedZero(a), ComplexMath::unsignedZero(b), value)
+  return BivarFunctionValues::realRootValue(predictedUnsignedZero(a), predictedUnsignedZero(b), value)
              ? value
              : ComplexMath::kNaN;
 }
@@ -405,10 +413,12 @@ namespace {
 }  // namespace
 
 template <typename Products>
-[[gnu::always_inline]] inline ComplexDouble ExpressionProgram::runReal(double* re, double* im, int32_t angleMode,
-                                                                       bool twoVariables, size_t& next) const {
-  // The parts of the value of the instruction before (x before the first).
-  double previousReal = re[0], previousImaginary = im[0];
+[[gnu::always_inline]] inline ComplexDouble ExpressionProgram::runReal(double* re, double* im, ComplexDouble x,
+                                                                       int32_t angleMode, bool twoVariables,
+                                                                       size_t& next) const {
+  // The parts of the value of the instruction before (x before the first, from where the caller
+  // holds it: read back from its register it would wait on the store).
+  double previousReal = x.real(), previousImaginary = x.imag();
   const Instruction* const begin = instructions_.data();
   const Instruction* const end = begin + instructions_.size();
   for (const Instruction* at = begin; at != end; ++at) {
@@ -490,11 +500,11 @@ template <typename Products>
   i = (v).imag();
 // A one-input function whose real call gives the value, or NaN where the complex run takes over.
 // (The call writes a value of its own, so that r need never leave a register.)
-#define ORBITRIX_REAL_FUNCTION(OP, FUNCTION, CODE)                                                                   \
-  ORBITRIX_REAL_ONE_INPUT(OP, {                                                                                      \
-    const int32_t mode = instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians;                        \
-    double value = 0;                                                                                                \
-    r = UnivarFunctionValues::FUNCTION(CODE, ComplexMath::unsignedZero(a), mode, value) ? value : ComplexMath::kNaN; \
+#define ORBITRIX_REAL_FUNCTION(OP, FUNCTION, CODE)                                                               \
+  ORBITRIX_REAL_ONE_INPUT(OP, {                                                                                  \
+    const int32_t mode = instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians;                    \
+    double value = 0;                                                                                            \
+    r = UnivarFunctionValues::FUNCTION(CODE, predictedUnsignedZero(a), mode, value) ? value : ComplexMath::kNaN; \
   })
       // The arithmetic is ComplexMath's, written out for inputs with zero imaginary parts: the
       // signs of those zeros are carried, for they reach the value's imaginary part, and a
@@ -691,7 +701,7 @@ template <typename Products, bool twoVariables>
   const int32_t angleMode = readsAngleMode_ ? angleModeOfRun() : UnivarFunctionValues::kRadians;
   size_t next = 0;
   if (runsReal_ && finiteReal(x) && (!twoVariables || finiteReal(y))) {
-    const ComplexDouble v = runReal<Products>(re, im, angleMode, twoVariables, next);
+    const ComplexDouble v = runReal<Products>(re, im, x, angleMode, twoVariables, next);
     if (next == instructions_.size()) return v;
   }
   return handOver(re, im, angleMode, twoVariables, next);

@@ -149,7 +149,8 @@ class ExpressionProgram {
   // of instructions; else `next` is the instruction the complex run goes on from. Inline in the
   // run, so that its values stay in registers.
   template <typename Products>
-  ComplexDouble runReal(double* re, double* im, int32_t angleMode, bool twoVariables, size_t& next) const;
+  ComplexDouble runReal(double* re, double* im, ComplexDouble x, int32_t angleMode, bool twoVariables,
+                        size_t& next) const;
   // The complex run from the instruction `first`, out of line, so that a run's common way holds no
   // record of the run.
   [[gnu::noinline]] ComplexDouble handOver(double* re, double* im, int32_t angleMode, bool twoVariables,
