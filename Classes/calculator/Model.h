@@ -219,7 +219,9 @@ class Model : public QVFilePathObject, public EngineContext {
   void setShowAdditionalEquations(bool on) { showAdditionalEquations_ = on; }
 
   // --- Display and calculation settings ---
-  // The angle mode: EngineContext::angleMode and setAngleMode.
+  // 0 radians, 1 degrees: the engine context's, named here for the model's properties.
+  int angleMode() const { return EngineContext::angleMode(); }
+  void setAngleMode(int mode) { EngineContext::setAngleMode(mode); }
   // "Radians" or "Degrees".
   std::string angleModeAsString() const { return angleMode_ == 1 ? "Degrees" : "Radians"; }
   // Decimal places shown.

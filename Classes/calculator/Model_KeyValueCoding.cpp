@@ -8,8 +8,7 @@
 #include "Platform/Foundation/NSDeclaredProperty.h"
 
 // Calculator
-NS_REGISTER_PROPERTY_ACCESSORS(Model, angleMode, static_cast<int (Model::*)() const>(&Model::angleMode),
-                               static_cast<void (Model::*)(int)>(&Model::setAngleMode));
+NS_REGISTER_PROPERTY_ACCESSORS(Model, angleMode, &Model::angleMode, &Model::setAngleMode);
 NS_REGISTER_PROPERTY_ACCESSORS(Model, maxDigitsForDecimalNotation, &Model::maxDigitsForDecimalNotation,
                                &Model::setMaxDigitsForDecimalNotation);
 NS_REGISTER_PROPERTY_ACCESSORS(Model, displayDigits, &Model::displayDigits, &Model::setDisplayDigits);

@@ -499,12 +499,13 @@ template <typename Products>
   r = (v).real();                                \
   i = (v).imag();
 // A one-input function whose real call gives the value, or NaN where the complex run takes over.
-// (The call writes a value of its own, so that r need never leave a register.)
-#define ORBITRIX_REAL_FUNCTION(OP, FUNCTION, CODE)                                                               \
-  ORBITRIX_REAL_ONE_INPUT(OP, {                                                                                  \
-    const int32_t mode = instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians;                    \
-    double value = 0;                                                                                            \
-    r = UnivarFunctionValues::FUNCTION(CODE, predictedUnsignedZero(a), mode, value) ? value : ComplexMath::kNaN; \
+// (The call writes a value of its own, so that r need never leave a register.) The common functions
+// read the angle mode only where they are trigonometric.
+#define ORBITRIX_REAL_FUNCTION(OP, FUNCTION, CODE)                                                                    \
+  ORBITRIX_REAL_ONE_INPUT(OP, {                                                                                       \
+    const int32_t mode = Op::OP != Op::Univar || instruction.usesAngles ? angleMode : UnivarFunctionValues::kRadians; \
+    double value = 0;                                                                                                 \
+    r = UnivarFunctionValues::FUNCTION(CODE, predictedUnsignedZero(a), mode, value) ? value : ComplexMath::kNaN;      \
   })
       // The arithmetic is ComplexMath's, written out for inputs with zero imaginary parts: the
       // signs of those zeros are carried, for they reach the value's imaginary part, and a

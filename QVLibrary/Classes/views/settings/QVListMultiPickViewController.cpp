@@ -27,13 +27,14 @@ void QVListMultiPickViewController::viewWillAppear(bool animated) {
 }
 
 NSInteger QVListMultiPickViewController::tableViewNumberOfRowsInSection(const Ref<UITableView>&, NSInteger) {
-  return static_cast<NSInteger>(valueList_->count());
+  // A page made with a plain init has no list yet: it shows no rows.
+  return valueList_ ? static_cast<NSInteger>(valueList_->count()) : 0;
 }
 
 Ref<UITableViewCell> QVListMultiPickViewController::tableViewCellForRowAtIndexPath(const Ref<UITableView>&,
                                                                                    const Ref<NSIndexPath>& indexPath) {
   const auto row = static_cast<NSUInteger>(indexPath->row());
-  auto item = row < valueList_->count() ? valueList_->objectAtIndex(row) : nullptr;
+  auto item = valueList_ && row < valueList_->count() ? valueList_->objectAtIndex(row) : nullptr;
   return alloc<QVIndexSetSwitchSettingsCell>()->initWithNameTargetKeyIndexCanEmptyIndexSet(
       QVSettingsValues::itemText(item, "content"), targetObject(), targetKey_, row, false);
 }

@@ -277,3 +277,12 @@ TEST(QVListMultiPickViewController, GivesEveryItemASwitchOverTheTargetsSet) {
   scene.window->tapAtPoint(settings_test::centreInWindow(length->valueSwitch()), 1);
   EXPECT_TRUE(set->containsIndex(0));
 }
+
+TEST(QVListMultiPickViewController, APageMadeWithAPlainInitShowsNoRows) {
+  SettingsScene scene;
+  scene.show(alloc<UIViewController>()->init());
+  auto page = alloc<QVListMultiPickViewController>()->init();
+  scene.navigation->pushViewControllerAnimated(page, false);
+  scene.layout();
+  EXPECT_EQ(page->tableViewNumberOfRowsInSection(page->tableView(), 0), 0);
+}
