@@ -21,6 +21,8 @@ int pangoUnits(CGFloat pts) {
       std::clamp(std::lround(pts * PANGO_SCALE), 0L, static_cast<long>(std::numeric_limits<int>::max() / 2)));
 }
 
+// What is read here of a block and its fonts is what TextSizeCache keys a size by: the two change
+// together.
 struct FontDescription {
   PangoFontDescription* d;
   explicit FontDescription(const UIFont* font) : d(pango_font_description_new()) {
@@ -164,7 +166,8 @@ Arranged arrange(PangoContext* context, const TextBlock& block, CGSize box) {
 
 }  // namespace
 
-PangoTextMeasurer::PangoTextMeasurer() {
+PangoTextMeasurer::PangoTextMeasurer(std::size_t cachedSizes, std::size_t cachedKeyBytes)
+    : sizes_(cachedSizes, cachedKeyBytes) {
   fontMap_ = pango_cairo_font_map_new();
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -210,7 +213,7 @@ FontMetrics PangoTextMeasurer::metricsOfFont(const UIFont& font) {
 }
 
 CGSize PangoTextMeasurer::sizeOfText(const TextBlock& block, CGSize box) {
-  return arrange(measuring_, block, box).size;
+  return sizes_.sizeOf(block, box, [&] { return arrange(measuring_, block, box).size; });
 }
 
 CGSize PangoTextMeasurer::drawTextInRange(const CGContextRef& context, const TextBlock& block, CGRect rect) {

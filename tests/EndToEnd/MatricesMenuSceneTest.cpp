@@ -31,7 +31,8 @@ struct MatricesMenuScene : OrbitrixAppScene {
     if (auto failed = play("press-key func\nidle\n"); !failed.empty()) return failed;
     auto catalogue = cast<FunctionSelectViewController>(top());
     if (!catalogue) return "no catalogue";
-    // The table runs under the tab bar, so its end is brought above the bar.
+    // The table runs under the tab bar with a bottom inset of the bar's height, so its largest offset
+    // brings its last row right above the bar, where a user's drag ends too.
     auto table = catalogue->tableView();
     const CGFloat bar = delegate->tabBarController()->tabBar()->frame().size.height;
     table->setContentOffset(CGPointMake(0, table->contentSize().height - table->bounds().size.height + bar));
