@@ -341,6 +341,16 @@ inline double realRoot(double a, double b) {
              : ComplexMath::kNaN;
 }
 
+// a·b − ia·ib, the real part of a product of two numbers whose imaginary parts ia and ib are zeros:
+// a·b itself unless it is zero (ia·ib is a zero, and only a zero minus it can change), so that the
+// value need not wait for the second product and the difference.
+[[gnu::always_inline]] inline double realProductPart(double a, double b, double ia, double ib) {
+  const double product = a * b;
+  if (product == 0.0) [[unlikely]]
+    return product - ia * ib;
+  return product;
+}
+
 // An instruction's step with its number c + ic·i on the value r + i·i, in the real run: the
 // arithmetic of the real run's operators (a sum or a product of two numbers is the same double either
 // way round). A value that is not finite stays so through every step but a number divided by it;
@@ -358,7 +368,7 @@ template <typename Instruction>
       break;
     case Step::Multiply: {
       const double a = r;
-      r = a * c - i * ic;
+      r = realProductPart(a, c, i, ic);
       i = a * ic + i * c;
       break;
     }
@@ -514,7 +524,7 @@ template <typename Products>
       // product takes a fraction of a division's time).
       ORBITRIX_REAL_TWO_INPUTS(Add, r = a + b; i = ia + ib;)
       ORBITRIX_REAL_TWO_INPUTS(Subtract, r = a - b; i = ia - ib;)
-      ORBITRIX_REAL_TWO_INPUTS(Multiply, r = a * b - ia * ib; i = a * ib + ia * b;)
+      ORBITRIX_REAL_TWO_INPUTS(Multiply, r = realProductPart(a, b, ia, ib); i = a * ib + ia * b;)
       ORBITRIX_REAL_TWO_INPUTS(Divide, r = a / b; i = ia * b;)
       // A constant exponent was worked out once, with its zeros unsigned.
       ORBITRIX_REAL_TWO_INPUTS(Power, r = constantExponent ? realPowerOfExponent<Products>(a, b, instruction)
