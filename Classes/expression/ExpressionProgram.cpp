@@ -105,9 +105,52 @@ class ExpressionProgram::Builder {
     const uint32_t result = kInFlightOperand + inFlight_++;
     maxInFlight_ = std::max(maxInFlight_, inFlight_);
     instruction.result = registerOf(result);
-    program_.instructions_.push_back(instruction);
     previous_ = result;
+    if (firstSource == kPrevious && takesInputStep(op) && takeInputStep(instruction)) return result;
+    program_.instructions_.push_back(instruction);
     return result;
+  }
+
+  static bool takesInputStep(Op op) {
+    switch (op) {
+      case Op::Univar:
+      case Op::Negate:
+      case Op::Abs:
+      case Op::Sine:
+      case Op::Cosine:
+      case Op::Tangent:
+      case Op::Ln:
+      case Op::Log:
+      case Op::SquareRoot: return true;
+      default: return false;
+    }
+  }
+
+  // A one-input function of the value that the last instruction made of an input and a number
+  // alone (3·x, x + 10) takes that operator as its input step, in that instruction's place: it then
+  // reads the operator's input and holds the number.
+  bool takeInputStep(Instruction& function) {
+    if (program_.instructions_.empty()) return false;
+    const Instruction& last = program_.instructions_.back();
+    const Op op = static_cast<Op>(last.dispatch / 9);
+    const auto firstSource = static_cast<Source>(last.dispatch % 9 / 3);
+    const auto secondSource = static_cast<Source>(last.dispatch % 3);
+    if (op != Op::Add && op != Op::Subtract && op != Op::Multiply && op != Op::Divide) return false;
+    if (last.step != kNoStep || (firstSource == kConstant) == (secondSource == kConstant)) return false;
+    const bool numberFirst = firstSource == kConstant;
+    const int32_t code = op == Op::Add        ? Tables::kBivarAdd
+                         : op == Op::Subtract ? Tables::kBivarSubtract
+                         : op == Op::Multiply ? Tables::kBivarMultiply
+                                              : Tables::kBivarDivide;
+    function.dispatch = dispatchOf(static_cast<Op>(function.dispatch / 9), numberFirst ? secondSource : firstSource);
+    function.first = numberFirst ? last.second : last.first;
+    function.constantReal = last.constantReal;
+    function.constantImaginary = last.constantImaginary;
+    function.inputStep = static_cast<int8_t>(code);
+    function.inputStepNumberFirst = numberFirst;
+    function.realInputStep = realStepOf(code, numberFirst);
+    program_.instructions_.back() = function;
+    return true;
   }
 
   // An arithmetic operator of the value the last instruction made and a number becomes that
@@ -125,15 +168,18 @@ class ExpressionProgram::Builder {
     if (!(number.imag() == 0.0 && std::isfinite(number.real()))) program_.runsReal_ = false;
     last.step = static_cast<int8_t>(code);
     last.stepNumberFirst = numberFirst;
-    last.realStep = code == Tables::kBivarAdd        ? RealStep::Add
-                    : code == Tables::kBivarMultiply ? RealStep::Multiply
-                    : code == Tables::kBivarSubtract
-                        ? (numberFirst ? RealStep::SubtractFromNumber : RealStep::SubtractNumber)
-                        : (numberFirst ? RealStep::DivideNumber : RealStep::DivideByNumber);
+    last.realStep = realStepOf(code, numberFirst);
     last.stepReal = number.real();
     last.stepImaginary = number.imag();
     // The value stays where the instruction put it.
     return *previous_;
+  }
+
+  static RealStep realStepOf(int32_t code, bool numberFirst) {
+    if (code == Tables::kBivarAdd) return RealStep::Add;
+    if (code == Tables::kBivarMultiply) return RealStep::Multiply;
+    if (code == Tables::kBivarSubtract) return numberFirst ? RealStep::SubtractFromNumber : RealStep::SubtractNumber;
+    return numberFirst ? RealStep::DivideNumber : RealStep::DivideByNumber;
   }
 
   // The value in flight at the top was made by the instruction just before exactly when it is the
@@ -355,12 +401,10 @@ inline double realRoot(double a, double b) {
 // arithmetic of the real run's operators (a sum or a product of two numbers is the same double either
 // way round). A value that is not finite stays so through every step but a number divided by it;
 // that one is checked before.
-template <typename Instruction>
-[[gnu::always_inline]] inline bool realStep(const Instruction& instruction, double& r, double& i) {
-  using Step = decltype(instruction.realStep);
-  if (instruction.realStep == Step::None) return true;
-  const double c = instruction.stepReal, ic = instruction.stepImaginary;
-  switch (instruction.realStep) {
+template <typename Step>
+[[gnu::always_inline]] inline bool realStepWith(Step step, double c, double ic, double& r, double& i) {
+  if (step == Step::None) return true;
+  switch (step) {
     case Step::None: break;
     case Step::Add:
       r = r + c;
@@ -396,12 +440,35 @@ template <typename Instruction>
   return true;
 }
 
+template <typename Instruction>
+[[gnu::always_inline]] inline bool realStep(const Instruction& instruction, double& r, double& i) {
+  return realStepWith(instruction.realStep, instruction.stepReal, instruction.stepImaginary, r, i);
+}
+
+// An instruction's input step on its input a + ia·i, in the real run: false where the input then
+// leaves the finite reals.
+template <typename Instruction>
+[[gnu::always_inline]] inline bool realInputStep(const Instruction& instruction, double& a, double& ia) {
+  if (instruction.realInputStep == decltype(instruction.realInputStep)::None) return true;
+  return realStepWith(instruction.realInputStep, instruction.constantReal, instruction.constantImaginary, a, ia) &&
+         std::fabs(a) <= kLargestDouble;
+}
+
 // The same in the complex run, by the operators' own arithmetic.
 template <typename Instruction>
 inline ComplexDouble complexStep(const Instruction& instruction, ComplexDouble v) {
   const ComplexDouble c{instruction.stepReal, instruction.stepImaginary};
   return instruction.stepNumberFirst ? BivarFunctionValues::arithmeticValue(instruction.step, c, v)
                                      : BivarFunctionValues::arithmeticValue(instruction.step, v, c);
+}
+
+// The same for an input step.
+template <typename Instruction>
+inline ComplexDouble complexInputStep(const Instruction& instruction, ComplexDouble z) {
+  if (instruction.inputStep < 0) return z;  // none
+  const ComplexDouble c{instruction.constantReal, instruction.constantImaginary};
+  return instruction.inputStepNumberFirst ? BivarFunctionValues::arithmeticValue(instruction.inputStep, c, z)
+                                          : BivarFunctionValues::arithmeticValue(instruction.inputStep, z, c);
 }
 
 }  // namespace
@@ -483,19 +550,22 @@ template <typename Products>
     __VA_ARGS__ break;                                                                              \
   }
 // The cases of a one-input instruction by the source of its input a + ia·i.
-#define ORBITRIX_REAL_ONE_INPUT(OP, ...)                                                 \
-  case dispatchOf(Op::OP, kRegister): {                                                  \
-    [[maybe_unused]] const double a = re[instruction.first], ia = im[instruction.first]; \
-    __VA_ARGS__ break;                                                                   \
-  }                                                                                      \
-  case dispatchOf(Op::OP, kConstant): {                                                  \
-    [[maybe_unused]] const double a = instruction.constantReal;                          \
-    [[maybe_unused]] const double ia = instruction.constantImaginary;                    \
-    __VA_ARGS__ break;                                                                   \
-  }                                                                                      \
-  case dispatchOf(Op::OP, kPrevious): {                                                  \
-    [[maybe_unused]] const double a = previousReal, ia = previousImaginary;              \
-    __VA_ARGS__ break;                                                                   \
+// (An input step goes first; a constant input has none.)
+#define ORBITRIX_REAL_ONE_INPUT(OP, ...)                              \
+  case dispatchOf(Op::OP, kRegister): {                               \
+    double a = re[instruction.first], ia = im[instruction.first];     \
+    if (!realInputStep(instruction, a, ia)) goto handOverBefore;      \
+    __VA_ARGS__ break;                                                \
+  }                                                                   \
+  case dispatchOf(Op::OP, kConstant): {                               \
+    [[maybe_unused]] const double a = instruction.constantReal;       \
+    [[maybe_unused]] const double ia = instruction.constantImaginary; \
+    __VA_ARGS__ break;                                                \
+  }                                                                   \
+  case dispatchOf(Op::OP, kPrevious): {                               \
+    double a = previousReal, ia = previousImaginary;                  \
+    if (!realInputStep(instruction, a, ia)) goto handOverBefore;      \
+    __VA_ARGS__ break;                                                \
   }
 // A value of a node or of the general dispatch that is not a finite real number: the complex run goes
 // on from the instruction after it.
@@ -646,21 +716,21 @@ ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first) const 
     break;                                                                           \
   }
 // The cases of a one-input instruction by the source of its input z.
-#define ORBITRIX_ONE_INPUT(OP, VALUE)                 \
-  case dispatchOf(Op::OP, kRegister): {               \
-    const ComplexDouble z = input(instruction.first); \
-    v = VALUE;                                        \
-    break;                                            \
-  }                                                   \
-  case dispatchOf(Op::OP, kConstant): {               \
-    const ComplexDouble z = constant();               \
-    v = VALUE;                                        \
-    break;                                            \
-  }                                                   \
-  case dispatchOf(Op::OP, kPrevious): {               \
-    const ComplexDouble z = v;                        \
-    v = VALUE;                                        \
-    break;                                            \
+#define ORBITRIX_ONE_INPUT(OP, VALUE)                                                \
+  case dispatchOf(Op::OP, kRegister): {                                              \
+    const ComplexDouble z = complexInputStep(instruction, input(instruction.first)); \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kConstant): {                                              \
+    const ComplexDouble z = constant();                                              \
+    v = VALUE;                                                                       \
+    break;                                                                           \
+  }                                                                                  \
+  case dispatchOf(Op::OP, kPrevious): {                                              \
+    const ComplexDouble z = complexInputStep(instruction, v);                        \
+    v = VALUE;                                                                       \
+    break;                                                                           \
   }
       ORBITRIX_TWO_INPUTS(Add, BivarFunctionValues::arithmeticValue(Tables::kBivarAdd, a, b))
       ORBITRIX_TWO_INPUTS(Subtract, BivarFunctionValues::arithmeticValue(Tables::kBivarSubtract, a, b))

@@ -121,6 +121,12 @@ class ExpressionProgram {
     bool stepNumberFirst = false;
     // The step as the real run takes it: a sum or a product is the same either way round.
     RealStep realStep = RealStep::None;
+    // A one-input function of an operator of a value and a number, the operator taken first, in the
+    // same dispatch (sin(3x), ln(x + 10)): the operator's code, kNoStep for none, and whether the
+    // number is its first input; the number is the instruction's constant.
+    int8_t inputStep = kNoStep;
+    bool inputStepNumberFirst = false;
+    RealStep realInputStep = RealStep::None;
     double stepReal = 0, stepImaginary = 0;
   };
 
