@@ -127,10 +127,10 @@ double realRoot(double b, int32_t n) {
 
 namespace {
 
-// Compiled for processors with fused multiply-adds, and called only on them. (The source is
+// Compiled for processors with fused multiply-adds, and called only on them. (The project is
 // compiled without contracting products and sums into fused operations, so the only fused ones are
 // the exact errors.)
-[[gnu::target("fma"), gnu::optimize("fp-contract=off")]] double fusedIntegerPower(double x, int32_t n) {
+[[gnu::target("fma")]] double fusedIntegerPower(double x, int32_t n) {
   return ExactIntegerPower::power<ExactIntegerPower::FusedProducts>(x, n);
 }
 

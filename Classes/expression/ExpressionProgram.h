@@ -79,8 +79,8 @@ class ExpressionProgram {
     Constant
   };
   // Where an input comes from: a register, the instruction's constant, or the instruction just
-  // before, whose value the run still holds (x, before the first; a value that is read right after it is made, the
-  // common case, never waits for its store).
+  // before (x, before the first), whose value the run still holds: a value that is read right after
+  // it is made, the common case, never waits for its store.
   enum Source : uint8_t { kRegister, kConstant, kPrevious };
   static constexpr uint8_t dispatchOf(Op op, Source first = kRegister, Source second = kRegister) {
     return static_cast<uint8_t>(static_cast<int>(op) * 9 + first * 3 + second);

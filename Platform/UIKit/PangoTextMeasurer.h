@@ -18,7 +18,7 @@ class PangoTextMeasurer : public TextMeasurer {
   static constexpr std::size_t kCachedSizes = 4096;
   static constexpr std::size_t kCachedKeyBytes = 2 << 20;
 
-  // At most that many sizes kept (and keys of that many bytes); none keeps nothing.
+  // At most that many sizes kept (and keys of that many bytes); 0 sizes keeps none.
   explicit PangoTextMeasurer(std::size_t cachedSizes = kCachedSizes, std::size_t cachedKeyBytes = kCachedKeyBytes);
   ~PangoTextMeasurer() override;
   PangoTextMeasurer(const PangoTextMeasurer&) = delete;
