@@ -53,12 +53,17 @@ inline double wholePower(double x, int32_t n) {
   return ComplexMath::realIntegerPower(x, n);
 }
 
+// The real call of x^y where it is one: the square root for the exponent 1/2, which is correctly
+// rounded where pow may be a rounding off (about one square root in a thousand), and a fraction of
+// its cost; pow for the others. The base is not below 0 where y is 1/2.
+inline double realPowerCall(double x, double y) { return y == 0.5 ? std::sqrt(x) : std::pow(x, y); }
+
 // x^y for a real base and exponent with unsigned zeros, the exponent not a whole one from 1 to
 // kLargestExactPower, where the power is a real call: a negative base needs an integral exponent,
 // and 0^0 is undefined. False where it is not (the complex power, or the undefined 0^0, decides).
 inline bool realPowerOfOtherExponent(double x, double y, bool integral, double& value) {
   if (!(x > 0 || integral || (x == 0 && y > 0)) || (x == 0 && y == 0)) return false;
-  value = std::pow(x, y);
+  value = realPowerCall(x, y);
   return true;
 }
 
@@ -86,7 +91,7 @@ inline ComplexDouble power(ComplexDouble a, ComplexDouble b) {
 inline ComplexDouble powerOfPositiveBase(double base, ComplexDouble second) {
   const Exponent exponent = Exponent::of(second);
   if (!exponent.real) return ComplexMath::pow({base, 0.0}, exponent.value);
-  if (exponent.whole == 0) return {std::pow(base, exponent.value.real()), 0.0};
+  if (exponent.whole == 0) return {realPowerCall(base, exponent.value.real()), 0.0};
   return powerWithExponent({base, 0.0}, exponent.value, true, exponent.integral, exponent.whole);
 }
 

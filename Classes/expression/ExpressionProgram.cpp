@@ -158,7 +158,7 @@ class ExpressionProgram::Builder {
   // for an instruction that runs a node or the general dispatch: the real run hands those over
   // after they ran once, and a step would then be taken twice.
   std::optional<uint32_t> fusedStep(int32_t code, uint32_t first, uint32_t second) {
-    if (code < Tables::kBivarAdd || code > Tables::kBivarDivide || program_.instructions_.empty()) return std::nullopt;
+    if (code < Tables::kBivarAdd || code > Tables::kBivarPower || program_.instructions_.empty()) return std::nullopt;
     const bool numberFirst = (first & kConstantOperand) && sourceOf(second) == kPrevious;
     if (!numberFirst && !((second & kConstantOperand) && sourceOf(first) == kPrevious)) return std::nullopt;
     Instruction& last = program_.instructions_.back();
@@ -171,11 +171,20 @@ class ExpressionProgram::Builder {
     last.realStep = realStepOf(code, numberFirst);
     last.stepReal = number.real();
     last.stepImaginary = number.imag();
+    if (code == Tables::kBivarPower) {
+      const auto exponent = BivarFunctionValues::Exponent::of(number);
+      last.stepExponentWhole = static_cast<uint8_t>(exponent.whole);
+      last.stepExponentIntegral = exponent.integral;
+      last.stepPositiveBase = number.imag() == 0.0 && number.real() > 0;
+      // The real step takes the exponent with its zeros unsigned, as the power does.
+      if (!numberFirst) last.stepReal = exponent.value.real();
+    }
     // The value stays where the instruction put it.
     return *previous_;
   }
 
   static RealStep realStepOf(int32_t code, bool numberFirst) {
+    if (code == Tables::kBivarPower) return numberFirst ? RealStep::PowerOfNumber : RealStep::PowerToNumber;
     if (code == Tables::kBivarAdd) return RealStep::Add;
     if (code == Tables::kBivarMultiply) return RealStep::Multiply;
     if (code == Tables::kBivarSubtract) return numberFirst ? RealStep::SubtractFromNumber : RealStep::SubtractNumber;
@@ -236,7 +245,8 @@ class ExpressionProgram::Builder {
         if (const auto folded = foldedUnivar(code, usesAngles, input)) return constant(*folded);
         if (code == Tables::kUnivarNegation) return append(Op::Negate, {}, input, std::nullopt);
         program_.readsAngleMode_ = program_.readsAngleMode_ || usesAngles;
-        return append(univarOp(code), Instruction{.usesAngles = usesAngles, .code = code}, input, std::nullopt);
+        return append(univarOp(code), Instruction{.usesAngles = usesAngles, .code = static_cast<int16_t>(code)}, input,
+                      std::nullopt);
       }
       case Form::Bivar: {
         const auto& bivar = static_cast<const BivarFunction&>(node);
@@ -251,7 +261,7 @@ class ExpressionProgram::Builder {
           case Tables::kBivarDivide: return append(Op::Divide, {}, first, second);
           case Tables::kBivarPower: return append(Op::Power, {}, first, second);
           case Tables::kBivarNthRoot: return append(Op::Root, {}, first, second);
-          default: return append(Op::Bivar, Instruction{.code = bivar.function()}, first, second);
+          default: return append(Op::Bivar, Instruction{.code = static_cast<int16_t>(bivar.function())}, first, second);
         }
       }
       case Form::Node: break;
@@ -297,10 +307,45 @@ std::unique_ptr<const ExpressionProgram> ExpressionProgram::programOfTree(const 
   if (form != Form::Univar && form != Form::Bivar) return nullptr;
   auto program = std::unique_ptr<ExpressionProgram>(new ExpressionProgram());
   if (!Builder(*program).build(root)) return nullptr;
+  // The real run stops at an end of its own, so that it need not count.
+  Instruction end;
+  end.dispatch = dispatchOf(Op::End);
+  program->instructions_.push_back(end);
   static const bool fused = ComplexMath::fastestExactProducts() == ComplexMath::ExactProducts::Fused;
-  program->runOne_ = fused ? &runFused<false> : &runSplit<false>;
+  program->generalRun_ = program->runOne_ = fused ? &runFused<false> : &runSplit<false>;
   program->runTwo_ = fused ? &runFused<true> : &runSplit<true>;
+  // (y is read by no such program.)
+  if (const Runner one = program->oneFunctionRunner(fused)) program->runOne_ = program->runTwo_ = one;
   return program;
+}
+
+ExpressionProgram::Runner ExpressionProgram::oneFunctionRunner(bool fused) const {
+  if (count() != 1 || !runsReal_) return nullptr;
+  const Instruction& instruction = instructions_.front();
+  switch (instruction.dispatch) {
+    case dispatchOf(Op::Abs, kPrevious):
+      return fused ? &runOneFunction<1, ExactIntegerPower::FusedProducts>
+                   : &runOneFunction<1, ExactIntegerPower::SplitProducts>;
+    case dispatchOf(Op::Sine, kPrevious):
+      return fused ? &runOneFunction<2, ExactIntegerPower::FusedProducts>
+                   : &runOneFunction<2, ExactIntegerPower::SplitProducts>;
+    case dispatchOf(Op::Cosine, kPrevious):
+      return fused ? &runOneFunction<3, ExactIntegerPower::FusedProducts>
+                   : &runOneFunction<3, ExactIntegerPower::SplitProducts>;
+    case dispatchOf(Op::Tangent, kPrevious):
+      return fused ? &runOneFunction<4, ExactIntegerPower::FusedProducts>
+                   : &runOneFunction<4, ExactIntegerPower::SplitProducts>;
+    case dispatchOf(Op::Ln, kPrevious):
+      return fused ? &runOneFunction<23, ExactIntegerPower::FusedProducts>
+                   : &runOneFunction<23, ExactIntegerPower::SplitProducts>;
+    case dispatchOf(Op::Log, kPrevious):
+      return fused ? &runOneFunction<24, ExactIntegerPower::FusedProducts>
+                   : &runOneFunction<24, ExactIntegerPower::SplitProducts>;
+    case dispatchOf(Op::SquareRoot, kPrevious):
+      return fused ? &runOneFunction<26, ExactIntegerPower::FusedProducts>
+                   : &runOneFunction<26, ExactIntegerPower::SplitProducts>;
+    default: return nullptr;
+  }
 }
 
 void ExpressionProgram::noteEdit() { edition_.fetch_add(1, std::memory_order_relaxed); }
@@ -359,14 +404,19 @@ template <typename Products>
   return BivarFunctionValues::realPowerOfOtherExponent(x, y, integral, value) ? value : ComplexMath::kNaN;
 }
 
-// powerWithExponent(a, b, ...) of an exponent b worked out once (its zeros unsigned).
+// powerWithExponent(a, b, ...) of a real exponent b worked out once (its zeros unsigned; whole and
+// integral as Exponent's).
+template <typename Products>
+[[gnu::always_inline]] inline double realPowerOfExponentWith(double a, double b, int32_t whole, bool integral) {
+  const double x = predictedUnsignedZero(a);
+  if (whole != 0) return ExactIntegerPower::wholePower<Products>(x, whole);
+  double value = 0;
+  return BivarFunctionValues::realPowerOfOtherExponent(x, b, integral, value) ? value : ComplexMath::kNaN;
+}
+
 template <typename Products, typename Instruction>
 [[gnu::always_inline]] inline double realPowerOfExponent(double a, double b, const Instruction& instruction) {
-  const double x = predictedUnsignedZero(a);
-  if (instruction.exponentWhole != 0) return ExactIntegerPower::wholePower<Products>(x, instruction.exponentWhole);
-  double value = 0;
-  return BivarFunctionValues::realPowerOfOtherExponent(x, b, instruction.exponentIntegral, value) ? value
-                                                                                                  : ComplexMath::kNaN;
+  return realPowerOfExponentWith<Products>(a, b, instruction.exponentWhole, instruction.exponentIntegral);
 }
 
 // powerOfPositiveBase(base, b).
@@ -376,7 +426,7 @@ template <typename Products>
   if (y >= 1 && y <= ComplexMath::kLargestExactPower && BivarFunctionValues::isIntegral(y)) {
     return ExactIntegerPower::wholePower<Products>(base, static_cast<int32_t>(y));
   }
-  return std::pow(base, y);
+  return BivarFunctionValues::realPowerCall(base, y);
 }
 
 // root(a, b).
@@ -405,7 +455,10 @@ template <typename Step>
 [[gnu::always_inline]] inline bool realStepWith(Step step, double c, double ic, double& r, double& i) {
   if (step == Step::None) return true;
   switch (step) {
-    case Step::None: break;
+    // (The powers are realStep's.)
+    case Step::None:
+    case Step::PowerToNumber:
+    case Step::PowerOfNumber: break;
     case Step::Add:
       r = r + c;
       i = i + ic;
@@ -440,9 +493,24 @@ template <typename Step>
   return true;
 }
 
-template <typename Instruction>
+template <typename Products, typename Instruction>
 [[gnu::always_inline]] inline bool realStep(const Instruction& instruction, double& r, double& i) {
-  return realStepWith(instruction.realStep, instruction.stepReal, instruction.stepImaginary, r, i);
+  using Step = decltype(instruction.realStep);
+  const Step step = instruction.realStep;
+  if (step == Step::None) return true;
+  // (The two powers are the last kinds.)
+  if (step >= Step::PowerToNumber) [[unlikely]] {
+    // A power of an infinite or undefined value may be finite (1/∞ = 0): the complex run decides.
+    if (!(std::fabs(r) <= kLargestDouble)) return false;
+    const double c = instruction.stepReal;
+    r = step == Step::PowerToNumber
+            ? realPowerOfExponentWith<Products>(r, c, instruction.stepExponentWhole, instruction.stepExponentIntegral)
+        : instruction.stepPositiveBase ? realPowerOfPositiveBase<Products>(c, r)
+                                       : realPower<Products>(c, r);
+    i = 0;
+    return true;
+  }
+  return realStepWith(step, instruction.stepReal, instruction.stepImaginary, r, i);
 }
 
 // An instruction's input step on its input a + ia·i, in the real run: false where the input then
@@ -489,6 +557,27 @@ namespace {
 
 }  // namespace
 
+template <int32_t code, typename Products>
+ComplexDouble ExpressionProgram::runOneFunction(const ExpressionProgram& program, ComplexDouble x, ComplexDouble) {
+  // What the real run does for its one instruction.
+  const Instruction& instruction = program.instructions_.front();
+  if (finiteReal(x)) {
+    double a = x.real(), ia = x.imag();
+    if (realInputStep(instruction, a, ia)) {
+      constexpr bool usesAngles = code >= 2 && code <= 4;
+      const int32_t angleMode = usesAngles ? angleModeOfRun() : UnivarFunctionValues::kRadians;
+      double r = 0, i = 0;
+      if (UnivarFunctionValues::commonRealValue(code, predictedUnsignedZero(a), angleMode, r) &&
+          realStep<Products>(instruction, r, i) && std::fabs(r) <= kLargestDouble) {
+        return {r, i};
+      }
+    }
+  }
+  // The rest (a complex x, a value that leaves the finite reals) as every program runs, of x
+  // alone: the instruction reads no y.
+  return program.generalRun_(program, x, x);
+}
+
 template <typename Products>
 [[gnu::always_inline]] inline ComplexDouble ExpressionProgram::runReal(double* re, double* im, ComplexDouble x,
                                                                        int32_t angleMode, bool twoVariables,
@@ -497,8 +586,7 @@ template <typename Products>
   // holds it: read back from its register it would wait on the store).
   double previousReal = x.real(), previousImaginary = x.imag();
   const Instruction* const begin = instructions_.data();
-  const Instruction* const end = begin + instructions_.size();
-  for (const Instruction* at = begin; at != end; ++at) {
+  for (const Instruction* at = begin;; ++at) {
     const Instruction& instruction = *at;
     // The value's parts: what the complex run gives, as long as the inputs are finite and real.
     double r = 0, i = 0;
@@ -619,6 +707,7 @@ template <typename Products>
       // The negation of a number with unsigned zeros: its imaginary part is −0.
       ORBITRIX_REAL_ONE_INPUT(Negate, r = -ComplexMath::unsignedZero(a); i = -0.0;)
       ORBITRIX_REAL_ONE_INPUT(Constant, r = a; i = ia;)
+      case dispatchOf(Op::End): next = kDone; return {previousReal, previousImaginary};
       case dispatchOf(Op::Node): {
         // The node's own evaluation runs once: a value that is not a finite real number hands over
         // as it is.
@@ -635,7 +724,7 @@ template <typename Products>
     // An infinite or undefined value: the complex run works the instruction out again, for the
     // complex value there may differ from the real one (an infinite product has an undefined
     // imaginary part).
-    if (!realStep(instruction, r, i) || !(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
+    if (!realStep<Products>(instruction, r, i) || !(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
     re[instruction.result] = r;
     im[instruction.result] = i;
     previousReal = r;
@@ -647,8 +736,6 @@ template <typename Products>
     next = static_cast<size_t>(at - begin);
     return {0.0, 0.0};
   }
-  next = instructions_.size();
-  return {previousReal, previousImaginary};
 }
 
 ComplexDouble ExpressionProgram::handOver(double* re, double* im, int32_t angleMode, bool twoVariables,
@@ -664,7 +751,7 @@ ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first) const 
   ComplexDouble v = first == 0
                         ? ComplexDouble{re[0], im[0]}
                         : ComplexDouble{re[instructions_[first - 1].result], im[instructions_[first - 1].result]};
-  for (size_t k = first; k < instructions_.size(); ++k) {
+  for (size_t k = first; k < count(); ++k) {
     const Instruction& instruction = instructions_[k];
     const auto input = [&](uint16_t index) { return ComplexDouble{re[index], im[index]}; };
     const auto constant = [&] { return ComplexDouble{instruction.constantReal, instruction.constantImaginary}; };
@@ -783,7 +870,7 @@ template <typename Products, bool twoVariables>
   size_t next = 0;
   if (runsReal_ && finiteReal(x) && (!twoVariables || finiteReal(y))) {
     const ComplexDouble v = runReal<Products>(re, im, x, angleMode, twoVariables, next);
-    if (next == instructions_.size()) return v;
+    if (next == kDone) return v;
   }
   return handOver(re, im, angleMode, twoVariables, next);
 }

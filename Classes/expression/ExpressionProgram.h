@@ -76,7 +76,9 @@ class ExpressionProgram {
     Log,
     SquareRoot,
     Node,
-    Constant
+    Constant,
+    // The last instruction of every program, after the one that gives the value: the real run's end.
+    End
   };
   // Where an input comes from: a register, the instruction's constant, or the instruction just
   // before (x, before the first), whose value the run still holds: a value that is read right after
@@ -94,7 +96,9 @@ class ExpressionProgram {
     SubtractNumber,
     SubtractFromNumber,
     DivideByNumber,
-    DivideNumber
+    DivideNumber,
+    PowerToNumber,
+    PowerOfNumber
   };
 
   struct Instruction {
@@ -110,7 +114,11 @@ class ExpressionProgram {
     // Power of a constant base: whether the base is a real number above 0.
     bool positiveBase = false;
     // The function code of Bivar and Univar.
-    int32_t code = 0;
+    int16_t code = 0;
+    // A power step: the facts of its number as an exponent (Exponent's whole and integral), or
+    // whether it is a base above 0.
+    uint8_t stepExponentWhole = 0;
+    bool stepExponentIntegral = false;
     double constantReal = 0, constantImaginary = 0;
     // Node: the node whose own evaluation gives the value.
     const Expression* node = nullptr;
@@ -127,6 +135,7 @@ class ExpressionProgram {
     int8_t inputStep = kNoStep;
     bool inputStepNumberFirst = false;
     RealStep realInputStep = RealStep::None;
+    bool stepPositiveBase = false;
     double stepReal = 0, stepImaginary = 0;
   };
 
@@ -150,10 +159,19 @@ class ExpressionProgram {
   template <bool twoVariables>
   static ComplexDouble runSplit(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y);
   using Runner = ComplexDouble (*)(const ExpressionProgram&, ComplexDouble, ComplexDouble);
+  // The run of a program that is one of commonRealValue's functions of x alone (tan(x), 5·sin(3x),
+  // ln(x + 10), the graphs typed most), with its steps: the real run's one instruction, without
+  // the loop, the dispatch and the register file; the general run for the rest.
+  // Such a program reads no y: it is the run of one variable and of two.
+  template <int32_t code, typename Products>
+  static ComplexDouble runOneFunction(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y);
+  // That run for this program, nil when it is not such a program.
+  Runner oneFunctionRunner(bool fused) const;
   // The real run: from the first instruction, while every value is a finite real number, in real
-  // arithmetic that gives the complex run's values to the last bit. The value, with `next` the count
-  // of instructions; else `next` is the instruction the complex run goes on from. Inline in the
+  // arithmetic that gives the complex run's values to the last bit. The value, with `next` kDone;
+  // else `next` is the instruction the complex run goes on from. Inline in the
   // run, so that its values stay in registers.
+  static constexpr size_t kDone = SIZE_MAX;
   template <typename Products>
   ComplexDouble runReal(double* re, double* im, ComplexDouble x, int32_t angleMode, bool twoVariables,
                         size_t& next) const;
@@ -166,11 +184,14 @@ class ExpressionProgram {
 
   static inline std::atomic<uint64_t> edition_{1};
 
-  // The last instruction gives the tree's value; registers 0 and 1 hold x and y.
+  // The last instruction before End gives the tree's value; registers 0 and 1 hold x and y.
   std::vector<Instruction> instructions_;
+  // The instructions but End.
+  size_t count() const { return instructions_.size() - 1; }
   bool readsAngleMode_ = false;
   // Whether the real run may start: every number of the program is a finite real number.
   bool runsReal_ = true;
-  // The runs of one variable and of two, for this processor.
-  Runner runOne_ = nullptr, runTwo_ = nullptr;
+  // The runs of one variable and of two, for this processor and this program; and the general run
+  // of one variable, which every program can take.
+  Runner runOne_ = nullptr, runTwo_ = nullptr, generalRun_ = nullptr;
 };

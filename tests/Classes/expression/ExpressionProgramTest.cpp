@@ -225,6 +225,19 @@ std::vector<std::vector<std::string>> graphTrees() {
       {"x", "*", "1E308", "*", "1", "0", "-", "x"},
       {"-", "x", "*", "-", "x", "*", "-", "x", "+", "0"},
       {"(", "-", "x", ")", "*", "(", "-", "x", ")", "*", "0"},
+      // Powers of a value just made with a number, either way round: whole, fractional and
+      // negative exponents, bases below 0 and at 0, and values that are infinite or undefined
+      // before the power (∞^−1 and 0.5^∞ are finite, 0^0 is undefined).
+      {"sin(", "x", ")", "^", "2"},
+      {"(", "x", "/", "3", ")", "^", "3"},
+      {"(", "x", "-", "1", ")", "^", "0", ".", "5"},
+      {"(", "1", "/", "x", ")", "^", "-", "1"},
+      {"(", "x", "*", "1E308", ")", "^", "-", "1"},
+      {"(", "x", "-", "x", ")", "^", "0"},
+      {"0", ".", "5", "^", "(", "1", "/", "x", ")"},
+      {"(", "-", "2", ")", "^", "(", "x", "+", "1", ")"},
+      {"0", "^", "(", "x", "-", "1", ")"},
+      {"e", "^", "(", "-", "x", "^", "2", ")"},
   };
 }
 
