@@ -55,6 +55,16 @@ TEST(BivarFunctionValues, ArithmeticAndPowers) {
   });
 }
 
+// x^0.5 is the correctly rounded square root, where pow is a rounding off for about one base in a
+// thousand (these are such bases); a constant base takes the same call.
+TEST(BivarFunctionValues, TheHalfPowerIsTheSquareRoot) {
+  for (const double x : {0x1.5928e6e8447d4p+361, 0x1.f4c29bf4f040dp+875, 0x1.06300ebc82edap-792, 2.0, 0.0}) {
+    EXPECT_EQ(valueWithComplexAndComplex(4, {x, 0}, {0.5, 0}), ComplexDouble(std::sqrt(x), 0)) << x;
+    if (x > 0) EXPECT_EQ(BivarFunctionValues::powerOfPositiveBase(x, {0.5, 0}), ComplexDouble(std::sqrt(x), 0)) << x;
+  }
+  EXPECT_EQ(valueWithComplexAndComplex(4, {-0.0, 0}, {0.5, 0}), ComplexDouble(0, 0));
+}
+
 TEST(BivarFunctionValues, RootsAndLogarithms) {
   expectCases({
       {"nroot(3, -8)", 10, {3, 0}, {-8, 0}, {-2, 0}, 0},
