@@ -159,11 +159,14 @@ class ExpressionProgram::Builder {
   // after they ran once, and a step would then be taken twice.
   std::optional<uint32_t> fusedStep(int32_t code, uint32_t first, uint32_t second) {
     if (code < Tables::kBivarAdd || code > Tables::kBivarPower || program_.instructions_.empty()) return std::nullopt;
-    const bool numberFirst = (first & kConstantOperand) && sourceOf(second) == kPrevious;
-    if (!numberFirst && !((second & kConstantOperand) && sourceOf(first) == kPrevious)) return std::nullopt;
+    const bool firstPrevious = sourceOf(first) == kPrevious, secondPrevious = sourceOf(second) == kPrevious;
+    if (firstPrevious == secondPrevious) return std::nullopt;
     Instruction& last = program_.instructions_.back();
     const Op op = static_cast<Op>(last.dispatch / 9);
     if (last.step != kNoStep || op == Op::Node || op == Op::Bivar) return std::nullopt;
+    const bool numberFirst = secondPrevious;
+    const uint32_t other = numberFirst ? first : second;
+    if (!(other & kConstantOperand)) return registerStep(code, numberFirst, other);
     const ComplexDouble number = constants_[(numberFirst ? first : second) - kConstantOperand];
     if (!(number.imag() == 0.0 && std::isfinite(number.real()))) program_.runsReal_ = false;
     last.step = static_cast<int8_t>(code);
@@ -181,6 +184,24 @@ class ExpressionProgram::Builder {
     }
     // The value stays where the instruction put it.
     return *previous_;
+  }
+
+  // The same with a value in a register in place of the number (x·sin(x), sqrt(x² + 1)·ln(x + 10)):
+  // a value in flight is read by the step before the instruction writes the value in its register.
+  std::optional<uint32_t> registerStep(int32_t code, bool registerFirst, uint32_t other) {
+    if (code > Tables::kBivarDivide) return std::nullopt;
+    Instruction& last = program_.instructions_.back();
+    last.step = static_cast<int8_t>(code);
+    last.stepNumberFirst = registerFirst;
+    last.realStep = static_cast<RealStep>(static_cast<uint8_t>(realStepOf(code, registerFirst)) + kRegisterStepOffset);
+    last.stepRegister = registerOf(other);
+    if (!(other & kInFlightOperand)) return *previous_;
+    // The operator's value takes the place of its inputs on the stack of values in flight: the
+    // register of the value below the one just made, which the instruction did not read.
+    --inFlight_;
+    last.result = registerOf(other);
+    previous_ = other;
+    return other;
   }
 
   static RealStep realStepOf(int32_t code, bool numberFirst) {
@@ -322,6 +343,8 @@ std::unique_ptr<const ExpressionProgram> ExpressionProgram::programOfTree(const 
 ExpressionProgram::Runner ExpressionProgram::oneFunctionRunner(bool fused) const {
   if (count() != 1 || !runsReal_) return nullptr;
   const Instruction& instruction = instructions_.front();
+  // Its registers are x's alone.
+  if (instruction.realStep >= RealStep::AddRegister && instruction.stepRegister != 0) return nullptr;
   switch (instruction.dispatch) {
     case dispatchOf(Op::Abs, kPrevious):
       return fused ? &runOneFunction<1, ExactIntegerPower::FusedProducts>
@@ -455,10 +478,16 @@ template <typename Step>
 [[gnu::always_inline]] inline bool realStepWith(Step step, double c, double ic, double& r, double& i) {
   if (step == Step::None) return true;
   switch (step) {
-    // (The powers are realStep's.)
+    // (The powers and the steps with a register are realStep's.)
     case Step::None:
     case Step::PowerToNumber:
-    case Step::PowerOfNumber: break;
+    case Step::PowerOfNumber:
+    case Step::AddRegister:
+    case Step::MultiplyRegister:
+    case Step::SubtractRegister:
+    case Step::SubtractFromRegister:
+    case Step::DivideByRegister:
+    case Step::DivideRegister: break;
     case Step::Add:
       r = r + c;
       i = i + ic;
@@ -494,12 +523,18 @@ template <typename Step>
 }
 
 template <typename Products, typename Instruction>
-[[gnu::always_inline]] inline bool realStep(const Instruction& instruction, double& r, double& i) {
+[[gnu::always_inline]] inline bool realStep(const Instruction& instruction, const double* re, const double* im,
+                                            double& r, double& i) {
   using Step = decltype(instruction.realStep);
   const Step step = instruction.realStep;
   if (step == Step::None) return true;
-  // (The two powers are the last kinds.)
+  // (The powers and the steps with a register are the last kinds.)
   if (step >= Step::PowerToNumber) [[unlikely]] {
+    if (step >= Step::AddRegister) {
+      const auto kind = static_cast<Step>(static_cast<uint8_t>(step) - static_cast<uint8_t>(Step::AddRegister) +
+                                          static_cast<uint8_t>(Step::Add));
+      return realStepWith(kind, re[instruction.stepRegister], im[instruction.stepRegister], r, i);
+    }
     // A power of an infinite or undefined value may be finite (1/∞ = 0): the complex run decides.
     if (!(std::fabs(r) <= kLargestDouble)) return false;
     const double c = instruction.stepReal;
@@ -524,8 +559,10 @@ template <typename Instruction>
 
 // The same in the complex run, by the operators' own arithmetic.
 template <typename Instruction>
-inline ComplexDouble complexStep(const Instruction& instruction, ComplexDouble v) {
-  const ComplexDouble c{instruction.stepReal, instruction.stepImaginary};
+inline ComplexDouble complexStep(const Instruction& instruction, ComplexDouble v, const double* re, const double* im) {
+  const bool fromRegister = instruction.realStep >= decltype(instruction.realStep)::AddRegister;
+  const ComplexDouble c = fromRegister ? ComplexDouble{re[instruction.stepRegister], im[instruction.stepRegister]}
+                                       : ComplexDouble{instruction.stepReal, instruction.stepImaginary};
   return instruction.stepNumberFirst ? BivarFunctionValues::arithmeticValue(instruction.step, c, v)
                                      : BivarFunctionValues::arithmeticValue(instruction.step, v, c);
 }
@@ -567,8 +604,10 @@ ComplexDouble ExpressionProgram::runOneFunction(const ExpressionProgram& program
       constexpr bool usesAngles = code >= 2 && code <= 4;
       const int32_t angleMode = usesAngles ? angleModeOfRun() : UnivarFunctionValues::kRadians;
       double r = 0, i = 0;
+      // (A step with a register reads x: oneFunctionRunner.)
+      const double xParts[2] = {x.real(), x.imag()};
       if (UnivarFunctionValues::commonRealValue(code, predictedUnsignedZero(a), angleMode, r) &&
-          realStep<Products>(instruction, r, i) && std::fabs(r) <= kLargestDouble) {
+          realStep<Products>(instruction, &xParts[0], &xParts[1], r, i) && std::fabs(r) <= kLargestDouble) {
         return {r, i};
       }
     }
@@ -724,7 +763,7 @@ template <typename Products>
     // An infinite or undefined value: the complex run works the instruction out again, for the
     // complex value there may differ from the real one (an infinite product has an undefined
     // imaginary part).
-    if (!realStep<Products>(instruction, r, i) || !(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
+    if (!realStep<Products>(instruction, re, im, r, i) || !(std::fabs(r) <= kLargestDouble)) goto handOverBefore;
     re[instruction.result] = r;
     im[instruction.result] = i;
     previousReal = r;
@@ -851,7 +890,7 @@ ComplexDouble ExpressionProgram::runComplex(const Run& run, size_t first) const 
         break;
       default: __builtin_unreachable();  // the builder makes no other instruction
     }
-    if (instruction.step != kNoStep) v = complexStep(instruction, v);
+    if (instruction.step != kNoStep) v = complexStep(instruction, v, re, im);
     re[instruction.result] = v.real();
     im[instruction.result] = v.imag();
   }

@@ -89,6 +89,7 @@ class ExpressionProgram {
   }
 
   static constexpr int8_t kNoStep = -1;
+  static constexpr uint8_t kRegisterStepOffset = 8;  // RealStep::AddRegister − RealStep::Add
   enum class RealStep : uint8_t {
     None,
     Add,
@@ -98,8 +99,17 @@ class ExpressionProgram {
     DivideByNumber,
     DivideNumber,
     PowerToNumber,
-    PowerOfNumber
+    PowerOfNumber,
+    // The first six with a value in a register in place of the number, in their order.
+    AddRegister,
+    MultiplyRegister,
+    SubtractRegister,
+    SubtractFromRegister,
+    DivideByRegister,
+    DivideRegister
   };
+  static_assert(static_cast<uint8_t>(RealStep::AddRegister) - static_cast<uint8_t>(RealStep::Add) ==
+                kRegisterStepOffset);
 
   struct Instruction {
     // dispatchOf(op, its sources), what the run switches on.
@@ -136,6 +146,8 @@ class ExpressionProgram {
     bool inputStepNumberFirst = false;
     RealStep realInputStep = RealStep::None;
     bool stepPositiveBase = false;
+    // A step with a value in a register (x·sin(x), sqrt(x² + 1)·ln(x + 10)): the register.
+    uint16_t stepRegister = 0;
     double stepReal = 0, stepImaginary = 0;
   };
 

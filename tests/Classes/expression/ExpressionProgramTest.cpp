@@ -238,6 +238,15 @@ std::vector<std::vector<std::string>> graphTrees() {
       {"(", "-", "2", ")", "^", "(", "x", "+", "1", ")"},
       {"0", "^", "(", "x", "-", "1", ")"},
       {"e", "^", "(", "-", "x", "^", "2", ")"},
+      // Operators of a value just made and a value in a register, either way round: x, and a
+      // value made before (which the operator's value takes the place of).
+      {"x", "sin(", "x", ")"},
+      {"x", "-", "1", "/", "x"},
+      {"1", "/", "x", "-", "x"},
+      {"(", "x", "+", "1", ")", "/", "(", "x", "-", "1", ")"},
+      {"(", "x", "-", "2", ")", "*", "(", "x", "+", "3", ")", "+", "(", "x", "-", "1", ")", "^", "2"},
+      {"x", "/", "(", "x", "*", "1E308", "*", "1", "0", ")"},
+      {"-", "x", "*", "(", "x", "-", "x", ")"},
   };
 }
 
