@@ -343,8 +343,8 @@ std::unique_ptr<const ExpressionProgram> ExpressionProgram::programOfTree(const 
 ExpressionProgram::Runner ExpressionProgram::oneFunctionRunner(bool fused) const {
   if (count() != 1 || !runsReal_) return nullptr;
   const Instruction& instruction = instructions_.front();
-  // Its registers are x's alone.
-  if (instruction.realStep >= RealStep::AddRegister && instruction.stepRegister != 0) return nullptr;
+  // It holds no register file (x·sin(x) takes the general run).
+  if (instruction.realStep >= RealStep::AddRegister) return nullptr;
   switch (instruction.dispatch) {
     case dispatchOf(Op::Abs, kPrevious):
       return fused ? &runOneFunction<1, ExactIntegerPower::FusedProducts>
@@ -604,10 +604,9 @@ ComplexDouble ExpressionProgram::runOneFunction(const ExpressionProgram& program
       constexpr bool usesAngles = code >= 2 && code <= 4;
       const int32_t angleMode = usesAngles ? angleModeOfRun() : UnivarFunctionValues::kRadians;
       double r = 0, i = 0;
-      // (A step with a register reads x: oneFunctionRunner.)
-      const double xParts[2] = {x.real(), x.imag()};
+      // (Such a program has no step with a register: oneFunctionRunner.)
       if (UnivarFunctionValues::commonRealValue(code, predictedUnsignedZero(a), angleMode, r) &&
-          realStep<Products>(instruction, &xParts[0], &xParts[1], r, i) && std::fabs(r) <= kLargestDouble) {
+          realStep<Products>(instruction, nullptr, nullptr, r, i) && std::fabs(r) <= kLargestDouble) {
         return {r, i};
       }
     }

@@ -125,8 +125,7 @@ class ExpressionProgram {
     bool positiveBase = false;
     // The function code of Bivar and Univar.
     int16_t code = 0;
-    // A power step: the facts of its number as an exponent (Exponent's whole and integral), or
-    // whether it is a base above 0.
+    // A power step with a number exponent: the exponent's facts (Exponent's whole and integral).
     uint8_t stepExponentWhole = 0;
     bool stepExponentIntegral = false;
     double constantReal = 0, constantImaginary = 0;
@@ -145,6 +144,7 @@ class ExpressionProgram {
     int8_t inputStep = kNoStep;
     bool inputStepNumberFirst = false;
     RealStep realInputStep = RealStep::None;
+    // A power step of a number base: whether the base is a real number above 0.
     bool stepPositiveBase = false;
     // A step with a value in a register (x·sin(x), sqrt(x² + 1)·ln(x + 10)): the register.
     uint16_t stepRegister = 0;
