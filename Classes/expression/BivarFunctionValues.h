@@ -56,7 +56,9 @@ inline double wholePower(double x, int32_t n) {
 // The real call of x^y where it is one: the square root for the exponent 1/2, which is correctly
 // rounded where pow may be a rounding off (about one square root in a thousand), and a fraction of
 // its cost; pow for the others. The base is not below 0 where y is 1/2.
-inline double realPowerCall(double x, double y) { return y == 0.5 ? std::sqrt(x) : std::pow(x, y); }
+[[gnu::always_inline]] inline double realPowerCall(double x, double y) {
+  return y == 0.5 ? std::sqrt(x) : std::pow(x, y);
+}
 
 // x^y for a real base and exponent with unsigned zeros, the exponent not a whole one from 1 to
 // kLargestExactPower, where the power is a real call: a negative base needs an integral exponent,

@@ -477,6 +477,19 @@ inline double realRoot(double a, double b) {
 template <typename Step>
 [[gnu::always_inline]] inline bool realStepWith(Step step, double c, double ic, double& r, double& i) {
   if (step == Step::None) return true;
+  // The sum and the product, the steps graphs take most, are tested first: a table of the others
+  // is a jump the processor must predict.
+  if (step == Step::Add) {
+    r = r + c;
+    i = i + ic;
+    return true;
+  }
+  if (step == Step::Multiply) {
+    const double a = r;
+    r = realProductPart(a, c, i, ic);
+    i = a * ic + i * c;
+    return true;
+  }
   switch (step) {
     // (The powers and the steps with a register are realStep's.)
     case Step::None:
