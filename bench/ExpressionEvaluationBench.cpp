@@ -5,6 +5,12 @@
 //
 // Targets: the 1000 samples of a graph in at most muparser's time for every expression, and the
 // polynomial's in under 0.05 ms.
+//
+// On a shared machine, compare the two by the minimum and the median of many short repetitions run
+// interleaved on one core, e.g. OPENBLAS_NUM_THREADS=1 taskset -c 5 expression_evaluation_bench
+// --benchmark_filter=Evaluate --benchmark_min_time=0.002 --benchmark_repetitions=300
+// --benchmark_enable_random_interleaving=true: a few long repetitions average the other tenants'
+// load into the figures, which then move by ±10 %.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
