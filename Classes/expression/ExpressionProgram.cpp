@@ -167,7 +167,7 @@ class ExpressionProgram::Builder {
     const bool numberFirst = secondPrevious;
     const uint32_t other = numberFirst ? first : second;
     if (!(other & kConstantOperand)) return registerStep(code, numberFirst, other);
-    const ComplexDouble number = constants_[(numberFirst ? first : second) - kConstantOperand];
+    const ComplexDouble number = constants_[other - kConstantOperand];
     if (!(number.imag() == 0.0 && std::isfinite(number.real()))) program_.runsReal_ = false;
     last.step = static_cast<int8_t>(code);
     last.stepNumberFirst = numberFirst;
@@ -193,7 +193,9 @@ class ExpressionProgram::Builder {
     Instruction& last = program_.instructions_.back();
     last.step = static_cast<int8_t>(code);
     last.stepNumberFirst = registerFirst;
-    last.realStep = static_cast<RealStep>(static_cast<uint8_t>(realStepOf(code, registerFirst)) + kRegisterStepOffset);
+    last.realStep =
+        static_cast<RealStep>(static_cast<uint8_t>(realStepOf(code, registerFirst)) -
+                              static_cast<uint8_t>(RealStep::Add) + static_cast<uint8_t>(RealStep::AddRegister));
     last.stepRegister = registerOf(other);
     if (!(other & kInFlightOperand)) return *previous_;
     // The operator's value takes the place of its inputs on the stack of values in flight: the
@@ -340,33 +342,25 @@ std::unique_ptr<const ExpressionProgram> ExpressionProgram::programOfTree(const 
   return program;
 }
 
+template <int32_t code>
+ExpressionProgram::Runner ExpressionProgram::oneFunctionRun(bool fused) {
+  return fused ? &runOneFunction<code, ExactIntegerPower::FusedProducts>
+               : &runOneFunction<code, ExactIntegerPower::SplitProducts>;
+}
+
 ExpressionProgram::Runner ExpressionProgram::oneFunctionRunner(bool fused) const {
   if (count() != 1 || !runsReal_) return nullptr;
   const Instruction& instruction = instructions_.front();
   // It holds no register file (x·sin(x) takes the general run).
   if (instruction.realStep >= RealStep::AddRegister) return nullptr;
   switch (instruction.dispatch) {
-    case dispatchOf(Op::Abs, kPrevious):
-      return fused ? &runOneFunction<1, ExactIntegerPower::FusedProducts>
-                   : &runOneFunction<1, ExactIntegerPower::SplitProducts>;
-    case dispatchOf(Op::Sine, kPrevious):
-      return fused ? &runOneFunction<2, ExactIntegerPower::FusedProducts>
-                   : &runOneFunction<2, ExactIntegerPower::SplitProducts>;
-    case dispatchOf(Op::Cosine, kPrevious):
-      return fused ? &runOneFunction<3, ExactIntegerPower::FusedProducts>
-                   : &runOneFunction<3, ExactIntegerPower::SplitProducts>;
-    case dispatchOf(Op::Tangent, kPrevious):
-      return fused ? &runOneFunction<4, ExactIntegerPower::FusedProducts>
-                   : &runOneFunction<4, ExactIntegerPower::SplitProducts>;
-    case dispatchOf(Op::Ln, kPrevious):
-      return fused ? &runOneFunction<23, ExactIntegerPower::FusedProducts>
-                   : &runOneFunction<23, ExactIntegerPower::SplitProducts>;
-    case dispatchOf(Op::Log, kPrevious):
-      return fused ? &runOneFunction<24, ExactIntegerPower::FusedProducts>
-                   : &runOneFunction<24, ExactIntegerPower::SplitProducts>;
-    case dispatchOf(Op::SquareRoot, kPrevious):
-      return fused ? &runOneFunction<26, ExactIntegerPower::FusedProducts>
-                   : &runOneFunction<26, ExactIntegerPower::SplitProducts>;
+    case dispatchOf(Op::Abs, kPrevious): return oneFunctionRun<1>(fused);
+    case dispatchOf(Op::Sine, kPrevious): return oneFunctionRun<2>(fused);
+    case dispatchOf(Op::Cosine, kPrevious): return oneFunctionRun<3>(fused);
+    case dispatchOf(Op::Tangent, kPrevious): return oneFunctionRun<4>(fused);
+    case dispatchOf(Op::Ln, kPrevious): return oneFunctionRun<23>(fused);
+    case dispatchOf(Op::Log, kPrevious): return oneFunctionRun<24>(fused);
+    case dispatchOf(Op::SquareRoot, kPrevious): return oneFunctionRun<26>(fused);
     default: return nullptr;
   }
 }
@@ -491,8 +485,10 @@ template <typename Step>
     return true;
   }
   switch (step) {
-    // (The powers and the steps with a register are realStep's.)
+    // (The sum and the product are above; the powers and the steps with a register are realStep's.)
     case Step::None:
+    case Step::Add:
+    case Step::Multiply:
     case Step::PowerToNumber:
     case Step::PowerOfNumber:
     case Step::AddRegister:
@@ -501,16 +497,6 @@ template <typename Step>
     case Step::SubtractFromRegister:
     case Step::DivideByRegister:
     case Step::DivideRegister: break;
-    case Step::Add:
-      r = r + c;
-      i = i + ic;
-      break;
-    case Step::Multiply: {
-      const double a = r;
-      r = realProductPart(a, c, i, ic);
-      i = a * ic + i * c;
-      break;
-    }
     case Step::SubtractNumber:
       r = r - c;
       i = i - ic;

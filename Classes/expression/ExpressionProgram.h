@@ -89,7 +89,6 @@ class ExpressionProgram {
   }
 
   static constexpr int8_t kNoStep = -1;
-  static constexpr uint8_t kRegisterStepOffset = 8;  // RealStep::AddRegister − RealStep::Add
   enum class RealStep : uint8_t {
     None,
     Add,
@@ -108,8 +107,6 @@ class ExpressionProgram {
     DivideByRegister,
     DivideRegister
   };
-  static_assert(static_cast<uint8_t>(RealStep::AddRegister) - static_cast<uint8_t>(RealStep::Add) ==
-                kRegisterStepOffset);
 
   struct Instruction {
     // dispatchOf(op, its sources), what the run switches on.
@@ -177,8 +174,11 @@ class ExpressionProgram {
   // Such a program reads no y: it is the run of one variable and of two.
   template <int32_t code, typename Products>
   static ComplexDouble runOneFunction(const ExpressionProgram& program, ComplexDouble x, ComplexDouble y);
-  // That run for this program, nil when it is not such a program.
+  // That run for this program, nil when it is not such a program; of the function `code`, for this
+  // processor.
   Runner oneFunctionRunner(bool fused) const;
+  template <int32_t code>
+  static Runner oneFunctionRun(bool fused);
   // The real run: from the first instruction, while every value is a finite real number, in real
   // arithmetic that gives the complex run's values to the last bit. The value, with `next` kDone;
   // else `next` is the instruction the complex run goes on from. Inline in the
